@@ -1,0 +1,34 @@
+# The project's commands: make run, make test, make bench and friends.
+# Each installs the Debian packages it needs, then configures and builds incrementally.
+
+MAKEFLAGS += --no-print-directory
+
+CORE_PACKAGES := g++ cmake make libgtest-dev
+GUI_PACKAGES  := qt6-base-dev xvfb xauth
+JOBS          ?= $(shell nproc)
+
+.PHONY: all run test test-asan deps build clean
+
+all: build
+
+deps:
+	@scripts/ensure-packages.sh $(CORE_PACKAGES) $(GUI_PACKAGES)
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+run: build
+	@echo "The game window is not built yet."
+
+test: build
+	@ctest --preset default -j $(JOBS)
+
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+clean:
+	rm -rf build

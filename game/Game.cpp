@@ -1,0 +1,108 @@
+// The rules of a game: shuffle, the two counts, scoring and levels.
+#include "game/Game.h"
+
+#include <array>
+#include <string>
+
+namespace velnor {
+
+namespace {
+constexpr std::int32_t kTolerance = 23;  // less than half the slot pitch
+}
+
+TGame::TGame(TBoard& board, IGameDisplay& display, IRandomSource& random, IResultsStore& results)
+    : board_(board), display_(display), random_(random), results_(results) {}
+
+void TGame::Start() {
+  levelLimit_ = kEasy;
+  display_.SetCheckEnabled(false);
+  display_.SetProgressVisible(false);
+}
+
+void TGame::Generate() {
+  display_.SetStatusText(0, "");
+  for (int k = 0; k < kPairs; ++k) board_.SetPos(StripId::pn2, k, SlotLeft(k), kSlotTop);
+  board_.SetVisible(StripId::pn2, false);
+  Shuffle();
+  display_.SetGenerateEnabled(false);
+  MemoriseTick();
+}
+
+void TGame::Shuffle() {
+  random_.Reseed();
+  std::array<bool, kPairs> taken{};
+  for (int k = 0; k < kPairs; ++k) {
+    std::int32_t slot;
+    do {
+      slot = random_.NextSlot();
+    } while (slot < 0 || slot >= kPairs || taken[static_cast<std::size_t>(slot)]);
+    taken[static_cast<std::size_t>(slot)] = true;
+    board_.SetLeft(StripId::pn1, k, SlotLeft(slot));
+  }
+}
+
+void TGame::MemoriseTick() {
+  display_.SetProgressVisible(true);
+  display_.SetTimerEnabled(TimerId::Timer1, true);
+  ++memoriseCount_;
+  display_.SetCountText(std::to_string(memoriseCount_));
+  display_.SetProgressPosition(memoriseCount_);
+  // At or past the limit, not only at it: a level lowered below the count already
+  // reached must still end the phase, or the game would be stuck.
+  if (memoriseCount_ >= levelLimit_) {
+    board_.SetVisible(StripId::pn1, false);
+    board_.SetVisible(StripId::pn2, true);
+    display_.SetTimerEnabled(TimerId::Timer1, false);
+    display_.SetCountText("");
+    memoriseCount_ = 0;
+    display_.SetProgressVisible(false);
+    display_.SetCheckEnabled(true);
+    ElapsedTick();
+  }
+}
+
+void TGame::ElapsedTick() {
+  display_.SetTimerEnabled(TimerId::Timer2, true);
+  ++elapsedCount_;
+  display_.SetStatusText(1, std::to_string(elapsedCount_));
+}
+
+int TGame::Score() const {
+  int score = 0;
+  for (int k = 0; k < kPairs; ++k) {
+    const std::int32_t offset = board_.Figure(StripId::pn2, k).Left - board_.Figure(StripId::pn1, k).Left;
+    if (offset >= -kTolerance && offset <= kTolerance) ++score;
+  }
+  return score;
+}
+
+void TGame::Check() {
+  display_.SetTimerEnabled(TimerId::Timer2, false);
+  const int score = Score();
+  board_.SetVisible(StripId::pn1, true);
+  display_.ShowMessage(std::to_string(score) + " правильных");
+  display_.SetStatusText(0, "Вы угадали " + std::to_string(score) + " из 6");
+  display_.SetCheckEnabled(false);
+  display_.SetGenerateEnabled(true);
+
+  // The clock is cleared for the next game whether or not the record could be stored.
+  struct ClearElapsed {
+    TGame& game;
+    ~ClearElapsed() {
+      game.display_.SetStatusText(1, "");
+      game.elapsedCount_ = 0;
+    }
+  } clear{*this};
+
+  if (score == kPairs) {
+    const std::string name = display_.AskName();
+    results_.AppendResult(name, elapsedCount_);
+  }
+}
+
+void TGame::SetLevel(std::int32_t limit) {
+  levelLimit_ = limit;
+  display_.SetProgressMax(limit);
+}
+
+}  // namespace velnor

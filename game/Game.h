@@ -1,0 +1,58 @@
+// TGame: the course of one game after another, driven by plain calls from the window.
+#pragma once
+
+#include <cstdint>
+
+#include "game/Board.h"
+#include "game/GameDisplay.h"
+#include "game/RandomSource.h"
+#include "results/ResultsStore.h"
+
+namespace velnor {
+
+// The game is a callee: the window forwards its clicks, menu choices and timer
+// ticks, and the game answers by changing the board and the display elements. The
+// phase (Idle, Memorise, Arrange, Review) is not stored: it is what the elements show.
+class TGame {
+ public:
+  static constexpr std::int32_t kEasy = 9;
+  static constexpr std::int32_t kMedium = 7;
+  static constexpr std::int32_t kHard = 5;
+
+  TGame(TBoard& board, IGameDisplay& display, IRandomSource& random, IResultsStore& results);
+
+  // Initial state, once all of the window's elements exist.
+  void Start();
+  // Pieces home, a new shuffled pattern, and the first second of the memorise phase.
+  void Generate();
+  // One second of the memorise phase; the phase ends when the count reaches the limit.
+  void MemoriseTick();
+  // One second of the arrange phase.
+  void ElapsedTick();
+  // Stops the clock, scores the pieces, reveals the pattern and records a perfect game.
+  // An EInOutError from the results store goes on to the caller after the elapsed
+  // count has been cleared for the next game.
+  void Check();
+  // The memorise phase's length: kEasy, kMedium or kHard; takes effect at once.
+  void SetLevel(std::int32_t limit);
+
+  // The number of pairs whose piece lies within 23 pixels of its pattern figure.
+  int Score() const;
+
+  std::int32_t LevelLimit() const { return levelLimit_; }
+  std::int32_t MemoriseCount() const { return memoriseCount_; }
+  std::int32_t ElapsedCount() const { return elapsedCount_; }
+
+ private:
+  void Shuffle();
+
+  TBoard& board_;
+  IGameDisplay& display_;
+  IRandomSource& random_;
+  IResultsStore& results_;
+  std::int32_t levelLimit_ = kEasy;
+  std::int32_t memoriseCount_ = 0;
+  std::int32_t elapsedCount_ = 0;
+};
+
+}  // namespace velnor

@@ -1,0 +1,34 @@
+// The main window's display elements as the game drives them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velnor {
+
+enum class TimerId { Timer1, Timer2 };  // Timer1: memorise, Timer2: elapsed
+
+// Each call changes one element at once. The strips and figures are not here: they
+// are the board's records (TBoard), which the window observes.
+class IGameDisplay {
+ public:
+  virtual ~IGameDisplay() = default;
+
+  // Enabling a running timer must not restart its period; both tick once a second.
+  virtual void SetTimerEnabled(TimerId timer, bool enabled) = 0;
+
+  virtual void SetProgressVisible(bool visible) = 0;       // pbr
+  virtual void SetProgressPosition(std::int32_t position) = 0;
+  virtual void SetProgressMax(std::int32_t max) = 0;
+  virtual void SetCountText(const std::string& text) = 0;  // lbmain
+  virtual void SetCheckEnabled(bool enabled) = 0;          // Button1
+  virtual void SetGenerateEnabled(bool enabled) = 0;       // Button2
+  virtual void SetStatusText(int panel, const std::string& text) = 0;  // SB panels 0, 1
+
+  // Shows text in a modal box with one OK button; returns when it is dismissed.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // Shows the name entry modally and returns the text of its field afterwards.
+  virtual std::string AskName() = 0;
+};
+
+}  // namespace velnor

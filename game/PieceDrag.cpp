@@ -1,0 +1,28 @@
+// Press, move and release on a piece.
+#include "game/PieceDrag.h"
+
+namespace velnor {
+
+void TPieceDrag::Shape6MouseDown(int pair, TPoint pointer, TPoint frame) {
+  const TShape& piece = board_.Figure(StripId::pn2, pair);
+  dragging_ = true;
+  grabX_ = static_cast<std::int32_t>(std::int64_t{pointer.x} - frame.x - piece.Left);
+  grabY_ = static_cast<std::int32_t>(std::int64_t{pointer.y} - frame.y - piece.Top);
+}
+
+void TPieceDrag::Shape6MouseMove(int pair, TPoint pointer, TPoint frame) {
+  if (!dragging_) return;
+  // Wide arithmetic: far-off screen coordinates must clamp, not overflow.
+  std::int64_t left = std::int64_t{pointer.x} - frame.x - grabX_;
+  std::int64_t top = std::int64_t{pointer.y} - frame.y - grabY_;
+  // A position past an edge lands one pixel inside it; the edge itself is kept.
+  if (left < 0) left = 1;
+  if (left > kMaxLeft) left = kMaxLeft - 1;
+  if (top < 0) top = 1;
+  if (top > kMaxTop) top = kMaxTop - 1;
+  board_.SetPos(StripId::pn2, pair, static_cast<std::int32_t>(left), static_cast<std::int32_t>(top));
+}
+
+void TPieceDrag::Shape6MouseUp(int /*pair*/) { dragging_ = false; }
+
+}  // namespace velnor
