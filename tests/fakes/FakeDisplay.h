@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,17 @@ class ScriptedRandom : public IRandomSource {
  private:
   std::vector<std::int32_t> slots_;
   std::size_t next_ = 0;
+};
+
+// A deterministic uniform source: the same seed gives the same games.
+class SeededRandom : public IRandomSource {
+ public:
+  explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+  void Reseed() override {}
+  std::int32_t NextSlot() override { return std::uniform_int_distribution<std::int32_t>(0, 5)(engine_); }
+
+ private:
+  std::mt19937 engine_;
 };
 
 // Keeps appended records in memory; can be told to fail like a full disk.

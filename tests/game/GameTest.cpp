@@ -1,2 +1,304 @@
-// placeholder
+// Whole games through TGame with a fake display: phases, counts, scoring and levels.
+#include "game/Game.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fakes/FakeDisplay.h"
+#include "results/InOutError.h"
+
+namespace velnor {
+namespace {
+
+using testing::FakeDisplay;
+using testing::MemoryResults;
+using testing::Phase;
+using testing::PhaseOf;
+using testing::ScriptedRandom;
+
+class GameTest : public ::testing::Test {
+ protected:
+  GameTest() { game.Start(); }
+
+  Phase CurrentPhase() const {
+    const auto phase = PhaseOf(display, board);
+    EXPECT_TRUE(phase.has_value()) << "the elements match no phase";
+    return phase.value_or(Phase::Idle);
+  }
+
+  // Generate, then the timer's ticks until the board is shown.
+  void PlayMemorise() {
+    game.Generate();
+    while (display.timer1) game.MemoriseTick();
+  }
+
+  // Puts every piece at its pattern figure's Left plus the given offset.
+  void PlacePieces(const std::array<std::int32_t, kPairs>& offsets) {
+    for (int k = 0; k < kPairs; ++k) {
+      board.SetLeft(StripId::pn2, k, board.Figure(StripId::pn1, k).Left + offsets[static_cast<std::size_t>(k)]);
+    }
+  }
+
+  std::vector<int> PatternSlots() const {
+    std::vector<int> slots;
+    for (int k = 0; k < kPairs; ++k) slots.push_back((board.Figure(StripId::pn1, k).Left - 16) / 56);
+    return slots;
+  }
+
+  TBoard board;
+  FakeDisplay display;
+  ScriptedRandom random{{5, 4, 3, 2, 1, 0}};
+  MemoryResults results;
+  TGame game{board, display, random, results};
+};
+
+TEST_F(GameTest, StartLeavesTheLaidOutWindowIdleOnEasy) {
+  EXPECT_EQ(game.LevelLimit(), 9);
+  EXPECT_FALSE(display.checkEnabled);
+  EXPECT_FALSE(display.progressVisible);
+  EXPECT_EQ(CurrentPhase(), Phase::Idle);
+  EXPECT_EQ(game.MemoriseCount(), 0);
+  EXPECT_EQ(game.ElapsedCount(), 0);
+}
+
+TEST_F(GameTest, GenerateSendsPiecesHomeShufflesAndStartsCountingAtOne) {
+  PlayMemorise();
+  board.SetPos(StripId::pn2, 3, 1, 1);
+  game.Check();
+  ASSERT_EQ(CurrentPhase(), Phase::Review);
+  ASSERT_FALSE(display.status[0].empty());
+
+  random.SetSlots({1, 1, 0, 2, 0, 5, 3, 4});  // repeats are drawn again
+  game.Generate();
+  EXPECT_EQ(CurrentPhase(), Phase::Memorise);
+  EXPECT_EQ(display.status[0], "");
+  EXPECT_FALSE(board.Visible(StripId::pn2));
+  for (int k = 0; k < kPairs; ++k) {
+    EXPECT_EQ(board.Figure(StripId::pn2, k).Left, SlotLeft(k));
+    EXPECT_EQ(board.Figure(StripId::pn2, k).Top, 8);
+    EXPECT_EQ(board.Figure(StripId::pn1, k).Top, 8);
+  }
+  EXPECT_EQ(PatternSlots(), (std::vector<int>{1, 0, 2, 5, 3, 4}));
+  EXPECT_EQ(random.reseeds, 2);  // once at every Generate
+  EXPECT_EQ(display.countText, "1");
+  EXPECT_EQ(display.progressPosition, 1);
+  EXPECT_EQ(game.MemoriseCount(), 1);
+}
+
+class MemoriseLevelTest : public GameTest, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(MemoriseLevelTest, PhaseEndsOnTheTickThatReachesTheLimit) {
+  const std::int32_t limit = GetParam();
+  game.SetLevel(limit);
+  EXPECT_EQ(display.progressMax, limit);
+  game.Generate();
+  for (std::int32_t second = 1; second < limit - 1; ++second) {
+    game.MemoriseTick();
+    ASSERT_EQ(CurrentPhase(), Phase::Memorise);
+  }
+  game.MemoriseTick();  // limit - 1 seconds after Generate
+
+  std::vector<std::string> expected;
+  for (std::int32_t n = 1; n < limit; ++n) expected.push_back(std::to_string(n));
+  expected.push_back(std::to_string(limit));  // replaced within the same tick
+  expected.push_back("");
+  EXPECT_EQ(display.countTexts, expected);
+  EXPECT_EQ(display.countText, "");
+  EXPECT_EQ(CurrentPhase(), Phase::Arrange);
+  EXPECT_FALSE(board.Visible(StripId::pn1));
+  EXPECT_TRUE(board.Visible(StripId::pn2));
+  EXPECT_EQ(game.MemoriseCount(), 0);
+  EXPECT_EQ(display.status[1], "1");
+  EXPECT_EQ(game.ElapsedCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MemoriseLevelTest, ::testing::Values(TGame::kEasy, TGame::kMedium, TGame::kHard));
+
+TEST_F(GameTest, ElapsedCountGoesOnUntilCheckAndIsTheStoredTime) {
+  random.SetSlots({0, 1, 2, 3, 4, 5});  // the home arrangement: a perfect game untouched
+  PlayMemorise();
+  for (int i = 0; i < 41; ++i) game.ElapsedTick();
+  EXPECT_EQ(display.status[1], "42");
+  display.nameToEnter = "Ann";
+  game.Check();
+  EXPECT_FALSE(display.timer2);
+  ASSERT_EQ(results.records.size(), 1u);
+  EXPECT_EQ(results.records[0], std::make_pair(std::string("Ann"), 42));
+  EXPECT_EQ(display.status[1], "");
+  EXPECT_EQ(game.ElapsedCount(), 0);
+
+  PlayMemorise();  // the next game's clock starts from 1 again
+  EXPECT_EQ(display.status[1], "1");
+}
+
+struct ScoreCase {
+  const char* what;
+  std::array<std::int32_t, kPairs> offsets;
+  int score;
+};
+
+class ScoreTest : public GameTest, public ::testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(ScoreTest, EachPairCountsWithin23PixelsOfItsPatternFigure) {
+  PlayMemorise();
+  PlacePieces(GetParam().offsets);
+  board.SetTop(StripId::pn2, 0, 0);  // Top is never compared
+  board.SetTop(StripId::pn2, 1, 16);
+  game.Check();
+  const std::string n = std::to_string(GetParam().score);
+  EXPECT_EQ(display.messages, std::vector<std::string>{n + " правильных"});
+  EXPECT_EQ(display.status[0], "Вы угадали " + n + " из 6");
+  EXPECT_EQ(CurrentPhase(), Phase::Review);
+  EXPECT_TRUE(board.Visible(StripId::pn1));
+  EXPECT_TRUE(board.Visible(StripId::pn2));
+  EXPECT_EQ(display.nameEntries, GetParam().score == 6 ? 1 : 0);
+  EXPECT_EQ(results.records.size(), GetParam().score == 6 ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, ScoreTest,
+    ::testing::Values(ScoreCase{"exact", {0, 0, 0, 0, 0, 0}, 6},
+                      ScoreCase{"edges", {23, -23, 23, -23, 0, 1}, 6},
+                      ScoreCase{"one past", {24, -24, 0, 0, 0, 0}, 4},
+                      ScoreCase{"midway between slots", {28, -28, 28, -28, 28, -28}, 0},
+                      ScoreCase{"one right", {0, 56, 56, 56, 56, 56}, 1}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
+
+TEST_F(GameTest, StackedPiecesAreEachScoredAgainstTheirOwnFigure) {
+  random.SetSlots({0, 1, 2, 3, 4, 5});
+  PlayMemorise();
+  for (int k = 0; k < kPairs; ++k) board.SetPos(StripId::pn2, k, SlotLeft(2) + 5, 3);
+  game.Check();
+  EXPECT_EQ(display.messages.back(), "1 правильных");  // the same ending for every score
+}
+
+TEST_F(GameTest, FiguresTheShuffleLeavesHomeCountWithoutMoving) {
+  random.SetSlots({0, 1, 3, 2, 5, 4});  // pairs 0 and 1 stay home
+  PlayMemorise();
+  game.Check();
+  EXPECT_EQ(display.messages.back(), "2 правильных");
+}
+
+TEST_F(GameTest, PerfectGameAsksForTheNameAndStoresItWithTheTime) {
+  PlayMemorise();
+  PlacePieces({3, -3, 0, 0, 10, -10});
+  game.ElapsedTick();
+  display.nameToEnter = "";  // an empty name is stored as it is
+  game.Check();
+  EXPECT_EQ(display.nameEntries, 1);
+  ASSERT_EQ(results.records.size(), 1u);
+  EXPECT_EQ(results.records[0], std::make_pair(std::string(), 2));
+}
+
+TEST_F(GameTest, FailedRecordStillClearsTheClockAndReportsTheError) {
+  random.SetSlots({0, 1, 2, 3, 4, 5});
+  PlayMemorise();
+  game.ElapsedTick();
+  results.failWith = ENOSPC;
+  try {
+    game.Check();
+    FAIL() << "the failure was swallowed";
+  } catch (const EInOutError& error) {
+    EXPECT_STREQ(error.what(), "Disk full");
+  }
+  EXPECT_EQ(display.status[1], "");
+  EXPECT_EQ(game.ElapsedCount(), 0);
+  EXPECT_EQ(CurrentPhase(), Phase::Review);
+
+  results.failWith.reset();
+  PlayMemorise();
+  EXPECT_EQ(display.status[1], "1");
+}
+
+TEST_F(GameTest, LevelChangeDuringMemoriseTakesEffectAtOnce) {
+  struct Case {
+    std::int32_t ticksBefore;  // ticks after Generate's own before the change
+    std::int32_t newLimit;
+    std::int32_t ticksToEnd;   // further ticks until the board is shown
+  };
+  const Case cases[] = {
+      {0, 5, 4},  // count 1 -> ends at 5
+      {2, 7, 4},  // count 3 -> ends at 7
+      {1, 9, 7},  // count 2 -> raised to 9
+      {4, 5, 1},  // count 5 -> lowered to the count reached: ends on the next tick
+      {5, 5, 1},  // count 6 -> lowered below it: ends on the next tick, not never
+      {3, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.ticksBefore << " -> " << c.newLimit);
+    game.SetLevel(TGame::kEasy);
+    game.Generate();
+    for (std::int32_t i = 0; i < c.ticksBefore; ++i) game.MemoriseTick();
+    game.SetLevel(c.newLimit);
+    EXPECT_EQ(display.progressMax, c.newLimit);
+    for (std::int32_t i = 1; i < c.ticksToEnd; ++i) {
+      game.MemoriseTick();
+      ASSERT_EQ(CurrentPhase(), Phase::Memorise);
+    }
+    game.MemoriseTick();
+    EXPECT_EQ(CurrentPhase(), Phase::Arrange);
+    game.Check();
+  }
+}
+
+TEST_F(GameTest, LevelChangeOutsideMemoriseOnlyAffectsTheNextPhase) {
+  PlayMemorise();
+  game.SetLevel(TGame::kHard);
+  EXPECT_EQ(CurrentPhase(), Phase::Arrange);
+  EXPECT_EQ(display.progressMax, 5);
+  game.ElapsedTick();
+  EXPECT_EQ(display.status[1], "2");
+  game.Check();
+  game.SetLevel(TGame::kMedium);
+  EXPECT_EQ(CurrentPhase(), Phase::Review);
+  game.Generate();
+  for (int i = 0; i < 5; ++i) game.MemoriseTick();
+  EXPECT_EQ(CurrentPhase(), Phase::Memorise);
+  game.MemoriseTick();  // 6 seconds on Medium
+  EXPECT_EQ(CurrentPhase(), Phase::Arrange);
+}
+
+TEST_F(GameTest, ShuffleReachesEveryPermutationWithDistinctSlots) {
+  testing::SeededRandom seeded(20261215);
+  TGame seededGame{board, display, seeded, results};
+  seededGame.Start();
+  std::set<std::vector<int>> seen;
+  for (int i = 0; i < 20000 && seen.size() < 720; ++i) {
+    seededGame.Generate();
+    std::vector<int> slots = PatternSlots();
+    std::vector<int> sorted = slots;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    seen.insert(slots);
+    while (display.timer1) seededGame.MemoriseTick();
+    seededGame.Check();
+  }
+  EXPECT_EQ(seen.size(), 720u);  // the home arrangement included
+  EXPECT_TRUE(seen.count({0, 1, 2, 3, 4, 5}));
+}
+
+TEST(ClockRandom, DrawsSlotsInRange) {
+  TClockRandom random;
+  std::set<std::int32_t> drawn;
+  random.Reseed();
+  for (int i = 0; i < 1000; ++i) {
+    const std::int32_t slot = random.NextSlot();
+    ASSERT_GE(slot, 0);
+    ASSERT_LE(slot, 5);
+    drawn.insert(slot);
+  }
+  EXPECT_EQ(drawn.size(), 6u);
+}
+
+}  // namespace
+}  // namespace velnor
