@@ -143,6 +143,8 @@ struct ScoreCase {
   int score;
 };
 
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.what; }
+
 class ScoreTest : public GameTest, public ::testing::WithParamInterface<ScoreCase> {};
 
 TEST_P(ScoreTest, EachPairCountsWithin23PixelsOfItsPatternFigure) {

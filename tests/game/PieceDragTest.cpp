@@ -17,6 +17,8 @@ struct DragCase {
   std::int32_t left, top;
 };
 
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.what; }
+
 class PieceDragMoveTest : public ::testing::TestWithParam<DragCase> {};
 
 TEST_P(PieceDragMoveTest, MovesByThePointersDisplacementAndClamps) {
