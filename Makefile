@@ -5,9 +5,11 @@ MAKEFLAGS += --no-print-directory
 
 CORE_PACKAGES := g++ cmake make libgtest-dev
 GUI_PACKAGES  := qt6-base-dev xvfb xauth
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_SECONDS  ?= 60
 JOBS          ?= $(shell nproc)
 
-.PHONY: all run test test-asan deps build clean
+.PHONY: all run test test-asan fuzz deps build clean
 
 all: build
 
@@ -29,6 +31,14 @@ test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+# Compares the backwards reading of the results file with a forward reader on inputs
+# libFuzzer makes up, for FUZZ_SECONDS per target; stops at the first difference.
+fuzz:
+	@scripts/ensure-packages.sh $(CORE_PACKAGES) $(FUZZ_PACKAGES)
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@scripts/fuzz.sh $(FUZZ_SECONDS) build/fuzz
 
 clean:
 	rm -rf build
