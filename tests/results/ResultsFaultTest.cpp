@@ -124,22 +124,24 @@ TEST_F(ResultsFaultTest, TwoWritersNeitherInterleaveNorLoseRecordsAndReadersSeeW
   }
 
   const std::regex whole("(first player |second  player )([0-9]+)(x+|y+) ([0-9]+)");
+  // Reads on until both writers are done (a failure must not leave them writing).
   int reads = 0;
-  bool running = true;
-  while (running) {
-    running = false;
-    for (const pid_t pid : writers) running = running || ::waitpid(pid, nullptr, WNOHANG) == 0;
+  std::string broken;
+  std::vector<int> statuses(writers.size(), -1);
+  for (std::size_t done = 0; done < writers.size(); ++reads) {
     for (const std::string& line : file_.ReadLastFive()) {
-      if (!line.empty()) {
-        ASSERT_TRUE(std::regex_match(line, whole)) << line;
+      if (!line.empty() && broken.empty() && !std::regex_match(line, whole)) broken = line;
+    }
+    for (std::size_t w = 0; w < writers.size(); ++w) {
+      int status = 0;
+      if (statuses[w] == -1 && ::waitpid(writers[w], &status, WNOHANG) > 0) {
+        statuses[w] = status;
+        ++done;
       }
     }
-    ++reads;
   }
-  for (const pid_t pid : writers) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-  }
+  EXPECT_EQ(statuses, std::vector<int>(writers.size(), 0)) << "a writer failed";
+  EXPECT_EQ(broken, "") << "a reader saw part of a record";
   EXPECT_GT(reads, 1);
 
   const std::string bytes = ReadBytes(record_);
