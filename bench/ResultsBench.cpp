@@ -111,6 +111,28 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   test::TTempFolder folder;
+  TRecordingReporter reporter;
+
+  // Every append waits for its fsync, as in the game. Measured first, while the disk is
+  // not yet busy writing back the large files below.
+  std::vector<double> appendMicroseconds;
+  TResultsFile appendFile(folder / "Record.txt");
+  benchmark::RegisterBenchmark("AppendResult+fsync", [&](benchmark::State& state) {
+    for (auto _ : state) {
+      const auto start = std::chrono::steady_clock::now();
+      appendFile.AppendResult("Player", 42);
+      const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+      appendMicroseconds.push_back(took.count());
+      state.SetIterationTime(took.count() / 1e6);
+    }
+  })
+      ->Unit(benchmark::kMicrosecond)
+      ->UseManualTime()
+      ->Iterations(500);
+
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::ClearRegisteredBenchmarks();
+
   const std::uintmax_t available = std::filesystem::space(folder.Path()).available;
   std::vector<TSize> made;
   for (const TSize& size : kSizes) {
@@ -147,23 +169,6 @@ int main(int argc, char** argv) {
         ->ReportAggregatesOnly(true);
   }
 
-  // Every append waits for its fsync, as in the game.
-  std::vector<double> appendMicroseconds;
-  TResultsFile appendFile(folder / "Record.txt");
-  benchmark::RegisterBenchmark("AppendResult+fsync", [&](benchmark::State& state) {
-    for (auto _ : state) {
-      const auto start = std::chrono::steady_clock::now();
-      appendFile.AppendResult("Player", 42);
-      const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-      appendMicroseconds.push_back(took.count());
-      state.SetIterationTime(took.count() / 1e6);
-    }
-  })
-      ->Unit(benchmark::kMicrosecond)
-      ->UseManualTime()
-      ->Iterations(500);
-
-  TRecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
