@@ -128,7 +128,10 @@ TEST_F(ResultsFaultTest, TwoWritersNeitherInterleaveNorLoseRecordsAndReadersSeeW
   std::vector<pid_t> writers;
   for (int writer = 0; writer < 2; ++writer) {
     const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
+    if (pid < 0) {
+      ADD_FAILURE() << "cannot start a writer";
+      break;
+    }
     if (pid == 0) {
       int status = 0;
       try {
