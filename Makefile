@@ -5,9 +5,10 @@ MAKEFLAGS += --no-print-directory
 
 CORE_PACKAGES := g++ cmake make libgtest-dev
 GUI_PACKAGES  := qt6-base-dev xvfb xauth
+SHOT_PACKAGES := xdotool imagemagick
 JOBS          ?= $(shell nproc)
 
-.PHONY: all run test test-asan deps build clean
+.PHONY: all run test test-asan screenshot deps build clean
 
 all: build
 
@@ -31,6 +32,11 @@ test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+# Plays the real game under a private Xvfb and pictures its window: docs/screenshot.png.
+screenshot: build
+	@scripts/ensure-packages.sh $(SHOT_PACKAGES)
+	@scripts/screenshot.sh
 
 clean:
 	rm -rf build
