@@ -96,7 +96,7 @@ void GamePlayTest::perfectGameIsRecorded() {
   QCOMPARE(script.Answered(), 2);
   QCOMPARE(script.Unexpected(), 0);
   QCOMPARE(message.text, QStringLiteral("6 правильных"));
-  QCOMPARE(message.title, QCoreApplication::applicationName());
+  QCOMPARE(message.title, ExpectedTitle());
   QCOMPARE(message.icon, int(QMessageBox::NoIcon));
   QVERIFY(message.centred);
   QCOMPARE(offeredName, QString());
@@ -157,7 +157,7 @@ void GamePlayTest::recordErrorIsShownAndTheGameGoesOn() {
   QCOMPARE(script.Answered(), 3);
   QCOMPARE(error.text, QStringLiteral("File access denied."));
   QCOMPARE(error.icon, int(QMessageBox::Critical));
-  QCOMPARE(error.title, QCoreApplication::applicationName());
+  QCOMPARE(error.title, ExpectedTitle());
   QVERIFY(error.centred);
   // The handler ended, the window did not: the next game can be started.
   QCOMPARE(w.StatusText(0), QStringLiteral("Вы угадали 6 из 6"));
