@@ -1,0 +1,46 @@
+// Start-up: the three windows, then the event loop until the main window closes.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "windows/ApplicationTitle.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+
+namespace {
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Without a display Qt aborts with a long message; one plain line says it better. A
+// platform chosen by QT_QPA_PLATFORM other than X11 or Wayland (offscreen, vnc, a
+// framebuffer) needs neither variable.
+bool HasDisplay() {
+  if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
+  if (!IsSet("QT_QPA_PLATFORM")) return false;
+  const std::string_view platform = std::getenv("QT_QPA_PLATFORM");
+  return !platform.starts_with("xcb") && !platform.starts_with("wayland");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (!HasDisplay()) {
+    std::fputs("velnor: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
+    return 2;
+  }
+  QApplication application(argc, argv);
+  velnor::InstallApplicationTitle();
+
+  velnor::TfrmMain frmMain;  // runs FormCreate once its controls exist
+  velnor::TAboutBox AboutBox;
+  velnor::TInNM InNM;
+  frmMain.SetDialogs(&AboutBox, &InNM);
+
+  frmMain.show();
+  return application.exec();
+}
