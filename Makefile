@@ -5,14 +5,19 @@ MAKEFLAGS += --no-print-directory
 
 CORE_PACKAGES := g++ cmake make libgtest-dev
 GUI_PACKAGES  := qt6-base-dev xvfb xauth
+# Validators of the menu and AppStream entries, and what CPack needs to build and check the .deb.
+PACKAGING_PACKAGES := desktop-file-utils appstream dpkg-dev file
 JOBS          ?= $(shell nproc)
 
-.PHONY: all run test test-asan deps build clean
+.PHONY: all run test test-asan deps packaging-deps build package clean
 
 all: build
 
 deps:
 	@scripts/ensure-packages.sh $(CORE_PACKAGES) $(GUI_PACKAGES)
+
+packaging-deps:
+	@scripts/ensure-packages.sh $(PACKAGING_PACKAGES)
 
 build: deps
 	@cmake --preset default >/dev/null
@@ -21,14 +26,20 @@ build: deps
 run: build
 	@echo "The game window is not built yet."
 
-test: build
+test: build packaging-deps
 	@ctest --preset default -j $(JOBS)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
+test-asan: deps packaging-deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+# The Debian package of an optimised build: build/package/velnor_<version>_<architecture>.deb
+package: deps packaging-deps
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j $(JOBS)
+	@cd build/package && cpack
 
 clean:
 	rm -rf build
