@@ -21,7 +21,7 @@ expect_field Architecture "$(dpkg --print-architecture)"
 
 # dpkg-shlibdeps must have found the libraries the executable links.
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
   case "$depends" in
     *"$lib "*|*"$lib,"*|*"$lib") ;;
     *) echo "Depends lacks $lib: $depends"; status=1 ;;

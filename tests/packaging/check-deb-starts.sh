@@ -7,7 +7,7 @@ out=$1
 work=$(mktemp -d)
 pid=
 cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -29,8 +29,15 @@ for _ in $(seq 600); do   # a generous bound for a busy machine, not a speed che
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
+grep -q 'name="Velnor" role=Window' "$work/log" && shown=yes
 if [ "$shown" != yes ]; then
-  echo "the packaged velnor did not show its main window \"Velnor\"; its output:"
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "the packaged velnor did not show its main window \"Velnor\" within a minute; its output:"
+  else
+    wait "$pid" && rc=0 || rc=$?
+    pid=
+    echo "the packaged velnor ended (status $rc) without showing its main window \"Velnor\"; its output:"
+  fi
   cat "$work/log"
   exit 1
 fi
