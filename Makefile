@@ -39,6 +39,7 @@ test-asan: deps packaging-deps
 package: deps packaging-deps
 	@cmake --preset package >/dev/null
 	@cmake --build --preset package -j $(JOBS)
+	@test -f build/package/CPackConfig.cmake || { echo "make package: there is no game executable to package yet" >&2; exit 1; }
 	@cd build/package && cpack
 
 clean:
