@@ -49,4 +49,13 @@ fi
 modes=$(dpkg-deb --contents "$deb" | awk '$6 == "./usr/bin/velnor" { print $1 }')
 [ "$modes" = "-rwxr-xr-x" ] || { echo "usr/bin/velnor has mode $modes"; status=1; }
 
+# The theme finds an icon by its folder's size, so each PNG must really be that size.
+for size in 48 256; do
+  kind=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/icons/hicolor/${size}x${size}/apps/velnor.png" | file -b -)
+  case "$kind" in
+    "PNG image data, $size x $size,"*) ;;
+    *) echo "the ${size}x${size} icon is: $kind"; status=1 ;;
+  esac
+done
+
 exit $status
