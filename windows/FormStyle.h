@@ -3,12 +3,17 @@
 
 #include <QFont>
 
+class QPushButton;
 class QWidget;
 
 namespace velnor {
 
 // The system's sans serif at the given pixel height; the windows use 11.
 QFont FormFont(int pixelHeight = 11);
+
+// Narrows the button's font (its stretch) until its caption fits between its edges:
+// the captions were laid out for a narrower font than most systems' sans serif.
+void FitCaption(QPushButton& button);
 
 // Puts the window's frame in the middle of the available area of its screen.
 void CentreOnScreen(QWidget& window);
