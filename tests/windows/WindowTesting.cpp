@@ -95,12 +95,14 @@ TModalScript::Step TModalScript::PressOk(Box* seen) {
       modal->close();
       return;
     }
-    seen->text = box->text();
-    seen->title = box->windowTitle();
-    seen->icon = box->icon();
-    seen->plainText = box->textFormat() == Qt::PlainText;
-    const QPoint screenCentre = box->screen()->availableGeometry().center();
-    seen->centred = (box->frameGeometry().center() - screenCentre).manhattanLength() <= 2;
+    if (seen) {
+      seen->text = box->text();
+      seen->title = box->windowTitle();
+      seen->icon = box->icon();
+      seen->plainText = box->textFormat() == Qt::PlainText;
+      const QPoint screenCentre = box->screen()->availableGeometry().center();
+      seen->centred = (box->frameGeometry().center() - screenCentre).manhattanLength() <= 2;
+    }
     box->button(QMessageBox::Ok)->click();
   };
 }

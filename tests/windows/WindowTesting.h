@@ -75,7 +75,8 @@ class TModalScript : public QObject {
   int Answered() const { return answered_; }
   int Unexpected() const { return unexpected_; }
 
-  // A step that records the message box's text, title and icon, then presses its OK.
+  // A step that records the message box's text, title and icon (unless seen is
+  // null), then presses its OK.
   struct Box {
     QString text;
     QString title;
