@@ -5,11 +5,12 @@ MAKEFLAGS += --no-print-directory
 
 CORE_PACKAGES := g++ cmake make libgtest-dev
 GUI_PACKAGES  := qt6-base-dev xvfb xauth
+SHOT_PACKAGES := xdotool imagemagick
 # Validators of the menu and AppStream entries, and what CPack needs to build and check the .deb.
 PACKAGING_PACKAGES := desktop-file-utils appstream dpkg-dev file
 JOBS          ?= $(shell nproc)
 
-.PHONY: all run test test-asan deps packaging-deps build package clean
+.PHONY: all run test test-asan screenshot deps packaging-deps build package clean
 
 all: build
 
@@ -43,6 +44,11 @@ package: deps packaging-deps
 	@cmake --build --preset package -j $(JOBS)
 	@test -f build/package/CPackConfig.cmake || { echo "make package: there is no game executable to package yet" >&2; exit 1; }
 	@cd build/package && cpack
+
+# Plays the real game under a private Xvfb and pictures its window: docs/screenshot.png.
+screenshot: build
+	@scripts/ensure-packages.sh $(SHOT_PACKAGES)
+	@scripts/screenshot.sh
 
 clean:
 	rm -rf build

@@ -79,12 +79,20 @@ void TModalScript::Poll() {
   }
   if (modal == current_) return;  // still closing after its step
   current_ = modal;
+  // The same window may be shown again at once (the name entry, About): its hiding
+  // makes it new for the script.
+  modal->installEventFilter(this);
   if (answered_ < static_cast<int>(steps_.size())) {
     steps_[static_cast<std::size_t>(answered_++)](modal);
   } else {
     ++unexpected_;
     modal->close();
   }
+}
+
+bool TModalScript::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched == current_) current_ = nullptr;
+  return false;
 }
 
 TModalScript::Step TModalScript::PressOk(Box* seen) {

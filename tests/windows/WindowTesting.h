@@ -86,6 +86,9 @@ class TModalScript : public QObject {
   };
   static Step PressOk(Box* seen);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Poll();
 
