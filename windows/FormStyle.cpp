@@ -18,19 +18,19 @@ QFont FormFont(int pixelHeight) {
   return font;
 }
 
-void FitCaption(QPushButton& button) {
+QFont NarrowedToFit(QFont font, const QString& text, int room) {
   constexpr int kNarrowest = 70;  // percent; narrower lettering stops being legible
+  for (int stretch = 95; QFontMetrics(font).horizontalAdvance(text) > room && stretch >= kNarrowest; stretch -= 5)
+    font.setStretch(stretch);
+  return font;
+}
+
+void FitCaption(QPushButton& button) {
   QStyleOptionButton option;
   option.initFrom(&button);
   option.text = button.text();
   const int room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
-  QFont font = button.font();
-  int stretch = 100;
-  while (QFontMetrics(font).horizontalAdvance(button.text()) > room && stretch > kNarrowest) {
-    stretch -= 5;
-    font.setStretch(stretch);
-  }
-  if (stretch != 100) button.setFont(font);
+  button.setFont(NarrowedToFit(button.font(), button.text(), room));
 }
 
 void CentreOnScreen(QWidget& window) {

@@ -125,6 +125,7 @@ void DialogsTest::aboutLayout() {
   if (auto* label = qobject_cast<QLabel*>(control); label && !caption.isEmpty()) {
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->font().pixelSize(), 13);
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(caption) <= geometry.width());  // not cut off
   }
   if (auto* button = qobject_cast<QPushButton*>(control)) {
     QCOMPARE(button->text(), caption);

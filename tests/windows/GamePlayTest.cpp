@@ -20,6 +20,7 @@ class GamePlayTest : public QObject {
   void perfectGameIsRecorded();
   void gameBelowSixAsksNothingAndWritesNothing();
   void recordErrorIsShownAndTheGameGoesOn();
+  void enablingARunningTimerKeepsItsPeriod();
 };
 
 namespace {
@@ -95,7 +96,7 @@ void GamePlayTest::perfectGameIsRecorded() {
   QCOMPARE(script.Answered(), 2);
   QCOMPARE(script.Unexpected(), 0);
   QCOMPARE(message.text, QStringLiteral("6 правильных"));
-  QCOMPARE(message.title, QCoreApplication::applicationName());
+  QCOMPARE(message.title, ExpectedTitle());
   QCOMPARE(message.icon, int(QMessageBox::NoIcon));
   QVERIFY(message.centred);
   QCOMPARE(offeredName, QString());
@@ -156,7 +157,7 @@ void GamePlayTest::recordErrorIsShownAndTheGameGoesOn() {
   QCOMPARE(script.Answered(), 3);
   QCOMPARE(error.text, QStringLiteral("File access denied."));
   QCOMPARE(error.icon, int(QMessageBox::Critical));
-  QCOMPARE(error.title, QCoreApplication::applicationName());
+  QCOMPARE(error.title, ExpectedTitle());
   QVERIFY(error.centred);
   // The handler ended, the window did not: the next game can be started.
   QCOMPARE(w.StatusText(0), QStringLiteral("Вы угадали 6 из 6"));
@@ -164,6 +165,22 @@ void GamePlayTest::recordErrorIsShownAndTheGameGoesOn() {
   QVERIFY(Child<QPushButton>(w.frmMain, "Button2")->isEnabled());
   QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button2"), Qt::LeftButton);
   QVERIFY(Child<QTimer>(w.frmMain, "Timer1")->isActive());
+}
+
+void GamePlayTest::enablingARunningTimerKeepsItsPeriod() {
+  TWindows w;
+  QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button2"), Qt::LeftButton);
+  auto* Timer1 = Child<QTimer>(w.frmMain, "Timer1");
+  QTest::qWait(30);
+  // No event is handled between the two readings, so the time left can only shrink
+  // unless the timer was started again.
+  const int left = Timer1->remainingTime();
+  QVERIFY(left < 1000);
+  w.frmMain.SetTimerEnabled(TimerId::Timer1, true);
+  QVERIFY(Timer1->isActive());
+  QVERIFY(Timer1->remainingTime() <= left);
+  w.frmMain.SetTimerEnabled(TimerId::Timer2, false);  // disabling a stopped timer: nothing
+  QVERIFY(!Child<QTimer>(w.frmMain, "Timer2")->isActive());
 }
 
 QTEST_MAIN(GamePlayTest)

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "WindowTesting.h"
@@ -68,7 +70,13 @@ void LayoutTest::controlsKeepTheirPlaces() {
   QCOMPARE(control->geometry(), geometry);
   QCOMPARE(control->isVisible(), shown);
   QCOMPARE(control->isEnabled(), enabled);
-  if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
+  if (auto* button = qobject_cast<QPushButton*>(control)) {
+    QCOMPARE(button->text(), caption);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QVERIFY(QFontMetrics(button->font()).horizontalAdvance(caption) <= room.width());  // not cut off
+  }
 }
 
 void LayoutTest::windowFrameAndClientArea() {

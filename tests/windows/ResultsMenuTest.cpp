@@ -79,7 +79,7 @@ void ResultsMenuTest::showsTheLastFive() {
   }
   QCOMPARE(script.Answered(), 1);
   QCOMPARE(box.text, message);
-  QCOMPARE(box.title, QCoreApplication::applicationName());
+  QCOMPARE(box.title, ExpectedTitle());
   QCOMPARE(box.icon, int(QMessageBox::NoIcon));
   QVERIFY(box.centred);
 }
@@ -120,7 +120,7 @@ void ResultsMenuTest::missingFileShowsTheErrorBoxAndLeavesTheGame() {
   QCOMPARE(script.Unexpected(), 0);
   QCOMPARE(error.text, QStringLiteral("File not found."));
   QCOMPARE(error.icon, int(QMessageBox::Critical));
-  QCOMPARE(error.title, QCoreApplication::applicationName());
+  QCOMPARE(error.title, ExpectedTitle());
   QVERIFY(StateOf(w) == before);
   QVERIFY(!QFile::exists(w.RecordPath()));
   // The window takes the next event as usual.

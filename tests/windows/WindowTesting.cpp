@@ -14,6 +14,8 @@
 
 namespace velnor::testing {
 
+QString ExpectedTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
+
 void TypeText(QWidget* widget, const QString& text) {
   for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }

@@ -29,6 +29,10 @@ T* Child(const QObject& parent, const char* name) {
   return child;
 }
 
+// The title the boxes must carry: the title rule applied to this test program,
+// e.g. "Gameplaytest".
+QString ExpectedTitle();
+
 // Types the text into the widget as key presses, one character each; unlike
 // QTest::keyClicks it takes any letters, Cyrillic ones too.
 void TypeText(QWidget* widget, const QString& text);
