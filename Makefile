@@ -8,15 +8,20 @@ GUI_PACKAGES   := qt6-base-dev xvfb xauth
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev
 SHOT_PACKAGES  := xdotool imagemagick
+# Validators of the menu and AppStream entries, and what CPack needs to build and check the .deb.
+PACKAGING_PACKAGES := desktop-file-utils appstream dpkg-dev file
 FUZZ_SECONDS   ?= 60
 JOBS           ?= $(shell nproc)
 
-.PHONY: all run test test-asan bench fuzz screenshot deps build clean
+.PHONY: all run test test-asan bench fuzz screenshot deps packaging-deps build package clean
 
 all: build
 
 deps:
 	@scripts/ensure-packages.sh $(CORE_PACKAGES) $(GUI_PACKAGES)
+
+packaging-deps:
+	@scripts/ensure-packages.sh $(PACKAGING_PACKAGES)
 
 build: deps
 	@cmake --preset default >/dev/null
@@ -27,11 +32,11 @@ build: deps
 run: build
 	@build/default/velnor || [ $$? -eq 2 ]
 
-test: build
+test: build packaging-deps
 	@ctest --preset default -j $(JOBS)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
+test-asan: deps packaging-deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
@@ -50,6 +55,13 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@scripts/fuzz.sh $(FUZZ_SECONDS) build/fuzz
+
+# The Debian package of an optimised build: build/package/velnor_<version>_<architecture>.deb
+package: deps packaging-deps
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j $(JOBS)
+	@test -f build/package/CPackConfig.cmake || { echo "make package: there is no game executable to package yet" >&2; exit 1; }
+	@cd build/package && cpack
 
 # Plays the real game under a private Xvfb and pictures its window: docs/screenshot.png.
 screenshot: build

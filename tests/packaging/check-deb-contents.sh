@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Checks the .deb's control fields and that it holds exactly the game, its menu entry, icons,
+# AppStream entry and README, in the places a Debian system looks for them.
+set -euo pipefail
+out=$1 version=$2 appstream_id=$3
+
+debs=("$out"/*.deb)
+[ ${#debs[@]} -eq 1 ] || { echo "expected one .deb in $out, found: ${debs[*]}"; exit 1; }
+deb=${debs[0]}
+status=0
+
+field() { dpkg-deb --field "$deb" "$1"; }
+expect_field() {
+  local got; got=$(field "$1")
+  if [ "$got" != "$2" ]; then echo "$1: expected '$2', got '$got'"; status=1; fi
+}
+expect_field Package velnor
+expect_field Version "$version"
+expect_field Section games
+expect_field Architecture "$(dpkg --print-architecture)"
+
+# dpkg-shlibdeps must have found the libraries the executable links.
+depends=$(field Depends)
+for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+  case "$depends" in
+    *"$lib "*|*"$lib,"*|*"$lib") ;;
+    *) echo "Depends lacks $lib: $depends"; status=1 ;;
+  esac
+done
+
+expected=$(sort <<LIST
+./usr/bin/velnor
+./usr/share/applications/velnor.desktop
+./usr/share/doc/velnor/README.md
+./usr/share/icons/hicolor/256x256/apps/velnor.png
+./usr/share/icons/hicolor/48x48/apps/velnor.png
+./usr/share/icons/hicolor/scalable/apps/velnor.svg
+./usr/share/metainfo/$appstream_id.metainfo.xml
+LIST
+)
+# Regular files only (the mode column starts with "-"); the path is the sixth column.
+actual=$(dpkg-deb --contents "$deb" | awk '$1 ~ /^-/ { print $6 }' | sort)
+if [ "$actual" != "$expected" ]; then
+  echo "files in $deb differ from the expected list:"
+  diff <(echo "$expected") <(echo "$actual") || true
+  status=1
+fi
+
+modes=$(dpkg-deb --contents "$deb" | awk '$6 == "./usr/bin/velnor" { print $1 }')
+[ "$modes" = "-rwxr-xr-x" ] || { echo "usr/bin/velnor has mode $modes"; status=1; }
+
+# The theme finds an icon by its folder's size, so each PNG must really be that size.
+for size in 48 256; do
+  kind=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/icons/hicolor/${size}x${size}/apps/velnor.png" | file -b -)
+  case "$kind" in
+    "PNG image data, $size x $size,"*) ;;
+    *) echo "the ${size}x${size} icon is: $kind"; status=1 ;;
+  esac
+done
+
+exit $status
