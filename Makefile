@@ -28,9 +28,9 @@ build: deps
 	@cmake --build --preset default -j $(JOBS)
 
 # Starts the game in this folder, where it keeps Record.txt. Without a display the game
-# says so in one line (status 2), which is not a failure of the build.
+# says so in one line and make fails, since nothing was started.
 run: build
-	@build/default/velnor || [ $$? -eq 2 ]
+	@build/default/velnor
 
 test: build packaging-deps
 	@ctest --preset default -j $(JOBS)
