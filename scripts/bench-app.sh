@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs the game program's benchmarks and appends their table rows to ROWS (or prints a table).
+#
+#   scripts/bench-app.sh BUILD_DIR [ROWS]
+#
+# Start-up and peak memory: the game against bench/app's minimal Qt window, on an Xvfb
+# this script starts and on the offscreen platform. Then one game played in real time
+# on the offscreen platform: idling, timer wake-ups, dragging and the elapsed count.
+# BENCH_RUNS (15), BENCH_GAME (another build of the game) and the probe's VELNOR_*
+# variables (bench/app/ProbeLoader.cpp) shorten or redirect it while working on it.
+set -euo pipefail
+
+build=$(cd "${1:?usage: scripts/bench-app.sh BUILD_DIR [ROWS]}" && pwd)
+rows=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/ensure-packages.sh" xvfb xauth
+
+# shellcheck source=/dev/null
+. "$build/bench/app/bench-app-paths.sh"
+
+work=$(mktemp -d)
+chmod 700 "$work"
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+own_rows=$work/rows.tsv
+: >"$own_rows"
+export XDG_RUNTIME_DIR=$work
+unset WAYLAND_DISPLAY SESSION_MANAGER
+game=${BENCH_GAME:-${GAME:-$work/velnor}}
+runs=${BENCH_RUNS:-15}
+
+# Xvfb picks a free display and writes its number on the descriptor we give it.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+if [ -s "$work/display" ]; then
+  echo "Start-up and memory on Xvfb ($runs runs each)..." >&2
+  DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb \
+    "$LAUNCHER" --probe "$PROBE" --runs "$runs" --label "Xvfb" --rows "$own_rows" "$MINIMAL" "$game" \
+    2>>"$work/programs.log" || true
+else
+  printf 'Start-up to first paint (Xvfb)\tXvfb did not start\t<= 1.15x\tn/a\n' >>"$own_rows"
+fi
+
+echo "Start-up and memory on the offscreen platform ($runs runs each)..." >&2
+QT_QPA_PLATFORM=offscreen \
+  "$LAUNCHER" --probe "$PROBE" --runs "$runs" --label "offscreen" --rows "$own_rows" "$MINIMAL" "$game" \
+  2>>"$work/programs.log" || true
+
+if [ -x "$game" ]; then
+  echo "One game in real time: 20 s Idle, memorise, 60 s Arrange with dragging, 20 s Review..." >&2
+  mkdir "$work/game"
+  (cd "$work/game" && QT_QPA_PLATFORM=offscreen VELNOR_PROBE=scenario VELNOR_BENCH_ROWS="$own_rows" \
+    LD_PRELOAD="$PROBE" "$game" 2>>"$work/programs.log") || true
+else
+  printf '%s\tnot measured: velnor is not built\t\tn/a\n' \
+    "Idle and Review: CPU and timers" "Memorise and Arrange: wake-ups" \
+    "Dragging: one pointer move" "Timing: elapsed count" >>"$own_rows"
+fi
+
+if [ -n "$rows" ]; then
+  cat "$own_rows" >>"$rows"
+else
+  "$here/bench-table.sh" "$own_rows"
+fi
