@@ -3,11 +3,14 @@
 
 MAKEFLAGS += --no-print-directory
 
-CORE_PACKAGES := g++ cmake make libgtest-dev
-GUI_PACKAGES  := qt6-base-dev xvfb xauth
-JOBS          ?= $(shell nproc)
+CORE_PACKAGES  := g++ cmake make libgtest-dev
+GUI_PACKAGES   := qt6-base-dev xvfb xauth
+FUZZ_PACKAGES  := clang libclang-rt-14-dev
+BENCH_PACKAGES := libbenchmark-dev
+FUZZ_SECONDS   ?= 60
+JOBS           ?= $(shell nproc)
 
-.PHONY: all run test test-asan deps build clean
+.PHONY: all run test test-asan bench fuzz deps build clean
 
 all: build
 
@@ -29,6 +32,21 @@ test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+# The optimised build's benchmarks, summed up in one table of figures and targets.
+bench: deps
+	@scripts/ensure-packages.sh $(BENCH_PACKAGES)
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+	@scripts/bench.sh build/release
+
+# Compares the backwards reading of the results file with a forward reader on inputs
+# libFuzzer makes up, for FUZZ_SECONDS per target; stops at the first difference.
+fuzz:
+	@scripts/ensure-packages.sh $(CORE_PACKAGES) $(FUZZ_PACKAGES)
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@scripts/fuzz.sh $(FUZZ_SECONDS) build/fuzz
 
 clean:
 	rm -rf build

@@ -2,43 +2,164 @@
 #include "results/ResultsFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <deque>
+#include <csignal>
+#include <mutex>
+#include <vector>
 
+#include "results/FileDescriptor.h"
 #include "results/InOutError.h"
 
 namespace velnor {
 
 namespace {
 
+constexpr std::size_t kLineCount = std::tuple_size_v<TLastFive>;
+
 [[noreturn]] void ThrowErrno() { throw EInOutError(errno); }
 
-// Closes the descriptor on every path; a failed close on the success path is
-// reported by Close().
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  void Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) ThrowErrno();
-  }
+// A file-size limit otherwise kills the process before write() can say EFBIG.
+void IgnoreFileSizeSignal() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) != 0) return;
+    if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+  });
+}
 
- private:
-  int fd_;
-};
+void Lock(int fd, int operation) {
+  while (::flock(fd, operation) != 0) {
+    if (errno != EINTR) ThrowErrno();
+  }
+}
+
+// Opens for appending; a missing file is created rather than losing the record.
+int OpenForAppend(const char* path, bool& created) {
+  int fd = ::open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
+  created = false;
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path, O_WRONLY | O_APPEND | O_CLOEXEC | O_CREAT, 0644);
+    created = true;
+  }
+  if (fd < 0) ThrowErrno();
+  return fd;
+}
+
+// Returns 0 when every byte is written, otherwise the error that stopped it. The
+// record goes in one write; the rest is offered again only after a short write,
+// which tells why the system stopped (a full disk, a size limit).
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+// Puts the file back to its length before the append. Best effort: the error that
+// made it necessary is the one reported.
+void CutBack(int fd, off_t size) {
+  while (::ftruncate(fd, size) != 0 && errno == EINTR) {
+  }
+  ::fdatasync(fd);
+}
+
+// A new file's name lives in its folder, which must reach the disk as well.
+int SyncFolder(const std::filesystem::path& file) {
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = 0;
+  // Some file systems cannot sync a folder and say EINVAL; nothing more can be done.
+  if (::fsync(fd) != 0 && errno != EINVAL) error = errno;
+  ::close(fd);
+  return error;
+}
+
+void ReadAt(int fd, char* into, std::size_t count, off_t offset) {
+  while (count > 0) {
+    const ssize_t n = ::pread(fd, into, count, offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno();
+    }
+    // Shorter than when the read began: cut by something that does not take the lock.
+    if (n == 0) throw EInOutError(EIO);
+    into += n;
+    count -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+}
+
+// The last lines of the first `size` bytes of the file, reading backwards a block at
+// a time until five line ends precede the final line (or the start is reached).
+TLastFive LastLines(int fd, off_t size, std::size_t block) {
+  TLastFive result;
+  if (size <= 0) return result;
+
+  std::vector<std::string> blocks;  // newest first
+  off_t from = size;                // start of the bytes read so far
+  off_t start = -1;                 // first byte of the oldest wanted line, once known
+  std::size_t lineEnds = 0;
+  bool finalByte = true;
+  while (start < 0 && from > 0) {
+    const off_t length = std::min<off_t>(from, static_cast<off_t>(block));
+    from -= length;
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    ReadAt(fd, bytes.data(), bytes.size(), from);
+    std::size_t i = bytes.size();
+    // The file's own last line end closes the last line; it does not start another.
+    if (finalByte && bytes.back() == '\n') --i;
+    finalByte = false;
+    while (i-- > 0) {
+      if (bytes[i] == '\n' && ++lineEnds == kLineCount) {
+        start = from + static_cast<off_t>(i) + 1;
+        break;
+      }
+    }
+    blocks.push_back(std::move(bytes));
+  }
+  if (start < 0) start = 0;
+
+  std::string tail;
+  tail.reserve(static_cast<std::size_t>(size - from));
+  for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) tail += *it;
+  std::string_view lines(tail);
+  lines.remove_prefix(static_cast<std::size_t>(start - from));
+  for (std::size_t n = 0; !lines.empty(); ++n) {
+    const std::size_t end = lines.find('\n');
+    if (end == std::string_view::npos) {
+      result[n] = std::string(lines);  // no line end follows, so a last CR stays
+      break;
+    }
+    std::string_view line = lines.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    result[n] = std::string(line);
+    lines.remove_prefix(end + 1);
+  }
+  return result;
+}
 
 }  // namespace
 
-TResultsFile::TResultsFile(std::filesystem::path path) : path_(std::move(path)) {}
+TResultsFile::TResultsFile(std::filesystem::path path, std::size_t readBlock)
+    : path_(std::move(path)), readBlock_(std::max<std::size_t>(readBlock, 1)) {}
 
 std::string FormatRecord(std::string_view name, std::int32_t seconds) {
   std::string record(name);
@@ -52,57 +173,37 @@ std::string FormatRecord(std::string_view name, std::int32_t seconds) {
 }
 
 void TResultsFile::AppendResult(std::string_view name, std::int32_t seconds) {
+  IgnoreFileSizeSignal();
   const std::string record = FormatRecord(name, seconds);
-  FileDescriptor file(::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
-  if (file.get() < 0) ThrowErrno();
-  std::size_t done = 0;
-  while (done < record.size()) {
-    const ssize_t n = ::write(file.get(), record.data() + done, record.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ThrowErrno();
-    }
-    done += static_cast<std::size_t>(n);
+  bool created = false;
+  TFileDescriptor file(OpenForAppend(path_.c_str(), created));
+  // Held until close, past any cutting back, so only this record can be cut.
+  Lock(file.Get(), LOCK_EX);
+  struct stat before {};
+  if (::fstat(file.Get(), &before) != 0) ThrowErrno();
+  const bool regular = S_ISREG(before.st_mode);
+
+  int error = WriteAll(file.Get(), record);
+  if (error == 0 && regular && ::fsync(file.Get()) != 0) error = errno;
+  if (error == 0 && created) error = SyncFolder(path_);
+  if (error != 0) {
+    if (regular) CutBack(file.Get(), before.st_size);
+    throw EInOutError(error);
   }
   file.Close();
 }
 
 TLastFive TResultsFile::ReadLastFive() const {
-  FileDescriptor file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) ThrowErrno();
-  std::deque<std::string> lines;
-  std::string current;
-  bool pending = false;  // bytes after the last line end form a line too
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ThrowErrno();
-    }
-    if (n == 0) break;
-    for (ssize_t i = 0; i < n; ++i) {
-      const char c = buffer[i];
-      if (c == '\n') {
-        if (!current.empty() && current.back() == '\r') current.pop_back();
-        lines.push_back(std::move(current));
-        current.clear();
-        pending = false;
-        if (lines.size() > 5) lines.pop_front();
-      } else {
-        current += c;
-        pending = true;
-      }
-    }
-  }
-  if (pending) {
-    lines.push_back(std::move(current));
-    if (lines.size() > 5) lines.pop_front();
-  }
+  TFileDescriptor file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) ThrowErrno();
+  // Appends wait while the size is taken and read, so the last line is always whole.
+  Lock(file.Get(), LOCK_SH);
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) ThrowErrno();
+  if (S_ISDIR(info.st_mode)) throw EInOutError(EISDIR);
+  TLastFive lines = LastLines(file.Get(), S_ISREG(info.st_mode) ? info.st_size : 0, readBlock_);
   file.Close();
-  TLastFive result;
-  for (std::size_t i = 0; i < lines.size(); ++i) result[i] = std::move(lines[i]);
-  return result;
+  return lines;
 }
 
 std::string ResultsMessage(const TLastFive& lines) {

@@ -1,0 +1,191 @@
+// Results file speed: the last five lines of files from 1 MiB to 1 GiB against `tail -n 5`, and one flushed append.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BenchTable.h"
+#include "TempFolder.h"
+#include "results/ResultsFile.h"
+
+extern char** environ;
+
+namespace velnor {
+namespace {
+
+using bench::AddFigure;
+using bench::Duration;
+using bench::Met;
+
+constexpr std::uintmax_t kMiB = 1024 * 1024;
+
+struct TSize {
+  const char* name;
+  std::uintmax_t bytes;
+};
+constexpr TSize kSizes[] = {{"1 MiB", kMiB}, {"100 MiB", 100 * kMiB}, {"1 GiB", 1024 * kMiB}};
+
+// A results file of exactly `bytes` bytes made of ordinary records, one MiB at a time.
+void MakeResultsFile(const std::filesystem::path& path, std::uintmax_t bytes) {
+  std::string chunk;
+  for (int n = 0; chunk.size() + 40 < kMiB; ++n) {
+    chunk += FormatRecord("Player " + std::to_string(n % 977), 10 + n % 190);
+  }
+  chunk += std::string(kMiB - chunk.size() - 2, 'x') + "\r\n";
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot create " + path.string());
+  for (std::uintmax_t done = 0; done < bytes; done += kMiB) {
+    if (::write(fd, chunk.data(), chunk.size()) != static_cast<ssize_t>(chunk.size())) {
+      ::close(fd);
+      throw std::runtime_error("cannot write " + path.string());
+    }
+  }
+  // On the disk before measuring, so that its write-back does not slow the fsyncs
+  // measured later; the pages stay cached, so the reads measured are warm.
+  const bool synced = ::fdatasync(fd) == 0;
+  ::close(fd);
+  if (!synced) throw std::runtime_error("cannot flush " + path.string());
+}
+
+// Runs `tail -n 5 path` with its output thrown away, as a shell would.
+void RunTail(const std::string& path) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  const char* argv[] = {"tail", "-n", "5", path.c_str(), nullptr};
+  pid_t pid = 0;
+  const int error = posix_spawnp(&pid, "tail", &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) throw std::runtime_error("cannot start tail");
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("tail failed");
+}
+
+// Keeps the median real time per iteration (µs) of every benchmark, by its name as
+// registered, besides printing as usual. The machine is shared, so single runs wander.
+class TRecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  TRecordingReporter() : ConsoleReporter(OO_Tabular) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
+        microseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> microseconds;
+};
+
+constexpr int kRepetitions = 5;
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+}  // namespace velnor
+
+int main(int argc, char** argv) {
+  using namespace velnor;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  test::TTempFolder folder;
+  const std::uintmax_t available = std::filesystem::space(folder.Path()).available;
+  std::vector<TSize> made;
+  for (const TSize& size : kSizes) {
+    // Leave at least 1 GiB free for everyone else on the machine.
+    if (size.bytes + 1024 * kMiB > available) {
+      AddFigure(std::string("ReadLastFive, ") + size.name + " file", "< 1 ms warm",
+                "skipped: not enough free disk in " + folder.Path().string(), "-");
+      continue;
+    }
+    MakeResultsFile(folder / size.name, size.bytes);
+    made.push_back(size);
+  }
+
+  for (const TSize& size : made) {
+    const std::string path = (folder / size.name).string();
+    benchmark::RegisterBenchmark((std::string("ReadLastFive/") + size.name).c_str(),
+                                 [path](benchmark::State& state) {
+                                   const TResultsFile file(path);
+                                   for (auto _ : state) benchmark::DoNotOptimize(file.ReadLastFive());
+                                 })
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark((std::string("tail -n 5/") + size.name).c_str(),
+                                 [path](benchmark::State& state) {
+                                   for (auto _ : state) RunTail(path);
+                                 })
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
+  }
+
+  // Every append waits for its fsync, as in the game.
+  std::vector<double> appendMicroseconds;
+  TResultsFile appendFile(folder / "Record.txt");
+  benchmark::RegisterBenchmark("AppendResult+fsync", [&](benchmark::State& state) {
+    for (auto _ : state) {
+      const auto start = std::chrono::steady_clock::now();
+      appendFile.AppendResult("Player", 42);
+      const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+      appendMicroseconds.push_back(took.count());
+      state.SetIterationTime(took.count() / 1e6);
+    }
+  })
+      ->Unit(benchmark::kMicrosecond)
+      ->UseManualTime()
+      ->Iterations(500);
+
+  TRecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  const auto& time = reporter.microseconds;
+  for (const TSize& size : made) {
+    const std::string ours = std::string("ReadLastFive/") + size.name;
+    const std::string tail = std::string("tail -n 5/") + size.name;
+    if (!time.count(ours) || !time.count(tail)) continue;
+    const double ratio = time.at(ours) / time.at(tail);
+    AddFigure(std::string("ReadLastFive, ") + size.name + " file (warm)", "< 1 ms", Duration(time.at(ours)),
+              Met(time.at(ours) < 1000.0));
+    char measured[128];
+    std::snprintf(measured, sizeof measured, "%s vs %s: %.3fx", Duration(time.at(ours)).c_str(),
+                  Duration(time.at(tail)).c_str(), ratio);
+    AddFigure(std::string("ReadLastFive / tail -n 5, ") + size.name + " (tail starts a process)", "<= 2x",
+              measured, Met(ratio <= 2.0));
+  }
+  if (made.size() >= 2) {
+    const std::string smallest = std::string("ReadLastFive/") + made.front().name;
+    const std::string largest = std::string("ReadLastFive/") + made.back().name;
+    if (time.count(smallest) && time.count(largest)) {
+      const double growth = time.at(largest) / time.at(smallest);
+      char measured[64];
+      std::snprintf(measured, sizeof measured, "%.2fx", growth);
+      AddFigure(std::string("ReadLastFive, ") + made.back().name + " / " + made.front().name,
+                "same time (<= 1.5x)", measured, Met(growth <= 1.5));
+    }
+  }
+  if (!appendMicroseconds.empty()) {
+    AddFigure("AppendResult with fsync, median of " + std::to_string(appendMicroseconds.size()),
+              "reported", Duration(Median(appendMicroseconds)), "-");
+  }
+  return 0;
+}
