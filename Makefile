@@ -21,8 +21,10 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 
+# Starts the game in this folder, where it keeps Record.txt. Without a display the game
+# says so in one line (status 2), which is not a failure of the build.
 run: build
-	@echo "The game window is not built yet."
+	@build/default/velnor || [ $$? -eq 2 ]
 
 test: build
 	@ctest --preset default -j $(JOBS)

@@ -1,0 +1,28 @@
+// The game's two kinds of message box: ShowMessage's and the error box.
+#pragma once
+
+#include <QMessageBox>
+
+namespace velnor {
+
+// A modal box with one OK button, captioned with the application's title and centred
+// on the screen. The text is always plain text, so markup read from the results file
+// shows as typed; each CR starts a new line.
+class TMessageBox : public QMessageBox {
+  Q_OBJECT
+
+ public:
+  TMessageBox(QMessageBox::Icon icon, const QString& text);
+
+  // ShowMessage: no icon; returns when the box is dismissed.
+  static void ShowMessage(const QString& text);
+  // The error box: the stop icon and the error's text made a sentence (ErrorText).
+  static void ShowError(const QString& errorText);
+  // The text with a full stop added when its last character is a letter or a digit.
+  static QString ErrorText(const QString& errorText);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace velnor

@@ -1,0 +1,86 @@
+// Drawing a strip's figures and turning pointer events into piece events.
+#include "windows/StripPanel.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace velnor {
+
+namespace {
+
+QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); }
+
+}  // namespace
+
+TStripPanel::TStripPanel(TBoard& board, StripId strip, QWidget* parent)
+    : TBevelPanel(TBevelCut::bvRaised, TBevelCut::bvLowered, parent), board_(board), strip_(strip) {}
+
+void TStripPanel::FigureMoved(int pair, TRect before) {
+  update(ToQRect(before));
+  update(ToQRect(board_.Figure(strip_, pair).Box()));
+}
+
+QColor TStripPanel::FillColour(TColor colour) const {
+  if (colour == TColor::clBtnHighlight) return palette().color(QPalette::Light);
+  const TRgb rgb = DefaultRgb(colour);
+  return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+void TStripPanel::paintEvent(QPaintEvent* event) {
+  TBevelPanel::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(QPen(Qt::black, 1));
+  for (int k = 0; k < kPairs; ++k) {
+    const TShape& figure = board_.Figure(strip_, k);
+    if (!event->rect().intersects(ToQRect(figure.Box()))) continue;
+    const TFigureOutline outline = FigureOutline(figure);
+    // A one-pixel pen draws on both the first and the last column and row, so the
+    // rectangle given to Qt is one pixel smaller than the covered area.
+    const QRect area(figure.Left + outline.bounds.left, figure.Top + outline.bounds.top,
+                     outline.bounds.width - 1, outline.bounds.height - 1);
+    painter.setBrush(FillColour(figure.Brush));
+    switch (outline.kind) {
+      case TShapeType::stSquare:
+        painter.drawRect(area);
+        break;
+      case TShapeType::stCircle:
+        painter.drawEllipse(area);
+        break;
+      case TShapeType::stRoundSquare:
+        painter.drawRoundedRect(area, outline.cornerDiameter / 2.0, outline.cornerDiameter / 2.0);
+        break;
+    }
+  }
+}
+
+void TStripPanel::mousePressEvent(QMouseEvent* event) {
+  if (!held_) {
+    const QPoint p = event->position().toPoint();
+    held_ = board_.HitTest(strip_, {p.x(), p.y()});
+    if (!held_) return;
+  }
+  emit PiecePressed(*held_, event->globalPosition().toPoint());
+}
+
+void TStripPanel::mouseMoveEvent(QMouseEvent* event) {
+  if (held_) emit PieceMoved(*held_, event->globalPosition().toPoint());
+}
+
+void TStripPanel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton) LetGo();
+}
+
+void TStripPanel::hideEvent(QHideEvent* event) {
+  LetGo();
+  TBevelPanel::hideEvent(event);
+}
+
+void TStripPanel::LetGo() {
+  if (!held_) return;
+  const int pair = *held_;
+  held_.reset();
+  emit PieceReleased(pair);
+}
+
+}  // namespace velnor

@@ -1,0 +1,302 @@
+// The main window: layout, menu, timers, and the handlers that drive the game.
+#include "windows/Unit1.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <cassert>
+
+#include "results/InOutError.h"
+#include "windows/FormStyle.h"
+#include "windows/MessageBox.h"
+#include "windows/StripPanel.h"
+#include "windows/TopLineBevel.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+
+namespace velnor {
+
+namespace {
+
+constexpr int kStatusHeight = 19;
+constexpr int kStatusPanel0Width = 300;
+constexpr int kTimerInterval = 1000;
+
+QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); }
+
+// Keeps Bevel1 and SB fitted to the client area when the window is resized.
+class TClientFitter : public QObject {
+ public:
+  TClientFitter(QWidget* bevel, QWidget* statusBar, QObject* parent)
+      : QObject(parent), bevel_(bevel), statusBar_(statusBar) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      const QSize size = static_cast<QWidget*>(watched)->size();
+      statusBar_->setGeometry(0, size.height() - kStatusHeight, size.width(), kStatusHeight);
+      bevel_->setGeometry(0, 0, size.width(), size.height() - kStatusHeight);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* bevel_;
+  QWidget* statusBar_;
+};
+
+}  // namespace
+
+template <typename... Args>
+auto TfrmMain::Handler(void (TfrmMain::*handler)(Args...)) {
+  return [this, handler](Args... args) {
+    try {
+      (this->*handler)(args...);
+    } catch (const EInOutError& error) {
+      TMessageBox::ShowError(QString::fromUtf8(error.what()));
+    }
+  };
+}
+
+TfrmMain::TfrmMain()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      game_(board_, *this, random_, results_),
+      drag_(board_) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Velnor"));
+  CreateMenu();
+  CreateControls();
+  Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
+  Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
+  board_.SetObserver(this);
+
+  const int menuHeight = menuBar()->heightForWidth(kClientSize.width());
+  resize(kClientSize.width(), (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()) + kClientSize.height());
+  move(kFirstPosition);
+
+  FormCreate();
+}
+
+TfrmMain::~TfrmMain() { board_.SetObserver(nullptr); }
+
+void TfrmMain::SetDialogs(TAboutBox* aboutBox, TInNM* inNM) {
+  AboutBox_ = aboutBox;
+  InNM_ = inNM;
+}
+
+QAction* TfrmMain::AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)()) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QLatin1String(name));
+  connect(action, &QAction::triggered, this, Handler(handler));
+  return action;
+}
+
+void TfrmMain::CreateMenu() {
+  QMenu* N1 = menuBar()->addMenu(QStringLiteral("Игра"));
+  N1->setObjectName(QStringLiteral("N1"));
+  AddCommand(N1, "N10", QStringLiteral("Результаты"), &TfrmMain::N10Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  AddCommand(N1, "N2", QStringLiteral("Закрыть"), &TfrmMain::N2Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+  QMenu* N3 = menuBar()->addMenu(QStringLiteral("Настройки"));
+  N3->setObjectName(QStringLiteral("N3"));
+  QMenu* N4 = N3->addMenu(QStringLiteral("Уровень сложности"));
+  N4->setObjectName(QStringLiteral("N4"));
+  // The group moves the mark before the handler runs; choosing the marked item keeps it.
+  auto* levels = new QActionGroup(this);
+  levels->setObjectName(QStringLiteral("LevelGroup"));
+  levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  for (QAction* level : {AddCommand(N4, "N5", QStringLiteral("Легкий"), &TfrmMain::N5Click),
+                         AddCommand(N4, "N6", QStringLiteral("Средний"), &TfrmMain::N6Click),
+                         AddCommand(N4, "N7", QStringLiteral("Сложный"), &TfrmMain::N7Click)}) {
+    level->setCheckable(true);
+    levels->addAction(level);
+  }
+  levels->actions().front()->setChecked(true);
+
+  QMenu* N8 = menuBar()->addMenu(QStringLiteral("Помощь"));
+  N8->setObjectName(QStringLiteral("N8"));
+  AddCommand(N8, "N9", QStringLiteral("О программе..."), &TfrmMain::N9Click);
+}
+
+void TfrmMain::CreateControls() {
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("Client"));
+  client_->setFont(FormFont());
+  setCentralWidget(client_);
+
+  // Creation order is stacking order (later above earlier) and, for the controls
+  // that take focus, the tab order: pn1, pn2, Button1, Button2, pbr.
+  lbmain_ = new QLabel(client_);
+  lbmain_->setObjectName(QStringLiteral("lbmain"));
+  lbmain_->setTextFormat(Qt::PlainText);
+  QFont countFont = FormFont(16);
+  countFont.setBold(true);
+  lbmain_->setFont(countFont);
+  QPalette countPalette = lbmain_->palette();
+  countPalette.setColor(QPalette::WindowText, Qt::red);
+  lbmain_->setPalette(countPalette);
+  lbmain_->move(137, 8);
+  lbmain_->adjustSize();
+
+  Bevel1_ = new TTopLineBevel(client_);
+  Bevel1_->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1_->setGeometry(0, 0, kClientSize.width(), kClientSize.height() - kStatusHeight);
+
+  pn1_ = new TStripPanel(board_, StripId::pn1, client_);
+  pn1_->setObjectName(QStringLiteral("pn1"));
+  pn1_->setGeometry(ToQRect(TBoard::StripRect(StripId::pn1)));
+  pn1_->setVisible(board_.Visible(StripId::pn1));
+
+  pn2_ = new TStripPanel(board_, StripId::pn2, client_);
+  pn2_->setObjectName(QStringLiteral("pn2"));
+  pn2_->setGeometry(ToQRect(TBoard::StripRect(StripId::pn2)));
+  pn2_->setVisible(board_.Visible(StripId::pn2));
+  // Only the pieces answer the pointer; the pattern figures have no handlers.
+  connect(pn2_, &TStripPanel::PiecePressed, this, Handler(&TfrmMain::Shape6MouseDown));
+  connect(pn2_, &TStripPanel::PieceMoved, this, Handler(&TfrmMain::Shape6MouseMove));
+  connect(pn2_, &TStripPanel::PieceReleased, this, Handler(&TfrmMain::Shape6MouseUp));
+
+  Button1_ = new QPushButton(QStringLiteral("Проверить размещение"), client_);
+  Button1_->setObjectName(QStringLiteral("Button1"));
+  Button1_->setGeometry(208, 192, 129, 25);
+  connect(Button1_, &QPushButton::clicked, this, Handler(&TfrmMain::Button1Click));
+
+  Button2_ = new QPushButton(QStringLiteral("Сгенерировать"), client_);
+  Button2_->setObjectName(QStringLiteral("Button2"));
+  Button2_->setGeometry(32, 192, 115, 25);
+  connect(Button2_, &QPushButton::clicked, this, Handler(&TfrmMain::Button2Click));
+
+  pbr_ = new QProgressBar(client_);
+  pbr_->setObjectName(QStringLiteral("pbr"));
+  pbr_->setGeometry(160, 8, 145, 16);
+  pbr_->setRange(0, TGame::kEasy);
+  pbr_->setValue(0);
+  pbr_->setTextVisible(false);
+
+  SB_ = new QStatusBar(client_);
+  SB_->setObjectName(QStringLiteral("SB"));
+  SB_->setGeometry(0, kClientSize.height() - kStatusHeight, kClientSize.width(), kStatusHeight);
+  for (int panel = 0; panel < 2; ++panel) {
+    auto* label = new QLabel(SB_);
+    label->setObjectName(QStringLiteral("SB%1").arg(panel));
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SBPanels_[panel] = label;
+  }
+  SBPanels_[0]->setFixedWidth(kStatusPanel0Width);
+  SB_->addWidget(SBPanels_[0]);
+  SB_->addWidget(SBPanels_[1], 1);  // the last panel reaches to the right end
+
+  client_->installEventFilter(new TClientFitter(Bevel1_, SB_, this));
+}
+
+QTimer* TfrmMain::CreateTimer(const char* name, void (TfrmMain::*handler)()) {
+  auto* timer = new QTimer(this);
+  timer->setObjectName(QLatin1String(name));
+  timer->setTimerType(Qt::PreciseTimer);
+  timer->setInterval(kTimerInterval);
+  connect(timer, &QTimer::timeout, this, Handler(handler));
+  return timer;
+}
+
+TStripPanel* TfrmMain::Strip(StripId strip) const { return strip == StripId::pn1 ? pn1_ : pn2_; }
+
+QPoint TfrmMain::FrameTopLeft() const { return frameGeometry().topLeft(); }
+
+// ---- IGameDisplay
+
+void TfrmMain::SetTimerEnabled(TimerId timer, bool enabled) {
+  QTimer* t = timer == TimerId::Timer1 ? Timer1_ : Timer2_;
+  if (!enabled) {
+    t->stop();
+  } else if (!t->isActive()) {
+    t->start();  // a running timer keeps its period
+  }
+}
+
+void TfrmMain::SetProgressVisible(bool visible) { pbr_->setVisible(visible); }
+
+void TfrmMain::SetProgressPosition(std::int32_t position) {
+  // A progress bar shows out-of-range positions at its nearest end.
+  pbr_->setValue(qBound(pbr_->minimum(), position, pbr_->maximum()));
+}
+
+void TfrmMain::SetProgressMax(std::int32_t max) {
+  const int position = pbr_->value();
+  pbr_->setMaximum(max);
+  SetProgressPosition(position);
+}
+
+void TfrmMain::SetCountText(const std::string& text) {
+  lbmain_->setText(QString::fromStdString(text));
+  lbmain_->adjustSize();
+}
+
+void TfrmMain::SetCheckEnabled(bool enabled) { Button1_->setEnabled(enabled); }
+
+void TfrmMain::SetGenerateEnabled(bool enabled) { Button2_->setEnabled(enabled); }
+
+void TfrmMain::SetStatusText(int panel, const std::string& text) {
+  assert(panel == 0 || panel == 1);
+  SBPanels_[panel]->setText(QString::fromStdString(text));
+}
+
+void TfrmMain::ShowMessage(const std::string& text) { TMessageBox::ShowMessage(QString::fromStdString(text)); }
+
+std::string TfrmMain::AskName() {
+  assert(InNM_);
+  InNM_->exec();
+  return InNM_->Name().toStdString();
+}
+
+// ---- IBoardObserver
+
+void TfrmMain::FigureMoved(StripId strip, int pair, TRect before) { Strip(strip)->FigureMoved(pair, before); }
+
+void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) { Strip(strip)->setVisible(visible); }
+
+// ---- Handlers
+
+void TfrmMain::FormCreate() { game_.Start(); }
+
+void TfrmMain::Button2Click() { game_.Generate(); }
+
+void TfrmMain::Button1Click() { game_.Check(); }
+
+void TfrmMain::Timer1Timer() { game_.MemoriseTick(); }
+
+void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
+
+void TfrmMain::Shape6MouseDown(int pair, QPoint screenPos) {
+  const QPoint frame = FrameTopLeft();
+  drag_.Shape6MouseDown(pair, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
+}
+
+void TfrmMain::Shape6MouseMove(int pair, QPoint screenPos) {
+  const QPoint frame = FrameTopLeft();
+  drag_.Shape6MouseMove(pair, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
+}
+
+void TfrmMain::Shape6MouseUp(int pair) { drag_.Shape6MouseUp(pair); }
+
+void TfrmMain::N5Click() { game_.SetLevel(TGame::kEasy); }
+
+void TfrmMain::N6Click() { game_.SetLevel(TGame::kMedium); }
+
+void TfrmMain::N7Click() { game_.SetLevel(TGame::kHard); }
+
+void TfrmMain::N10Click() { ShowMessage(ResultsMessage(results_.ReadLastFive())); }
+
+void TfrmMain::N2Click() { close(); }
+
+void TfrmMain::N9Click() {
+  assert(AboutBox_);
+  AboutBox_->exec();
+}
+
+}  // namespace velnor

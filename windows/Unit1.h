@@ -1,0 +1,128 @@
+// frmMain: the game's main window, its menu, status bar and timers.
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+
+#include "game/Board.h"
+#include "game/Game.h"
+#include "game/GameDisplay.h"
+#include "game/PieceDrag.h"
+#include "game/RandomSource.h"
+#include "results/ResultsFile.h"
+
+class QAction;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+
+namespace velnor {
+
+class TAboutBox;
+class TInNM;
+class TStripPanel;
+class TTopLineBevel;
+
+// The window owns the board, the game, piece dragging and the results file, and
+// turns every click, menu command, timer tick and pointer event into one call of the
+// game, of piece dragging or of the results file (the handlers below). The game acts
+// back through IGameDisplay; the board's changes arrive through IBoardObserver.
+//
+// The controls lie at fixed places in a client area of 421 x 241 under the menu bar
+// and keep them when the window is resized; only Bevel1 and SB follow its size. Each
+// control is reachable by its objectName (lbmain, Bevel1, pn1, pn2, Button1, Button2,
+// pbr, SB with its panels SB0 and SB1, Timer1, Timer2, menu items N1 to N10).
+//
+// A results-file error (EInOutError) raised in any handler ends that handler and is
+// shown in the error box; the window then goes on with the next event.
+class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver {
+  Q_OBJECT
+
+ public:
+  static constexpr QPoint kFirstPosition{219, 128};
+  static constexpr QSize kClientSize{421, 241};
+
+  // Lays out every control, then runs FormCreate.
+  TfrmMain();
+  ~TfrmMain() override;
+
+  // The two modal windows, created after this one; used only while handling events.
+  void SetDialogs(TAboutBox* aboutBox, TInNM* inNM);
+
+  TBoard& Board() { return board_; }
+  const TGame& Game() const { return game_; }
+  const TPieceDrag& Drag() const { return drag_; }
+  // The area under the menu bar that holds the controls.
+  QWidget* Client() const { return client_; }
+
+  // IGameDisplay
+  void SetTimerEnabled(TimerId timer, bool enabled) override;
+  void SetProgressVisible(bool visible) override;
+  void SetProgressPosition(std::int32_t position) override;
+  void SetProgressMax(std::int32_t max) override;
+  void SetCountText(const std::string& text) override;
+  void SetCheckEnabled(bool enabled) override;
+  void SetGenerateEnabled(bool enabled) override;
+  void SetStatusText(int panel, const std::string& text) override;
+  void ShowMessage(const std::string& text) override;
+  std::string AskName() override;
+
+  // IBoardObserver
+  void FigureMoved(StripId strip, int pair, TRect before) override;
+  void StripVisibilityChanged(StripId strip, bool visible) override;
+
+ public slots:
+  void FormCreate();
+  void Button2Click();
+  void Button1Click();
+  void Timer1Timer();
+  void Timer2Timer();
+  void Shape6MouseDown(int pair, QPoint screenPos);
+  void Shape6MouseMove(int pair, QPoint screenPos);
+  void Shape6MouseUp(int pair);
+  void N5Click();
+  void N6Click();
+  void N7Click();
+  void N10Click();
+  void N2Click();
+  void N9Click();
+
+ private:
+  void CreateControls();
+  void CreateMenu();
+  QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
+  QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)());
+  TStripPanel* Strip(StripId strip) const;
+  QPoint FrameTopLeft() const;
+
+  // Wraps a handler for connecting: the one place where results-file errors are
+  // caught and shown.
+  template <typename... Args>
+  auto Handler(void (TfrmMain::*handler)(Args...));
+
+  TBoard board_;
+  TClockRandom random_;
+  TResultsFile results_;
+  TGame game_;
+  TPieceDrag drag_;
+
+  QWidget* client_ = nullptr;
+  QLabel* lbmain_ = nullptr;
+  TTopLineBevel* Bevel1_ = nullptr;
+  TStripPanel* pn1_ = nullptr;
+  TStripPanel* pn2_ = nullptr;
+  QPushButton* Button1_ = nullptr;
+  QPushButton* Button2_ = nullptr;
+  QProgressBar* pbr_ = nullptr;
+  QStatusBar* SB_ = nullptr;
+  QLabel* SBPanels_[2] = {nullptr, nullptr};
+  QTimer* Timer1_ = nullptr;
+  QTimer* Timer2_ = nullptr;
+
+  TAboutBox* AboutBox_ = nullptr;
+  TInNM* InNM_ = nullptr;
+};
+
+}  // namespace velnor

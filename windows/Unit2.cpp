@@ -1,0 +1,80 @@
+// The About window and its banner.
+#include "windows/Unit2.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "windows/BevelPanel.h"
+#include "windows/FormStyle.h"
+
+namespace velnor {
+
+namespace {
+
+const QString kLabelFamily = QStringLiteral("Comic Sans MS");
+
+QFont LabelFont() {
+  QFont font = FormFont(13);
+  // Only the real family: a look-alike chosen by the font matcher would change the
+  // texts' widths unpredictably, the system font at least matches the rest.
+  if (QFontDatabase::families().contains(kLabelFamily)) font.setFamily(kLabelFamily);
+  return font;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setFont(LabelFont());
+  label->setGeometry(geometry);
+  return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox() : TCentredDialog(QStringLiteral("About"), QSize(424, 299), Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("AboutBox"));
+
+  auto* panel = new TBevelPanel(TBevelCut::bvLowered, TBevelCut::bvRaised, this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setGeometry(16, 16, 393, 225);
+
+  auto* image = new QLabel(panel);
+  image->setObjectName(QStringLiteral("Image1"));
+  image->setGeometry(8, 16, 377, 73);
+  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  image->setPixmap(QPixmap::fromImage(Banner()));
+
+  AddLabel(panel, "ProductName", QStringLiteral("Product Name: \"Velnor\""), QRect(88, 160, 207, 18))->setWordWrap(true);
+  AddLabel(panel, "Version", QStringLiteral("Version: 1.1 (build 1.3)"), QRect(120, 178, 134, 18));
+  AddLabel(panel, "Label1", QStringLiteral("Author: Tarvel"), QRect(120, 198, 128, 18));
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("OKButton"));
+  ok->setGeometry(175, 252, 75, 25);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::OKButtonClick() { accept(); }
+
+QImage TAboutBox::Banner() {
+  QImage banner(375, 68, QImage::Format_RGB888);
+  banner.fill(QColor(192, 192, 192));
+  QPainter painter(&banner);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  QFont font = FormFont(48);
+  font.setBold(true);
+  painter.setFont(font);
+  const QString name = QStringLiteral("Velnor");
+  painter.setPen(QColor(96, 96, 96));
+  painter.drawText(banner.rect().translated(4, 4), Qt::AlignCenter, name);
+  painter.setPen(QColor(255, 0, 0));
+  painter.drawText(banner.rect(), Qt::AlignCenter, name);
+  return banner;
+}
+
+}  // namespace velnor

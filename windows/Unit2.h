@@ -1,0 +1,26 @@
+// AboutBox: the program's name, version and author.
+#pragma once
+
+#include <QImage>
+
+#include "windows/CentredDialog.h"
+
+namespace velnor {
+
+// "About", with a close box only: a bevelled panel holding the banner and three
+// labels, and "OK", the default button. OK, Enter and the close box close it.
+class TAboutBox : public TCentredDialog {
+  Q_OBJECT
+
+ public:
+  TAboutBox();
+
+  // The banner: "Velnor" in red lettering with a darker grey drop shadow on a light
+  // grey ground (192, 192, 192), 375 x 68 pixels.
+  static QImage Banner();
+
+ public slots:
+  void OKButtonClick();
+};
+
+}  // namespace velnor

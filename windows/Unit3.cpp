@@ -1,0 +1,29 @@
+// The name entry window.
+#include "windows/Unit3.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velnor {
+
+TInNM::TInNM()
+    : TCentredDialog(QStringLiteral("Введите имя"), QSize(150, 66), Qt::WindowFlags()),
+      edName_(new QLineEdit(this)),
+      Button1_(new QPushButton(QStringLiteral("OK"), this)) {
+  setObjectName(QStringLiteral("InNM"));
+  edName_->setObjectName(QStringLiteral("edName"));
+  edName_->setGeometry(16, 8, 121, 21);
+  Button1_->setObjectName(QStringLiteral("Button1"));
+  Button1_->setGeometry(16, 32, 75, 25);
+  // Not a default button: Enter in the field must not close the window.
+  Button1_->setAutoDefault(false);
+  Button1_->setDefault(false);
+  setTabOrder(edName_, Button1_);
+  connect(Button1_, &QPushButton::clicked, this, &TInNM::Button1Click);
+}
+
+QString TInNM::Name() const { return edName_->text(); }
+
+void TInNM::Button1Click() { accept(); }
+
+}  // namespace velnor

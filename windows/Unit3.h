@@ -1,0 +1,31 @@
+// InNM: the name entry window shown after a perfect game.
+#pragma once
+
+#include "windows/CentredDialog.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace velnor {
+
+// "Введите имя": the field edName and the button "OK" that closes the window. Neither
+// Enter nor Escape closes it, and it has no caption buttons. The field keeps its text
+// between showings, so the last name is offered again.
+class TInNM : public TCentredDialog {
+  Q_OBJECT
+
+ public:
+  TInNM();
+
+  // The text of edName.
+  QString Name() const;
+
+ public slots:
+  void Button1Click();
+
+ private:
+  QLineEdit* edName_;
+  QPushButton* Button1_;
+};
+
+}  // namespace velnor
