@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the game program's benchmarks and appends their table rows to ROWS (or prints a table).
+# Runs the game program's benchmarks; their rows join the table of scripts/bench.sh.
 #
-#   scripts/bench-app.sh BUILD_DIR [ROWS]
+#   scripts/bench-app.sh BUILD_DIR   (a build of the release preset)
 #
 # Start-up and peak memory: the game against bench/app's minimal Qt window, on an Xvfb
 # this script starts and on the offscreen platform. Then one game played in real time
@@ -10,8 +10,7 @@
 # variables (bench/app/ProbeLoader.cpp) shorten or redirect it while working on it.
 set -euo pipefail
 
-build=$(cd "${1:?usage: scripts/bench-app.sh BUILD_DIR [ROWS]}" && pwd)
-rows=${2:-}
+build=$(cd "${1:?usage: scripts/bench-app.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/ensure-packages.sh" xvfb xauth
 
@@ -26,9 +25,20 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+status=0
+failed() {
+  echo "$1 failed; the programs' last output:" >&2
+  tail -n 20 "$work/programs.log" >&2
+  status=1
+}
 
-own_rows=$work/rows.tsv
-: >"$own_rows"
+# Run alone, it prints its own rows as scripts/bench.sh would.
+standalone=
+if [ -z "${VELNOR_BENCH_TABLE:-}" ]; then
+  standalone=1
+  export VELNOR_BENCH_TABLE=$work/table.tsv
+  : >"$VELNOR_BENCH_TABLE"
+fi
 export XDG_RUNTIME_DIR=$work
 unset WAYLAND_DISPLAY SESSION_MANAGER
 game=${BENCH_GAME:-${GAME:-$work/velnor}}
@@ -41,30 +51,29 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 if [ -s "$work/display" ]; then
   echo "Start-up and memory on Xvfb ($runs runs each)..." >&2
   DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb \
-    "$LAUNCHER" --probe "$PROBE" --runs "$runs" --label "Xvfb" --rows "$own_rows" "$MINIMAL" "$game" \
-    2>>"$work/programs.log" || true
+    "$LAUNCHER" --probe "$PROBE" --runs "$runs" --label "Xvfb" "$MINIMAL" "$game" \
+    2>>"$work/programs.log" || failed "start-up on Xvfb"
 else
-  printf 'Start-up to first paint (Xvfb)\tXvfb did not start\t<= 1.15x\tn/a\n' >>"$own_rows"
+  printf 'Start-up to first paint (Xvfb)\t<= 1.15x\tXvfb did not start\tno\n' >>"$VELNOR_BENCH_TABLE"
 fi
 
 echo "Start-up and memory on the offscreen platform ($runs runs each)..." >&2
 QT_QPA_PLATFORM=offscreen \
-  "$LAUNCHER" --probe "$PROBE" --runs "$runs" --label "offscreen" --rows "$own_rows" "$MINIMAL" "$game" \
-  2>>"$work/programs.log" || true
+  "$LAUNCHER" --probe "$PROBE" --runs "$runs" --label "offscreen" "$MINIMAL" "$game" \
+  2>>"$work/programs.log" || failed "start-up offscreen"
 
 if [ -x "$game" ]; then
   echo "One game in real time: 20 s Idle, memorise, 60 s Arrange with dragging, 20 s Review..." >&2
   mkdir "$work/game"
-  (cd "$work/game" && QT_QPA_PLATFORM=offscreen VELNOR_PROBE=scenario VELNOR_BENCH_ROWS="$own_rows" \
-    LD_PRELOAD="$PROBE" "$game" 2>>"$work/programs.log") || true
+  (cd "$work/game" && QT_QPA_PLATFORM=offscreen VELNOR_PROBE=scenario \
+    LD_PRELOAD="$PROBE" "$game" 2>>"$work/programs.log") || failed "the game played"
 else
-  printf '%s\tnot measured: velnor is not built\t\tn/a\n' \
+  printf '%s\t\tnot measured: velnor is not built\t-\n' \
     "Idle and Review: CPU and timers" "Memorise and Arrange: wake-ups" \
-    "Dragging: one pointer move" "Timing: elapsed count" >>"$own_rows"
+    "Dragging: one pointer move" "Timing: elapsed count" >>"$VELNOR_BENCH_TABLE"
 fi
 
-if [ -n "$rows" ]; then
-  cat "$own_rows" >>"$rows"
-else
-  "$here/bench-table.sh" "$own_rows"
+if [ -n "$standalone" ]; then
+  { printf 'figure\ttarget\tmeasured\tmet\n'; cat "$VELNOR_BENCH_TABLE"; } | column -t -s $'\t'
 fi
+exit $status

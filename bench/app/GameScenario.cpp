@@ -7,8 +7,9 @@
 #include <QWidget>
 #include <cmath>
 
-#include "bench/app/BenchRows.h"
+#include "bench/BenchTable.h"
 #include "bench/app/DragBench.h"
+#include "bench/app/FormatNumber.h"
 #include "game/Board.h"
 
 namespace velnor::bench {
@@ -31,9 +32,8 @@ std::string Describe(const Activity& a) {
 }
 }  // namespace
 
-GameScenario::GameScenario(std::string rowsPath, int idleSeconds, int dragMoves, int arrangeSeconds)
-    : rowsPath_(std::move(rowsPath)),
-      idleSeconds_(idleSeconds),
+GameScenario::GameScenario(int idleSeconds, int dragMoves, int arrangeSeconds)
+    : idleSeconds_(idleSeconds),
       dragMoves_(dragMoves),
       arrangeSeconds_(arrangeSeconds),
       meter_(this) {
@@ -56,7 +56,7 @@ GameScenario::GameScenario(std::string rowsPath, int idleSeconds, int dragMoves,
 
 void GameScenario::Row(const std::string& figure, const std::string& measured,
                        const std::string& target, bool met) {
-  AppendRow(rowsPath_, {figure, measured, target, met ? Verdict::met : Verdict::missed});
+  AddFigure(figure, target, measured, Met(met));
 }
 
 void GameScenario::After(int ms, std::function<void()> step) {
@@ -77,7 +77,7 @@ void GameScenario::Begin() {
       const std::string why = "not measured: no " + Text(controls_.Missing()) + " in this program";
       for (const char* figure : {"Idle and Review: CPU and timers", "Memorise and Arrange: wake-ups",
                                  "Dragging: one pointer move", "Timing: elapsed count"})
-        AppendRow(rowsPath_, {figure, why, "", Verdict::unknown});
+        AddFigure(figure, "", why, "-");
       QCoreApplication::quit();
       return;
     }
@@ -115,7 +115,7 @@ void GameScenario::StartGame() {
   // The game shows its arrange phase through Check and the board; give up if it never comes.
   After(30000, [this] {
     if (arrangeSeen_) return;
-    AppendRow(rowsPath_, {"Arrange phase", "never began within 30 s of Generate", "", Verdict::missed});
+    AddFigure("Arrange phase", "", "never began within 30 s of Generate", "no");
     QCoreApplication::quit();
   });
 }
@@ -143,7 +143,7 @@ void GameScenario::ArrangeStarted() {
     DragBench drag(controls_);
     const DragResult d = drag.Run(dragMoves_);
     if (!d.ran) {
-      AppendRow(rowsPath_, {"Dragging: one pointer move", "not measured: " + Text(d.problem), "", Verdict::unknown});
+      AddFigure("Dragging: one pointer move", "", "not measured: " + Text(d.problem), "-");
     } else {
       Row("Dragging: one pointer move (offscreen), mean of " + std::to_string(d.moves),
           Fixed(d.meanUs, 1) + " µs (median " + Fixed(d.medianUs, 1) + ", p99 " + Fixed(d.p99Us, 1) + ")",

@@ -15,11 +15,11 @@ namespace velnor::bench {
 // After the first paint: 20 s in Idle, Generate, the memorise phase in real time,
 // at the arrange phase's start a drag of thousands of moves, then the elapsed
 // count read 60 s after the phase began, Check (its boxes answered), 20 s in
-// Review, and quit. Each figure goes to the rows file as a table row. All timers
+// Review, and quit. Each figure goes to the benchmark table. All timers
 // of the scenario are its children, so the meter leaves them out.
 class GameScenario : public QObject {
  public:
-  GameScenario(std::string rowsPath, int idleSeconds, int dragMoves, int arrangeSeconds);
+  GameScenario(int idleSeconds, int dragMoves, int arrangeSeconds);
   void Begin();  // call once the window has been painted
 
  protected:
@@ -35,7 +35,6 @@ class GameScenario : public QObject {
   void Finish();
   void Row(const std::string& figure, const std::string& measured, const std::string& target, bool met);
 
-  std::string rowsPath_;
   int idleSeconds_, dragMoves_, arrangeSeconds_;
   GameControls controls_;
   ActivityMeter meter_;

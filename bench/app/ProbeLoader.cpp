@@ -2,8 +2,8 @@
 //
 //   VELNOR_PROBE=startup   writes CLOCK_MONOTONIC nanoseconds at the first paint to the
 //                          descriptor VELNOR_PROBE_FD, then quits.
-//   VELNOR_PROBE=scenario  plays one game (GameScenario) and appends the table rows to
-//                          the file VELNOR_BENCH_ROWS. VELNOR_IDLE_SECONDS (20),
+//   VELNOR_PROBE=scenario  plays one game (GameScenario) and adds its rows to the
+//                          benchmark table (VELNOR_BENCH_TABLE). VELNOR_IDLE_SECONDS (20),
 //                          VELNOR_DRAG_MOVES (5000) and VELNOR_ARRANGE_SECONDS (60)
 //                          shorten it while working on the benchmark.
 #include <unistd.h>
@@ -44,9 +44,8 @@ void StartProbe() {
   if (mode == "startup") {
     new velnor::bench::FirstPaintWatch(ReportFirstPaint, app);
   } else if (mode == "scenario") {
-    auto* scenario = new velnor::bench::GameScenario(
-        qEnvironmentVariable("VELNOR_BENCH_ROWS").toStdString(), EnvInt("VELNOR_IDLE_SECONDS", 20),
-        EnvInt("VELNOR_DRAG_MOVES", 5000), EnvInt("VELNOR_ARRANGE_SECONDS", 60));
+    auto* scenario = new velnor::bench::GameScenario(EnvInt("VELNOR_IDLE_SECONDS", 20), EnvInt("VELNOR_DRAG_MOVES", 5000),
+                                                     EnvInt("VELNOR_ARRANGE_SECONDS", 60));
     scenario->setParent(app);
     new velnor::bench::FirstPaintWatch([scenario] { scenario->Begin(); }, app);
   } else if (!mode.isEmpty()) {

@@ -1,12 +1,13 @@
 // Starts the game and the reference program in turns and compares their start-up time and peak memory.
 //
-//   velnor_bench_startup --probe PROBE.so --runs N --label TEXT --rows FILE REFERENCE GAME
+//   velnor_bench_startup --probe PROBE.so --runs N --label TEXT REFERENCE GAME
 //
 // Each run forks, takes CLOCK_MONOTONIC just before the fork and execs the program
 // with the probe preloaded (VELNOR_PROBE=startup); the probe writes the same clock
 // at the first paint and quits. The start-up time is the difference; the peak
 // resident set comes from wait4. The two programs alternate which goes first in
-// each round, after two warm-up rounds that are not counted.
+// each round, after two warm-up rounds that are not counted. The rows go to the
+// benchmark table (bench/BenchTable.h).
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -22,13 +23,14 @@
 #include <string>
 #include <vector>
 
-#include "bench/app/BenchRows.h"
+#include "bench/BenchTable.h"
+#include "bench/app/FormatNumber.h"
 
 namespace {
 
-using velnor::bench::AppendRow;
+using velnor::bench::AddFigure;
 using velnor::bench::Fixed;
-using velnor::bench::Verdict;
+using velnor::bench::Met;
 
 struct Run {
   double ms;     // process start to first paint
@@ -89,7 +91,7 @@ double Median(std::vector<double> values) {
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 int Usage() {
-  std::fprintf(stderr, "usage: velnor_bench_startup --probe PROBE.so [--runs N] [--label TEXT] [--rows FILE] "
+  std::fprintf(stderr, "usage: velnor_bench_startup --probe PROBE.so [--runs N] [--label TEXT] "
                        "REFERENCE GAME\n");
   return 2;
 }
@@ -97,7 +99,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string probe, label = "default platform", rows;
+  std::string probe, label = "default platform";
   int runs = 15;
   std::vector<std::string> programs;
   for (int i = 1; i < argc; ++i) {
@@ -105,7 +107,6 @@ int main(int argc, char** argv) {
     if (i + 1 < argc && arg == "--probe") probe = argv[++i];
     else if (i + 1 < argc && arg == "--runs") runs = std::atoi(argv[++i]);
     else if (i + 1 < argc && arg == "--label") label = argv[++i];
-    else if (i + 1 < argc && arg == "--rows") rows = argv[++i];
     else if (arg.rfind("--", 0) == 0) return Usage();
     else programs.push_back(arg);
   }
@@ -126,8 +127,7 @@ int main(int argc, char** argv) {
       if (gameTurn && !haveGame) continue;
       const auto run = StartOnce(gameTurn ? game : reference, probe);
       if (!run) {
-        AppendRow(rows, {timeFigure, BaseName(gameTurn ? game : reference) + " gave no first paint", "<= 1.15x",
-                         Verdict::missed});
+        AddFigure(timeFigure, "<= 1.15x", BaseName(gameTurn ? game : reference) + " gave no first paint", "no");
         return 1;
       }
       if (round < kWarmUp) continue;
@@ -138,21 +138,19 @@ int main(int argc, char** argv) {
 
   const double refTime = Median(refMs), refMem = Median(refRss);
   if (!haveGame) {
-    AppendRow(rows, {timeFigure, "minimal " + Fixed(refTime, 1) + " ms; " + BaseName(game) + " not built", "<= 1.15x",
-                     Verdict::unknown});
-    AppendRow(rows, {rssFigure, "minimal " + Fixed(refMem, 1) + " MiB; " + BaseName(game) + " not built", "<= 1.20x",
-                     Verdict::unknown});
+    AddFigure(timeFigure, "<= 1.15x", "minimal " + Fixed(refTime, 1) + " ms; " + BaseName(game) + " not built", "-");
+    AddFigure(rssFigure, "<= 1.20x", "minimal " + Fixed(refMem, 1) + " MiB; " + BaseName(game) + " not built", "-");
     return 0;
   }
   const double gameTime = Median(gameMs), gameMem = Median(gameRss);
   const double timeRatio = gameTime / refTime, memRatio = gameMem / refMem;
-  AppendRow(rows, {timeFigure,
-                   BaseName(game) + " " + Fixed(gameTime, 1) + " ms / minimal " + Fixed(refTime, 1) +
-                       " ms = " + Fixed(timeRatio, 2) + "x",
-                   "<= 1.15x", timeRatio <= 1.15 ? Verdict::met : Verdict::missed});
-  AppendRow(rows, {rssFigure,
-                   BaseName(game) + " " + Fixed(gameMem, 1) + " MiB / minimal " + Fixed(refMem, 1) +
-                       " MiB = " + Fixed(memRatio, 2) + "x",
-                   "<= 1.20x", memRatio <= 1.20 ? Verdict::met : Verdict::missed});
+  AddFigure(timeFigure, "<= 1.15x",
+            BaseName(game) + " " + Fixed(gameTime, 1) + " ms / minimal " + Fixed(refTime, 1) + " ms = " +
+                Fixed(timeRatio, 2) + "x",
+            Met(timeRatio <= 1.15));
+  AddFigure(rssFigure, "<= 1.20x",
+            BaseName(game) + " " + Fixed(gameMem, 1) + " MiB / minimal " + Fixed(refMem, 1) + " MiB = " +
+                Fixed(memRatio, 2) + "x",
+            Met(memRatio <= 1.20));
   return 0;
 }
