@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QStringList>
 #include <ctime>
 
@@ -51,6 +52,13 @@ Activity ActivityMeter::Stop() {
 }
 
 bool ActivityMeter::eventFilter(QObject* watched, QEvent* event) {
+  // VELNOR_PROBE_LOG_PAINTS=1 lists every paint while measuring, to find what wakes the program.
+  static const bool logPaints = qEnvironmentVariableIsSet("VELNOR_PROBE_LOG_PAINTS");
+  if (running_ && logPaints && event->type() == QEvent::Paint) {
+    const QRect r = static_cast<QPaintEvent*>(event)->rect();
+    qInfo("paint %s %s %dx%d+%d+%d", watched->metaObject()->className(), qPrintable(watched->objectName()),
+          r.width(), r.height(), r.x(), r.y());
+  }
   if (running_ && event->type() == QEvent::Timer && watched != owner_ &&
       watched->parent() != owner_ && watched != this) {
     ++activity_.timerEvents;

@@ -48,6 +48,7 @@ QString GameControls::Missing() const {
 
 QString GameControls::StatusText(int panel) const {
   if (!status) return {};
+  if (auto* named = status->findChild<QLabel*>(QString("SB%1").arg(panel))) return named->text();
   auto labels = status->findChildren<QLabel*>();
   std::sort(labels.begin(), labels.end(),
             [](QLabel* a, QLabel* b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });

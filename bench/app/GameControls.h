@@ -22,7 +22,7 @@ struct GameControls {
   bool Complete() const { return window && board && check && generate && status; }
   QString Missing() const;  // the names of the controls not found, for the report
 
-  // The text of a status bar panel (0 or 1); its labels from left to right.
+  // The text of a status bar panel (0 or 1): the label SB0 or SB1, else the bar's labels from left to right.
   QString StatusText(int panel) const;
 };
 

@@ -100,7 +100,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::string probe, label = "default platform";
-  int runs = 15;
+  int runs = 31;
   std::vector<std::string> programs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
