@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "bench/BenchTable.h"
@@ -19,16 +20,22 @@ constexpr long kStripArea = long{kStripWidth} * kStripHeight;
 
 std::string Text(const QString& text) { return text.toStdString(); }
 
-// Timer events and wake-ups against one a second for each running timer.
-bool OncePerSecond(const Activity& a, int runningTimers) {
-  const long expected = std::lround(a.seconds) * runningTimers;
-  return std::labs(a.timerEvents - expected) <= runningTimers && a.wakeUps <= expected + 2;
+// The running game timer fires once a second and the process wakes about once a
+// second for it. The wake-up that ends the measurement is the meter's own and is
+// left out; Qt's own rare timers (the pixmap cache's 30 s flush) fit in the 10 %.
+long OwnWakeUps(const Activity& a) { return std::max(0L, a.wakeUps - 1); }
+
+bool OncePerSecond(const Activity& a, const QString& timer) {
+  const auto fired = a.timersByReceiver.find(timer);
+  const long ticks = fired == a.timersByReceiver.end() ? 0 : fired->second;
+  return std::labs(ticks - std::lround(a.seconds)) <= 1 &&
+         static_cast<double>(OwnWakeUps(a)) <= 1.1 * a.seconds;
 }
 
 std::string Describe(const Activity& a) {
-  return std::to_string(a.timerEvents) + " timer events (" + Text(a.TimerList()) + "), " +
-         std::to_string(a.wakeUps) + " wake-ups, " + Fixed(a.cpuMs, 1) + " ms CPU in " +
-         Fixed(a.seconds, 1) + " s";
+  return "timers: " + Text(a.TimerList()) + "; " + std::to_string(OwnWakeUps(a)) + " wake-ups in " +
+         Fixed(a.seconds, 1) + " s = " + Fixed(static_cast<double>(OwnWakeUps(a)) / a.seconds, 2) + "/s; " +
+         Fixed(a.cpuMs, 1) + " ms CPU";
 }
 }  // namespace
 
@@ -91,7 +98,7 @@ void GameScenario::MeasureIdle(const char* phase, std::function<void()> next) {
     const Activity a = meter_.Stop();
     Row(std::string("Idle in ") + phase + ": CPU and timers over " + std::to_string(idleSeconds_) + " s",
         Fixed(a.cpuMs, 2) + " ms CPU, timers: " + Text(a.TimerList()) + ", " +
-            std::to_string(a.wakeUps) + " wake-ups",
+            std::to_string(OwnWakeUps(a)) + " wake-ups",
         "< 10 ms CPU, no timer", a.cpuMs < 10.0 && a.timerEvents == 0);
     next();
   });
@@ -106,12 +113,7 @@ void GameScenario::StartGame() {
   After(500, [this] {
     if (inMemorise_) meter_.Start();
   });
-  After(7500, [this] {
-    if (!inMemorise_) return;
-    inMemorise_ = false;
-    const Activity a = meter_.Stop();
-    Row("Memorise: timer wake-ups", Describe(a), "1 a second (1 timer running)", OncePerSecond(a, 1));
-  });
+  After(7500, [this] { EndMemorise(); });
   // The game shows its arrange phase through Check and the board; give up if it never comes.
   After(30000, [this] {
     if (arrangeSeen_) return;
@@ -133,12 +135,15 @@ bool GameScenario::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+void GameScenario::EndMemorise() {
+  if (!inMemorise_) return;
+  inMemorise_ = false;
+  const Activity a = meter_.Stop();
+  Row("Memorise: timer wake-ups", Describe(a), "Timer1 once a second, <= 1.1 wake-ups/s", OncePerSecond(a, "Timer1"));
+}
+
 void GameScenario::ArrangeStarted() {
-  if (inMemorise_) {
-    inMemorise_ = false;
-    const Activity a = meter_.Stop();
-    Row("Memorise: timer wake-ups", Describe(a), "1 a second (1 timer running)", OncePerSecond(a, 1));
-  }
+  EndMemorise();
   After(300, [this] {
     DragBench drag(controls_);
     const DragResult d = drag.Run(dragMoves_);
@@ -162,7 +167,7 @@ void GameScenario::ArrangeStarted() {
     const qint64 left = arrangeSeconds_ * 1000 - sinceArrange_.elapsed();
     After(static_cast<int>(left) - 500, [this] {
       const Activity a = meter_.Stop();
-      Row("Arrange: timer wake-ups", Describe(a), "1 a second (1 timer running)", OncePerSecond(a, 1));
+      Row("Arrange: timer wake-ups", Describe(a), "Timer2 once a second, <= 1.1 wake-ups/s", OncePerSecond(a, "Timer2"));
     });
     After(static_cast<int>(left), [this] { ReadElapsedCount(); });
   });

@@ -29,6 +29,7 @@ class GameScenario : public QObject {
   void After(int ms, std::function<void()> step);  // one precise single shot, owned here
   void MeasureIdle(const char* phase, std::function<void()> next);
   void StartGame();
+  void EndMemorise();  // measured from 0.5 s after Generate to 7.5 s or the arrange phase
   void ArrangeStarted();
   void ReadElapsedCount();
   void CheckAndReview();
