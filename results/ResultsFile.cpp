@@ -37,8 +37,11 @@ void IgnoreFileSizeSignal() {
   });
 }
 
+// Waits for the lock. Where the file system has no locks at all, the operation goes on
+// without one: a lone copy of the game must still be able to keep its records.
 void Lock(int fd, int operation) {
   while (::flock(fd, operation) != 0) {
+    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) return;
     if (errno != EINTR) ThrowErrno();
   }
 }
@@ -107,41 +110,48 @@ void ReadAt(int fd, char* into, std::size_t count, off_t offset) {
   }
 }
 
-// The last lines of the first `size` bytes of the file, reading backwards a block at
-// a time until five line ends precede the final line (or the start is reached).
+// The last lines of the first `size` bytes of the file. Blocks are read backwards only
+// to find where the fifth line from the end starts; the lines themselves are then
+// taken from the last block, or read again in one piece when they reach further back
+// (so a long line is held once, not once per block and again joined).
 TLastFive LastLines(int fd, off_t size, std::size_t block) {
   TLastFive result;
   if (size <= 0) return result;
 
-  std::vector<std::string> blocks;  // newest first
-  off_t from = size;                // start of the bytes read so far
-  off_t start = -1;                 // first byte of the oldest wanted line, once known
+  std::string lastBlock;
+  std::string bytes;
+  off_t from = size;  // start of the bytes scanned so far
+  off_t start = -1;   // first byte of the oldest wanted line, once known
   std::size_t lineEnds = 0;
-  bool finalByte = true;
   while (start < 0 && from > 0) {
     const off_t length = std::min<off_t>(from, static_cast<off_t>(block));
     from -= length;
-    std::string bytes(static_cast<std::size_t>(length), '\0');
+    bytes.resize(static_cast<std::size_t>(length));
     ReadAt(fd, bytes.data(), bytes.size(), from);
     std::size_t i = bytes.size();
     // The file's own last line end closes the last line; it does not start another.
-    if (finalByte && bytes.back() == '\n') --i;
-    finalByte = false;
+    if (from + length == size && bytes.back() == '\n') --i;
     while (i-- > 0) {
       if (bytes[i] == '\n' && ++lineEnds == kLineCount) {
         start = from + static_cast<off_t>(i) + 1;
         break;
       }
     }
-    blocks.push_back(std::move(bytes));
+    if (from + length == size) lastBlock = bytes;
   }
   if (start < 0) start = 0;
 
-  std::string tail;
-  tail.reserve(static_cast<std::size_t>(size - from));
-  for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) tail += *it;
-  std::string_view lines(tail);
-  lines.remove_prefix(static_cast<std::size_t>(start - from));
+  const off_t lastFrom = size - static_cast<off_t>(lastBlock.size());
+  std::string wanted;
+  if (start >= lastFrom) {
+    wanted = lastBlock.substr(static_cast<std::size_t>(start - lastFrom));
+  } else {
+    lastBlock = std::string();
+    wanted.resize(static_cast<std::size_t>(size - start));
+    ReadAt(fd, wanted.data(), wanted.size(), start);
+  }
+
+  std::string_view lines(wanted);
   for (std::size_t n = 0; !lines.empty(); ++n) {
     const std::size_t end = lines.find('\n');
     if (end == std::string_view::npos) {

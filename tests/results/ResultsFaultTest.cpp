@@ -1,6 +1,8 @@
 // Real failures and rival writers: the results file must never hold half a record or lose one.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -79,6 +81,27 @@ TEST_F(ResultsFaultTest, AFileSizeLimitInTheMiddleOfARecordLeavesTheFileAsItWas)
   EXPECT_EQ(file_.ReadLastFive(), (TLastFive{"Anna 12", "Boris 7", "", "", ""}));
 }
 
+// A real full disk: a one-page tmpfs mounted in the child's own mount namespace, so the
+// machine never sees it. The record fits partly in the page left, then the disk is full.
+TEST_F(ResultsFaultTest, ADiskThatFillsInTheMiddleOfARecordLeavesTheFileAsItWas) {
+  constexpr int kCannotMount = 20;
+  const std::string before = "Anna 12\r\n" + std::string(4096 - 9 - 10 - 2, 'x') + "\r\n";
+  const std::filesystem::path disk = folder_ / "disk";
+  std::filesystem::create_directory(disk);
+  const int status = RunInChild([&] {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=4k") != 0) {
+      return kCannotMount;
+    }
+    const std::filesystem::path record = disk / "Record.txt";
+    WriteBytes(record, before);
+    const int append = FailsWith("Disk full", [&] { TResultsFile(record).AppendResult("Vera Longname", 30); });
+    return append != kRightError ? append : ReadBytes(record) == before ? kRightError : 3;
+  });
+  if (status == kCannotMount) GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(status, kRightError);
+}
+
 TEST_F(ResultsFaultTest, NoDescriptorLeftIsTooManyOpenFiles) {
   WriteBytes(record_, "Anna 12\r\n");
   const int status = RunInChild([&] {
@@ -105,7 +128,10 @@ TEST_F(ResultsFaultTest, TwoWritersNeitherInterleaveNorLoseRecordsAndReadersSeeW
   std::vector<pid_t> writers;
   for (int writer = 0; writer < 2; ++writer) {
     const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
+    if (pid < 0) {
+      ADD_FAILURE() << "cannot start a writer";
+      break;
+    }
     if (pid == 0) {
       int status = 0;
       try {
