@@ -7,10 +7,11 @@ CORE_PACKAGES  := g++ cmake make libgtest-dev
 GUI_PACKAGES   := qt6-base-dev xvfb xauth
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev
+SHOT_PACKAGES  := xdotool imagemagick
 FUZZ_SECONDS   ?= 60
 JOBS           ?= $(shell nproc)
 
-.PHONY: all run test test-asan bench fuzz deps build clean
+.PHONY: all run test test-asan bench fuzz screenshot deps build clean
 
 all: build
 
@@ -49,6 +50,11 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@scripts/fuzz.sh $(FUZZ_SECONDS) build/fuzz
+
+# Plays the real game under a private Xvfb and pictures its window: docs/screenshot.png.
+screenshot: build
+	@scripts/ensure-packages.sh $(SHOT_PACKAGES)
+	@scripts/screenshot.sh
 
 clean:
 	rm -rf build

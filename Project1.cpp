@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "windows/ApplicationTitle.h"
 #include "windows/Unit1.h"
@@ -10,13 +11,19 @@
 
 namespace {
 
-// Without a display Qt aborts with a long message; one plain line says it better.
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Without a display Qt aborts with a long message; one plain line says it better. A
+// platform chosen by QT_QPA_PLATFORM other than X11 or Wayland (offscreen, vnc, a
+// framebuffer) needs neither variable.
 bool HasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return true;
-  }
-  return false;
+  if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
+  if (!IsSet("QT_QPA_PLATFORM")) return false;
+  const std::string_view platform = std::getenv("QT_QPA_PLATFORM");
+  return !platform.starts_with("xcb") && !platform.starts_with("wayland");
 }
 
 }  // namespace

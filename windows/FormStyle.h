@@ -3,12 +3,20 @@
 
 #include <QFont>
 
+class QPushButton;
 class QWidget;
 
 namespace velnor {
 
 // The system's sans serif at the given pixel height; the windows use 11.
 QFont FormFont(int pixelHeight = 11);
+
+// The font narrowed (by its stretch, down to 70 %) until the text fits in room pixels:
+// the captions were laid out for a narrower font than most systems' sans serif.
+QFont NarrowedToFit(QFont font, const QString& text, int room);
+
+// Narrows the button's font until its caption fits between its edges.
+void FitCaption(QPushButton& button);
 
 // Puts the window's frame in the middle of the available area of its screen.
 void CentreOnScreen(QWidget& window);

@@ -164,11 +164,13 @@ void TfrmMain::CreateControls() {
   Button1_ = new QPushButton(QStringLiteral("Проверить размещение"), client_);
   Button1_->setObjectName(QStringLiteral("Button1"));
   Button1_->setGeometry(208, 192, 129, 25);
+  FitCaption(*Button1_);
   connect(Button1_, &QPushButton::clicked, this, Handler(&TfrmMain::Button1Click));
 
   Button2_ = new QPushButton(QStringLiteral("Сгенерировать"), client_);
   Button2_->setObjectName(QStringLiteral("Button2"));
   Button2_->setGeometry(32, 192, 115, 25);
+  FitCaption(*Button2_);
   connect(Button2_, &QPushButton::clicked, this, Handler(&TfrmMain::Button2Click));
 
   pbr_ = new QProgressBar(client_);
@@ -181,6 +183,8 @@ void TfrmMain::CreateControls() {
   SB_ = new QStatusBar(client_);
   SB_->setObjectName(QStringLiteral("SB"));
   SB_->setGeometry(0, kClientSize.height() - kStatusHeight, kClientSize.width(), kStatusHeight);
+  // Qt's grip would take the end of the bar from the last panel; the frame resizes.
+  SB_->setSizeGripEnabled(false);
   for (int panel = 0; panel < 2; ++panel) {
     auto* label = new QLabel(SB_);
     label->setObjectName(QStringLiteral("SB%1").arg(panel));

@@ -52,6 +52,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void SetDialogs(TAboutBox* aboutBox, TInNM* inNM);
 
   TBoard& Board() { return board_; }
+  const TBoard& Board() const { return board_; }
   const TGame& Game() const { return game_; }
   const TPieceDrag& Drag() const { return drag_; }
   // The area under the menu bar that holds the controls.

@@ -28,7 +28,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect g
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setFont(LabelFont());
+  label->setFont(NarrowedToFit(LabelFont(), text, geometry.width()));
   label->setGeometry(geometry);
   return label;
 }

@@ -1,0 +1,291 @@
+// The main window as it comes up: places, captions, menu, tab order, the Idle state,
+// resizing and closing; the title and error-text rules.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "WindowTesting.h"
+#include "windows/ApplicationTitle.h"
+#include "windows/MessageBox.h"
+
+using namespace velnor;
+using namespace velnor::testing;
+
+class LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void controlsKeepTheirPlaces_data();
+  void controlsKeepTheirPlaces();
+  void windowFrameAndClientArea();
+  void controlsAreCreatedInOrder();
+  void fonts();
+  void menuCaptionsAndShortcuts_data();
+  void menuCaptionsAndShortcuts();
+  void levelsAreOneRadioGroup();
+  void tabOrder();
+  void startsIdle();
+  void resizingMovesOnlyBevelAndStatusBar();
+  void ctrlXClosesMidGame();
+  void applicationTitleRule_data();
+  void applicationTitleRule();
+  void errorTextGetsAFullStop_data();
+  void errorTextGetsAFullStop();
+};
+
+void LayoutTest::controlsKeepTheirPlaces_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<bool>("shown");
+  QTest::addColumn<bool>("enabled");
+  QTest::newRow("Bevel1") << "Bevel1" << QRect(0, 0, 421, 222) << "" << true << true;
+  QTest::newRow("pn1") << "pn1" << QRect(24, 32, 369, 65) << "" << true << true;
+  QTest::newRow("pn2") << "pn2" << QRect(24, 112, 369, 65) << "" << false << true;
+  QTest::newRow("Button1") << "Button1" << QRect(208, 192, 129, 25) << "Проверить размещение" << true << false;
+  QTest::newRow("Button2") << "Button2" << QRect(32, 192, 115, 25) << "Сгенерировать" << true << true;
+  QTest::newRow("pbr") << "pbr" << QRect(160, 8, 145, 16) << "" << false << true;
+  QTest::newRow("SB") << "SB" << QRect(0, 222, 421, 19) << "" << true << true;
+}
+
+void LayoutTest::controlsKeepTheirPlaces() {
+  QFETCH(QString, name);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, caption);
+  QFETCH(bool, shown);
+  QFETCH(bool, enabled);
+  TWindows w;
+  auto* control = Child<QWidget>(w.frmMain, name.toLatin1().constData());
+  QVERIFY(control);
+  QCOMPARE(control->parentWidget(), w.frmMain.Client());
+  QCOMPARE(control->geometry(), geometry);
+  QCOMPARE(control->isVisible(), shown);
+  QCOMPARE(control->isEnabled(), enabled);
+  if (auto* button = qobject_cast<QPushButton*>(control)) {
+    QCOMPARE(button->text(), caption);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QVERIFY(QFontMetrics(button->font()).horizontalAdvance(caption) <= room.width());  // not cut off
+  }
+}
+
+void LayoutTest::windowFrameAndClientArea() {
+  TWindows w;
+  QCOMPARE(w.frmMain.windowTitle(), QStringLiteral("Velnor"));
+  QCOMPARE(w.frmMain.Client()->size(), QSize(421, 241));
+  QCOMPARE(w.frmMain.Client()->mapTo(&w.frmMain, QPoint(0, 0)).y(), w.frmMain.menuWidget()->height());
+  QCOMPARE(w.frmMain.pos(), QPoint(219, 128));
+  const Qt::WindowFlags flags = w.frmMain.windowFlags();
+  QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QVERIFY(flags & Qt::WindowSystemMenuHint);
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QVERIFY(w.frmMain.minimumSize() != w.frmMain.maximumSize());  // sizeable
+
+  auto* lbmain = Child<QLabel>(w.frmMain, "lbmain");
+  QCOMPARE(lbmain->pos(), QPoint(137, 8));
+  QCOMPARE(lbmain->text(), QString());
+
+  auto* pbr = Child<QProgressBar>(w.frmMain, "pbr");
+  QCOMPARE(pbr->minimum(), 0);
+  QCOMPARE(pbr->maximum(), 9);
+  QVERIFY(!pbr->isTextVisible());
+  QCOMPARE(pbr->orientation(), Qt::Horizontal);
+
+  // Panel 0 is 300 wide; panel 1 takes the rest of the bar.
+  auto* sb0 = Child<QLabel>(w.frmMain, "SB0");
+  auto* sb1 = Child<QLabel>(w.frmMain, "SB1");
+  QCOMPARE(sb0->width(), 300);
+  QTRY_VERIFY(sb1->x() > sb0->geometry().right());
+  QVERIFY(sb1->geometry().right() >= 421 - 4);
+}
+
+void LayoutTest::controlsAreCreatedInOrder() {
+  TWindows w;
+  QStringList order;
+  for (QObject* child : w.frmMain.Client()->children())
+    if (child->isWidgetType()) order << child->objectName();
+  QCOMPARE(order, (QStringList{"lbmain", "Bevel1", "pn1", "pn2", "Button1", "Button2", "pbr", "SB"}));
+}
+
+void LayoutTest::fonts() {
+  TWindows w;
+  QCOMPARE(w.frmMain.Client()->font().pixelSize(), 11);
+  QCOMPARE(Child<QWidget>(w.frmMain, "Button2")->font().pixelSize(), 11);
+  auto* lbmain = Child<QLabel>(w.frmMain, "lbmain");
+  QCOMPARE(lbmain->font().pixelSize(), 16);
+  QVERIFY(lbmain->font().bold());
+  QCOMPARE(lbmain->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+void LayoutTest::menuCaptionsAndShortcuts_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("parentMenu");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QKeySequence>("shortcut");
+  QTest::newRow("N1") << "N1" << "" << "Игра" << QKeySequence();
+  QTest::newRow("N10") << "N10" << "N1" << "Результаты" << QKeySequence(QStringLiteral("Ctrl+R"));
+  QTest::newRow("N2") << "N2" << "N1" << "Закрыть" << QKeySequence(QStringLiteral("Ctrl+X"));
+  QTest::newRow("N3") << "N3" << "" << "Настройки" << QKeySequence();
+  QTest::newRow("N4") << "N4" << "N3" << "Уровень сложности" << QKeySequence();
+  QTest::newRow("N5") << "N5" << "N4" << "Легкий" << QKeySequence();
+  QTest::newRow("N6") << "N6" << "N4" << "Средний" << QKeySequence();
+  QTest::newRow("N7") << "N7" << "N4" << "Сложный" << QKeySequence();
+  QTest::newRow("N8") << "N8" << "" << "Помощь" << QKeySequence();
+  QTest::newRow("N9") << "N9" << "N8" << "О программе..." << QKeySequence();
+}
+
+void LayoutTest::menuCaptionsAndShortcuts() {
+  QFETCH(QString, name);
+  QFETCH(QString, parentMenu);
+  QFETCH(QString, caption);
+  QFETCH(QKeySequence, shortcut);
+  TWindows w;
+  QAction* action = nullptr;
+  if (auto* menu = w.frmMain.findChild<QMenu*>(name)) {
+    action = menu->menuAction();
+  } else {
+    action = w.frmMain.findChild<QAction*>(name);
+  }
+  QVERIFY(action);
+  QCOMPARE(action->text(), caption);
+  QCOMPARE(action->shortcut(), shortcut);
+  // Where it hangs: a top-level menu on the menu bar, or an item of its parent menu.
+  QWidget* owner = parentMenu.isEmpty() ? static_cast<QWidget*>(w.frmMain.menuBar())
+                                        : w.frmMain.findChild<QMenu*>(parentMenu);
+  QVERIFY(owner);
+  QVERIFY(owner->actions().contains(action));
+}
+
+void LayoutTest::levelsAreOneRadioGroup() {
+  TWindows w;
+  auto* N5 = Child<QAction>(w.frmMain, "N5");
+  auto* N6 = Child<QAction>(w.frmMain, "N6");
+  auto* N7 = Child<QAction>(w.frmMain, "N7");
+  auto* pbr = Child<QProgressBar>(w.frmMain, "pbr");
+  auto marks = [&] { return QList<bool>{N5->isChecked(), N6->isChecked(), N7->isChecked()}; };
+  QCOMPARE(marks(), (QList<bool>{true, false, false}));
+  QCOMPARE(N5->actionGroup(), N6->actionGroup());
+  QCOMPARE(N5->actionGroup(), N7->actionGroup());
+
+  struct Choice {
+    QAction* item;
+    QList<bool> marks;
+    int limit;
+  };
+  for (const Choice& choice : {Choice{N7, {false, false, true}, 5}, Choice{N7, {false, false, true}, 5},
+                               Choice{N6, {false, true, false}, 7}, Choice{N5, {true, false, false}, 9}}) {
+    choice.item->trigger();
+    QCOMPARE(marks(), choice.marks);
+    QCOMPARE(w.frmMain.Game().LevelLimit(), choice.limit);
+    QCOMPARE(pbr->maximum(), choice.limit);
+  }
+}
+
+void LayoutTest::tabOrder() {
+  TWindows w;
+  const QStringList expected{"pn1", "pn2", "Button1", "Button2", "pbr"};
+  QStringList chain;
+  QWidget* widget = w.pn1;
+  do {
+    if (expected.contains(widget->objectName())) chain << widget->objectName();
+    widget = widget->nextInFocusChain();
+  } while (widget != w.pn1);
+  QCOMPARE(chain, expected);
+}
+
+void LayoutTest::startsIdle() {
+  TWindows w;
+  for (int k = 0; k < kPairs; ++k) {
+    QCOMPARE(w.frmMain.Board().Figure(StripId::pn1, k).Left, SlotLeft(k));
+    QCOMPARE(w.frmMain.Board().Figure(StripId::pn2, k).Left, SlotLeft(k));
+  }
+  for (const char* name : {"Timer1", "Timer2"}) {
+    auto* timer = Child<QTimer>(w.frmMain, name);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+  }
+  QCOMPARE(w.StatusText(0), QString());
+  QCOMPARE(w.StatusText(1), QString());
+  QCOMPARE(w.frmMain.Game().LevelLimit(), 9);
+  QCOMPARE(w.frmMain.Game().MemoriseCount(), 0);
+  QCOMPARE(w.frmMain.Game().ElapsedCount(), 0);
+  QVERIFY(!w.AboutBox.isVisible());
+  QVERIFY(!w.InNM.isVisible());
+}
+
+void LayoutTest::resizingMovesOnlyBevelAndStatusBar() {
+  TWindows w;
+  QMap<QString, QRect> before;
+  for (const char* name : {"lbmain", "pn1", "pn2", "Button1", "Button2", "pbr"})
+    before[name] = Child<QWidget>(w.frmMain, name)->geometry();
+  const int panel1Width = Child<QWidget>(w.frmMain, "SB1")->width();
+
+  w.frmMain.resize(w.frmMain.size() + QSize(100, 50));
+  QTRY_COMPARE(w.frmMain.Client()->size(), QSize(521, 291));
+  for (auto it = before.cbegin(); it != before.cend(); ++it)
+    QCOMPARE(Child<QWidget>(w.frmMain, it.key().toLatin1().constData())->geometry(), it.value());
+  QCOMPARE(Child<QWidget>(w.frmMain, "Bevel1")->geometry(), QRect(0, 0, 521, 272));
+  QCOMPARE(Child<QWidget>(w.frmMain, "SB")->geometry(), QRect(0, 272, 521, 19));
+  QCOMPARE(Child<QWidget>(w.frmMain, "SB0")->width(), 300);
+  QTRY_COMPARE(Child<QWidget>(w.frmMain, "SB1")->width(), panel1Width + 100);
+}
+
+void LayoutTest::ctrlXClosesMidGame() {
+  TWindows w;
+  QTest::mouseClick(Child<QWidget>(w.frmMain, "Button2"), Qt::LeftButton);
+  QVERIFY(Child<QTimer>(w.frmMain, "Timer1")->isActive());
+  // The program's own event loop must end; a late exit code marks a loop that did not.
+  QTimer::singleShot(0, &w.frmMain, [&] { QTest::keyClick(&w.frmMain, Qt::Key_X, Qt::ControlModifier); });
+  QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+  QCOMPARE(QApplication::exec(), 0);
+  QVERIFY(!w.frmMain.isVisible());
+}
+
+void LayoutTest::applicationTitleRule_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("plain") << "/usr/games/velnor" << "velnor";
+  QTest::newRow("upper case") << "/opt/PROJECT1.EXE" << "Project1";
+  QTest::newRow("first dot cuts") << "/a.b/Velnor.tar.gz" << "Velnor";
+  QTest::newRow("mixed") << "VeLNoR" << "Velnor";
+  QTest::newRow("dot first") << "/x/.hidden" << "";
+  QTest::newRow("non-ASCII") << "/x/ИГРА.bin" << "Игра";
+}
+
+void LayoutTest::applicationTitleRule() {
+  QFETCH(QString, path);
+  QFETCH(QString, title);
+  QCOMPARE(ApplicationTitle(path), title);
+}
+
+void LayoutTest::errorTextGetsAFullStop_data() {
+  QTest::addColumn<QString>("error");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("letter") << "File not found" << "File not found.";
+  QTest::newRow("digit") << "I/O error 5" << "I/O error 5.";
+  QTest::newRow("full stop") << "Disk full." << "Disk full.";
+  QTest::newRow("bracket") << "Failed (x)" << "Failed (x)";
+  QTest::newRow("Cyrillic letter") << "Ошибка" << "Ошибка.";
+  QTest::newRow("empty") << "" << "";
+}
+
+void LayoutTest::errorTextGetsAFullStop() {
+  QFETCH(QString, error);
+  QFETCH(QString, shown);
+  QCOMPARE(TMessageBox::ErrorText(error), shown);
+}
+
+QTEST_MAIN(LayoutTest)
+#include "LayoutTest.moc"

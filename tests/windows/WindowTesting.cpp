@@ -1,0 +1,120 @@
+// The shared window-test fixture and the modal-window script.
+#include "WindowTesting.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "windows/ApplicationTitle.h"
+
+namespace velnor::testing {
+
+QString ExpectedTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
+
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+TWindows::TWindows() : previousDir_(QDir::currentPath()) {
+  InstallApplicationTitle();
+  frmMain.SetDialogs(&AboutBox, &InNM);
+  pn1 = Child<QWidget>(frmMain, "pn1");
+  pn2 = Child<QWidget>(frmMain, "pn2");
+  QDir::setCurrent(dir_.path());
+  frmMain.show();
+  frmMain.activateWindow();
+  if (!QTest::qWaitForWindowActive(&frmMain)) qWarning("frmMain did not become active");
+}
+
+TWindows::~TWindows() { QDir::setCurrent(previousDir_); }
+
+QString TWindows::RecordPath() const { return dir_.filePath(QStringLiteral("Record.txt")); }
+
+void TWindows::WriteRecord(const QByteArray& bytes) const {
+  QFile file(RecordPath());
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qWarning("cannot prepare Record.txt");
+}
+
+QByteArray TWindows::ReadRecord() const {
+  QFile file(RecordPath());
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString TWindows::StatusText(int panel) const {
+  return Child<QLabel>(frmMain, panel == 0 ? "SB0" : "SB1")->text();
+}
+
+QPoint TWindows::PieceCentre(int pair) const {
+  const TShape& piece = frmMain.Board().Figure(StripId::pn2, pair);
+  return QPoint(piece.Left + piece.Width / 2, piece.Top + piece.Height / 2);
+}
+
+void TWindows::DragPiece(int pair, int left, int top) const {
+  const TShape& piece = frmMain.Board().Figure(StripId::pn2, pair);
+  const QPoint from = PieceCentre(pair);
+  const QPoint to = from + QPoint(left - piece.Left, top - piece.Top);
+  QTest::mousePress(pn2, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(pn2, (from + to) / 2);
+  QTest::mouseMove(pn2, to);
+  QTest::mouseRelease(pn2, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void TWindows::FinishMemorising() {
+  for (int guard = 0; guard < 20 && !pn2->isVisible(); ++guard) frmMain.Timer1Timer();
+}
+
+TModalScript::TModalScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+  connect(&timer_, &QTimer::timeout, this, &TModalScript::Poll);
+  timer_.start(10);
+}
+
+void TModalScript::Poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || !modal->isVisible()) {
+    current_ = nullptr;
+    return;
+  }
+  if (modal == current_) return;  // still closing after its step
+  current_ = modal;
+  // The same window may be shown again at once (the name entry, About): its hiding
+  // makes it new for the script.
+  modal->installEventFilter(this);
+  if (answered_ < static_cast<int>(steps_.size())) {
+    steps_[static_cast<std::size_t>(answered_++)](modal);
+  } else {
+    ++unexpected_;
+    modal->close();
+  }
+}
+
+bool TModalScript::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched == current_) current_ = nullptr;
+  return false;
+}
+
+TModalScript::Step TModalScript::PressOk(Box* seen) {
+  return [seen](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) {
+      qWarning("expected a message box, found %s", modal->metaObject()->className());
+      modal->close();
+      return;
+    }
+    if (seen) {
+      seen->text = box->text();
+      seen->title = box->windowTitle();
+      seen->icon = box->icon();
+      seen->plainText = box->textFormat() == Qt::PlainText;
+      const QPoint screenCentre = box->screen()->availableGeometry().center();
+      seen->centred = (box->frameGeometry().center() - screenCentre).manhattanLength() <= 2;
+    }
+    box->button(QMessageBox::Ok)->click();
+  };
+}
+
+}  // namespace velnor::testing

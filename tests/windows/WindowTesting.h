@@ -1,0 +1,106 @@
+// What the window tests share: the three windows as start-up makes them, in a scratch
+// folder, and a script that answers modal windows while a handler waits for them.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+
+class QMessageBox;
+class QLabel;
+
+namespace velnor::testing {
+
+// The child of the given name and type; fails the test (returns null) when missing.
+template <typename T>
+T* Child(const QObject& parent, const char* name) {
+  T* child = parent.findChild<T*>(QLatin1String(name));
+  if (!child) qWarning("no child %s", name);
+  return child;
+}
+
+// The title the boxes must carry: the title rule applied to this test program,
+// e.g. "Gameplaytest".
+QString ExpectedTitle();
+
+// Types the text into the widget as key presses, one character each; unlike
+// QTest::keyClicks it takes any letters, Cyrillic ones too.
+void TypeText(QWidget* widget, const QString& text);
+
+// frmMain, AboutBox and InNM created in start-up's order, frmMain shown, with the
+// current folder a fresh empty one (where Record.txt lives) for the fixture's life.
+class TWindows {
+ public:
+  TWindows();
+  ~TWindows();
+
+  QString RecordPath() const;           // Record.txt in the scratch folder
+  void WriteRecord(const QByteArray& bytes) const;
+  QByteArray ReadRecord() const;        // empty when there is no file
+
+  QString StatusText(int panel) const;  // SB's panel 0 or 1
+  QPoint PieceCentre(int pair) const;   // in pn2's coordinates
+  // Drags piece pair with the left button from its centre to (left, top).
+  void DragPiece(int pair, int left, int top) const;
+  // Runs the memorise phase to its end by calling the tick handler.
+  void FinishMemorising();
+
+  TfrmMain frmMain;
+  TAboutBox AboutBox;
+  TInNM InNM;
+  QWidget* pn1;
+  QWidget* pn2;
+
+ private:
+  QTemporaryDir dir_;
+  QString previousDir_;
+};
+
+// Answers the modal windows that open while a test's call runs: step i handles the
+// i-th modal window, found through QApplication::activeModalWidget. A modal window
+// with no step left is closed and counted as unexpected.
+class TModalScript : public QObject {
+  Q_OBJECT
+
+ public:
+  using Step = std::function<void(QWidget* modal)>;
+  explicit TModalScript(std::vector<Step> steps);
+
+  int Answered() const { return answered_; }
+  int Unexpected() const { return unexpected_; }
+
+  // A step that records the message box's text, title and icon (unless seen is
+  // null), then presses its OK.
+  struct Box {
+    QString text;
+    QString title;
+    int icon = -1;
+    bool plainText = false;
+    bool centred = false;
+  };
+  static Step PressOk(Box* seen);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Poll();
+
+  std::vector<Step> steps_;
+  QTimer timer_;
+  QPointer<QWidget> current_;
+  int answered_ = 0;
+  int unexpected_ = 0;
+};
+
+}  // namespace velnor::testing
