@@ -6,7 +6,8 @@
 // with the probe preloaded (VELNOR_PROBE=startup); the probe writes the same clock
 // at the first paint and quits. The start-up time is the difference; the peak
 // resident set comes from wait4. The two programs alternate which goes first in
-// each round, after two warm-up rounds that are not counted. The rows go to the
+// each round, after two warm-up rounds that are not counted; as root they run at a
+// raised priority (nice -10) so that other work on the machine disturbs them less. The rows go to the
 // benchmark table (bench/BenchTable.h).
 #include <poll.h>
 #include <signal.h>
@@ -50,6 +51,8 @@ std::optional<Run> StartOnce(const std::string& program, const std::string& prob
   const pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
+    // Ahead of the builds that may share the machine, the same for both programs.
+    (void)setpriority(PRIO_PROCESS, 0, -10);  // refused unless root: then as it was
     setenv("VELNOR_PROBE", "startup", 1);
     setenv("VELNOR_PROBE_FD", std::to_string(fds[1]).c_str(), 1);
     setenv("LD_PRELOAD", probe.c_str(), 1);
