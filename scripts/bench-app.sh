@@ -12,7 +12,7 @@ set -euo pipefail
 
 build=$(cd "${1:?usage: scripts/bench-app.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/ensure-packages.sh" xvfb xauth
+"$here/ensure-packages.sh" xvfb xauth bsdextrautils  # column prints the table
 
 # shellcheck source=/dev/null
 . "$build/bench/app/bench-app-paths.sh"
