@@ -1,6 +1,8 @@
 // One game in real time, measured as it goes.
 #include "bench/app/GameScenario.h"
 
+#include <sys/resource.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -190,6 +192,12 @@ void GameScenario::CheckAndReview() {
   After(1000, [this] { MeasureIdle("Review", [this] { Finish(); }); });
 }
 
-void GameScenario::Finish() { QCoreApplication::quit(); }
+void GameScenario::Finish() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  AddFigure("Peak RSS over the whole game played (offscreen)", "reported",
+            Fixed(static_cast<double>(usage.ru_maxrss) / 1024.0, 1) + " MiB", "-");
+  QCoreApplication::quit();
+}
 
 }  // namespace velnor::bench
