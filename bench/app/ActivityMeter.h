@@ -12,7 +12,7 @@ struct Activity {
   double cpuMs = 0;         // CPU time of all the process's threads
   long wakeUps = 0;         // voluntary context switches: each is one sleep and one wake-up
   long timerEvents = 0;     // timer events delivered to the program's objects
-  std::map<QString, long> timersByReceiver;  // "Class name" per receiver
+  std::map<QString, long> timersByReceiver;  // per receiver: its object name, else its class
   QString TimerList() const;                 // "Timer2 x20, QWidget x1" or "none"
 };
 
