@@ -65,8 +65,13 @@ QT_QPA_PLATFORM=offscreen \
 if [ -x "$game" ]; then
   echo "One game in real time: 20 s Idle, memorise, 60 s Arrange with dragging, 20 s Review..." >&2
   mkdir "$work/game"
+  before=$(wc -l <"$VELNOR_BENCH_TABLE")
   (cd "$work/game" && QT_QPA_PLATFORM=offscreen VELNOR_PROBE=scenario \
-    LD_PRELOAD="$PROBE" "$game" 2>>"$work/programs.log") || failed "the game played"
+    LD_PRELOAD="$PROBE" timeout 300 "$game" 2>>"$work/programs.log") || failed "the game played"
+  # A game that crashed or hung leaves its rows out: say so in the table.
+  if ! tail -n +"$((before + 1))" "$VELNOR_BENCH_TABLE" | grep -q '^Idle in Review'; then
+    printf 'Game played in real time\tall its rows\tended early (status above)\tno\n' >>"$VELNOR_BENCH_TABLE"
+  fi
 else
   printf '%s\t\tnot measured: velnor is not built\t-\n' \
     "Idle and Review: CPU and timers" "Memorise and Arrange: wake-ups" \
