@@ -6,7 +6,7 @@
 # Start-up and peak memory: the game against bench/app's minimal Qt window, on an Xvfb
 # this script starts and on the offscreen platform. Then one game played in real time
 # on the offscreen platform: idling, timer wake-ups, dragging and the elapsed count.
-# BENCH_RUNS (31), BENCH_GAME (another build of the game) and the probe's VELNOR_*
+# BENCH_RUNS (51), BENCH_GAME (another build of the game) and the probe's VELNOR_*
 # variables (bench/app/ProbeLoader.cpp) shorten or redirect it while working on it.
 set -euo pipefail
 
@@ -42,10 +42,11 @@ fi
 export XDG_RUNTIME_DIR=$work
 unset WAYLAND_DISPLAY SESSION_MANAGER
 game=${BENCH_GAME:-${GAME:-$work/velnor}}
-runs=${BENCH_RUNS:-31}
+runs=${BENCH_RUNS:-51}
 
 # Xvfb picks a free display and writes its number on the descriptor we give it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# The display server works for the programs measured: at their priority when allowed.
+nice -n -10 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 if [ -s "$work/display" ]; then

@@ -1,7 +1,9 @@
 // Preloaded into a Qt program, starts the measurement that VELNOR_PROBE names.
 //
-//   VELNOR_PROBE=startup   writes CLOCK_MONOTONIC nanoseconds at the first paint to the
-//                          descriptor VELNOR_PROBE_FD, then quits.
+//   VELNOR_PROBE=startup   writes two CLOCK_MONOTONIC nanosecond counts to the descriptor
+//                          VELNOR_PROBE_FD: when the application object was being made
+//                          (the libraries are loaded by then) and when the first paint
+//                          was done; then quits.
 //   VELNOR_PROBE=scenario  plays one game (GameScenario) and adds its rows to the
 //                          benchmark table (VELNOR_BENCH_TABLE). VELNOR_IDLE_SECONDS (20),
 //                          VELNOR_DRAG_MOVES (5000) and VELNOR_ARRANGE_SECONDS (60)
@@ -25,18 +27,25 @@ int EnvInt(const char* name, int fallback) {
   return ok ? value : fallback;
 }
 
-void ReportFirstPaint() {
+long long MonotonicNs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+long long applicationNs = 0;
+
+void ReportFirstPaint() {
+  const long long ns = MonotonicNs();
   const int fd = EnvInt("VELNOR_PROBE_FD", -1);
-  const std::string line = std::to_string(ns) + "\n";
+  const std::string line = std::to_string(applicationNs) + " " + std::to_string(ns) + "\n";
   if (fd < 0 || write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
     std::fprintf(stderr, "velnor probe: cannot report the first paint\n");
   QCoreApplication::quit();
 }
 
 void StartProbe() {
+  applicationNs = MonotonicNs();
   const QByteArray mode = qgetenv("VELNOR_PROBE");
   // Programs this one starts must not carry the probe along.
   unsetenv("LD_PRELOAD");

@@ -34,8 +34,9 @@ using velnor::bench::Fixed;
 using velnor::bench::Met;
 
 struct Run {
-  double ms;     // process start to first paint
-  double rssMiB; // peak resident set
+  double ms;       // process start to first paint
+  double readyMs;  // process start to the application object (libraries loaded)
+  double rssMiB;   // peak resident set
 };
 
 long long MonotonicNs() {
@@ -81,9 +82,21 @@ std::optional<Run> StartOnce(const std::string& program, const std::string& prob
     std::fprintf(stderr, "%s: no first paint reported (status %d)\n", program.c_str(), status);
     return std::nullopt;
   }
-  const long long painted = std::atoll(text.c_str());
-  return Run{static_cast<double>(painted - start) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024.0};
+  long long ready = 0, painted = 0;
+  if (std::sscanf(text.c_str(), "%lld %lld", &ready, &painted) != 2) return std::nullopt;
+  return Run{static_cast<double>(painted - start) / 1e6, static_cast<double>(ready - start) / 1e6,
+             static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
+
+// Each program's runs, one value of each kind per run.
+struct Samples {
+  std::vector<double> ms, readyMs, rssMiB;
+  void Add(const Run& run) {
+    ms.push_back(run.ms);
+    readyMs.push_back(run.readyMs);
+    rssMiB.push_back(run.rssMiB);
+  }
+};
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -103,7 +116,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::string probe, label = "default platform";
-  int runs = 31;
+  int runs = 51;
   std::vector<std::string> programs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -122,7 +135,7 @@ int main(int argc, char** argv) {
   const std::string timeFigure = "Start-up to first paint (" + label + "), median of " + std::to_string(runs);
   const std::string rssFigure = "Peak RSS at first paint (" + label + "), median of " + std::to_string(runs);
 
-  std::vector<double> refMs, refRss, gameMs, gameRss;
+  Samples ref, gameSamples;
   constexpr int kWarmUp = 2;
   for (int round = 0; round < kWarmUp + runs; ++round) {
     for (int turn = 0; turn < 2; ++turn) {
@@ -133,23 +146,22 @@ int main(int argc, char** argv) {
         AddFigure(timeFigure, "<= 1.15x", BaseName(gameTurn ? game : reference) + " gave no first paint", "no");
         return 1;
       }
-      if (round < kWarmUp) continue;
-      (gameTurn ? gameMs : refMs).push_back(run->ms);
-      (gameTurn ? gameRss : refRss).push_back(run->rssMiB);
+      if (round >= kWarmUp) (gameTurn ? gameSamples : ref).Add(*run);
     }
   }
 
-  const double refTime = Median(refMs), refMem = Median(refRss);
+  const double refTime = Median(ref.ms), refMem = Median(ref.rssMiB);
   if (!haveGame) {
     AddFigure(timeFigure, "<= 1.15x", "minimal " + Fixed(refTime, 1) + " ms; " + BaseName(game) + " not built", "-");
     AddFigure(rssFigure, "<= 1.20x", "minimal " + Fixed(refMem, 1) + " MiB; " + BaseName(game) + " not built", "-");
     return 0;
   }
-  const double gameTime = Median(gameMs), gameMem = Median(gameRss);
+  const double gameTime = Median(gameSamples.ms), gameMem = Median(gameSamples.rssMiB);
   const double timeRatio = gameTime / refTime, memRatio = gameMem / refMem;
   AddFigure(timeFigure, "<= 1.15x",
             BaseName(game) + " " + Fixed(gameTime, 1) + " ms / minimal " + Fixed(refTime, 1) + " ms = " +
-                Fixed(timeRatio, 2) + "x",
+                Fixed(timeRatio, 2) + "x (libraries loaded and Qt starting at " + Fixed(Median(gameSamples.readyMs), 1) +
+                " / " + Fixed(Median(ref.readyMs), 1) + " ms)",
             Met(timeRatio <= 1.15));
   AddFigure(rssFigure, "<= 1.20x",
             BaseName(game) + " " + Fixed(gameMem, 1) + " MiB / minimal " + Fixed(refMem, 1) + " MiB = " +
