@@ -14,6 +14,8 @@ for program in "$build"/bench/*_bench; do
   echo "== $(basename "$program")"
   "$program" || status=1
 done
+echo "== game program"
+"$(dirname "$0")/bench-app.sh" "$build" || status=1
 
 echo
 echo "== Figures"

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Runs the game program's benchmarks; their rows join the table of scripts/bench.sh.
+#
+#   scripts/bench-app.sh BUILD_DIR   (a build of the release preset)
+#
+# Start-up and peak memory: the game against bench/app's minimal Qt window, on an Xvfb
+# this script starts and on the offscreen platform. Then one game played in real time
+# on the offscreen platform: idling, timer wake-ups, dragging and the elapsed count.
+# BENCH_RUNS (51), BENCH_GAME (another build of the game) and the probe's VELNOR_*
+# variables (bench/app/ProbeLoader.cpp) shorten or redirect it while working on it.
+set -euo pipefail
+
+build=$(cd "${1:?usage: scripts/bench-app.sh BUILD_DIR}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/ensure-packages.sh" xvfb xauth bsdextrautils  # column prints the table
+
+# shellcheck source=/dev/null
+. "$build/bench/app/bench-app-paths.sh"
+
+work=$(mktemp -d)
+chmod 700 "$work"
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+status=0
+failed() {
+  echo "$1 failed; the programs' last output:" >&2
+  tail -n 20 "$work/programs.log" >&2
+  status=1
+}
+
+# Run alone, it prints its own rows as scripts/bench.sh would.
+standalone=
+if [ -z "${VELNOR_BENCH_TABLE:-}" ]; then
+  standalone=1
+  export VELNOR_BENCH_TABLE=$work/table.tsv
+  : >"$VELNOR_BENCH_TABLE"
+fi
+export XDG_RUNTIME_DIR=$work
+unset WAYLAND_DISPLAY SESSION_MANAGER
+game=${BENCH_GAME:-${GAME:-$work/velnor}}
+runs=${BENCH_RUNS:-51}
+
+# Xvfb picks a free display and writes its number on the descriptor we give it.
+# The display server works for the programs measured: at their priority when allowed.
+nice -n -10 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+if [ -s "$work/display" ]; then
+  echo "Start-up and memory on Xvfb ($runs runs each)..." >&2
+  DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb \
+    "$LAUNCHER" --probe "$PROBE" --runs "$runs" --label "Xvfb" "$MINIMAL" "$game" \
+    2>>"$work/programs.log" || failed "start-up on Xvfb"
+else
+  printf 'Start-up to first paint (Xvfb)\t<= 1.15x\tXvfb did not start\tno\n' >>"$VELNOR_BENCH_TABLE"
+fi
+
+echo "Start-up and memory on the offscreen platform ($runs runs each)..." >&2
+QT_QPA_PLATFORM=offscreen \
+  "$LAUNCHER" --probe "$PROBE" --runs "$runs" --label "offscreen" "$MINIMAL" "$game" \
+  2>>"$work/programs.log" || failed "start-up offscreen"
+
+if [ -x "$game" ]; then
+  echo "One game in real time: 20 s Idle, memorise, 60 s Arrange with dragging, 20 s Review..." >&2
+  mkdir "$work/game"
+  before=$(wc -l <"$VELNOR_BENCH_TABLE")
+  (cd "$work/game" && QT_QPA_PLATFORM=offscreen VELNOR_PROBE=scenario \
+    LD_PRELOAD="$PROBE" timeout 300 "$game" 2>>"$work/programs.log") || failed "the game played"
+  # A game that crashed or hung leaves its rows out: say so in the table.
+  if ! tail -n +"$((before + 1))" "$VELNOR_BENCH_TABLE" | grep -q '^Idle in Review'; then
+    printf 'Game played in real time\tall its rows\tended early (status above)\tno\n' >>"$VELNOR_BENCH_TABLE"
+  fi
+else
+  printf '%s\t\tnot measured: velnor is not built\t-\n' \
+    "Idle and Review: CPU and timers" "Memorise and Arrange: wake-ups" \
+    "Dragging: one pointer move" "Timing: elapsed count" >>"$VELNOR_BENCH_TABLE"
+fi
+
+if [ -n "$standalone" ]; then
+  { printf 'figure\ttarget\tmeasured\tmet\n'; cat "$VELNOR_BENCH_TABLE"; } | column -t -s $'\t'
+fi
+exit $status
