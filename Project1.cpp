@@ -1,5 +1,6 @@
 // Start-up: the three windows, then the event loop until the main window closes.
 #include <QApplication>
+#include <QPixmapCache>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -34,6 +35,9 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication application(argc, argv);
+  // The style caches the pixmaps it draws with, and the cache's 30 s flush timer would
+  // wake the game while it waits for the player; the few pixmaps are cheap to redraw.
+  QPixmapCache::setCacheLimit(0);
   velnor::InstallApplicationTitle();
 
   velnor::TfrmMain frmMain;  // runs FormCreate once its controls exist
