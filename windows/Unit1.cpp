@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <cassert>
 
@@ -179,6 +181,13 @@ void TfrmMain::CreateControls() {
   pbr_->setRange(0, TGame::kEasy);
   pbr_->setValue(0);
   pbr_->setTextVisible(false);
+  // Fusion draws the bar's chunk as many stripes, which Qt's raster engine fills on its
+  // worker threads: several wake-ups a second in the memorise phase instead of one.
+  // The plain Windows style fills one rectangle; without it the bar keeps the app's style.
+  if (QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"))) {
+    plain->setParent(pbr_);
+    pbr_->setStyle(plain);
+  }
 
   SB_ = new QStatusBar(client_);
   SB_->setObjectName(QStringLiteral("SB"));
