@@ -42,11 +42,10 @@ TAboutBox::TAboutBox() : TCentredDialog(QStringLiteral("About"), QSize(424, 299)
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setGeometry(16, 16, 393, 225);
 
-  auto* image = new QLabel(panel);
-  image->setObjectName(QStringLiteral("Image1"));
-  image->setGeometry(8, 16, 377, 73);
-  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  image->setPixmap(QPixmap::fromImage(Banner()));
+  Image1_ = new QLabel(panel);
+  Image1_->setObjectName(QStringLiteral("Image1"));
+  Image1_->setGeometry(8, 16, 377, 73);
+  Image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   AddLabel(panel, "ProductName", QStringLiteral("Product Name: \"Velnor\""), QRect(88, 160, 207, 18))->setWordWrap(true);
   AddLabel(panel, "Version", QStringLiteral("Version: 1.1 (build 1.3)"), QRect(120, 178, 134, 18));
@@ -60,6 +59,13 @@ TAboutBox::TAboutBox() : TCentredDialog(QStringLiteral("About"), QSize(424, 299)
 }
 
 void TAboutBox::OKButtonClick() { accept(); }
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  // The large lettering costs a font of its own: not worth making at start-up for a
+  // window most games never open.
+  if (Image1_->pixmap().isNull()) Image1_->setPixmap(QPixmap::fromImage(Banner()));
+  TCentredDialog::showEvent(event);
+}
 
 QImage TAboutBox::Banner() {
   QImage banner(375, 68, QImage::Format_RGB888);

@@ -5,10 +5,13 @@
 
 #include "windows/CentredDialog.h"
 
+class QLabel;
+
 namespace velnor {
 
 // "About", with a close box only: a bevelled panel holding the banner and three
-// labels, and "OK", the default button. OK, Enter and the close box close it.
+// labels, and "OK", the default button. OK, Enter and the close box close it. The
+// banner is made when the window is first shown.
 class TAboutBox : public TCentredDialog {
   Q_OBJECT
 
@@ -21,6 +24,12 @@ class TAboutBox : public TCentredDialog {
 
  public slots:
   void OKButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QLabel* Image1_;
 };
 
 }  // namespace velnor
