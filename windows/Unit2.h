@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 
 #include "windows/CentredDialog.h"
 
@@ -11,7 +12,7 @@ namespace velnor {
 
 // "About", with a close box only: a bevelled panel holding the banner and three
 // labels, and "OK", the default button. OK, Enter and the close box close it. The
-// banner is made when the window is first shown.
+// banner is made, and the labels' fonts narrowed to fit, when the window is first shown.
 class TAboutBox : public TCentredDialog {
   Q_OBJECT
 
@@ -29,7 +30,10 @@ class TAboutBox : public TCentredDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void PrepareFirstShowing();
+
   QLabel* Image1_;
+  std::array<QLabel*, 3> captions_;
 };
 
 }  // namespace velnor

@@ -112,6 +112,7 @@ void DialogsTest::aboutLayout() {
   QFETCH(QRect, geometry);
   QFETCH(QString, caption);
   TWindows w;
+  w.AboutBox.show();  // the captions are fitted at the first showing
   QCOMPARE(w.AboutBox.windowTitle(), QStringLiteral("About"));
   QCOMPARE(w.AboutBox.size(), QSize(424, 299));
   QCOMPARE(w.AboutBox.minimumSize(), w.AboutBox.maximumSize());
