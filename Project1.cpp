@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "windows/ApplicationTitle.h"
+#include "windows/FormStyle.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
   // wake the game while it waits for the player; the few pixmaps are cheap to redraw.
   QPixmapCache::setCacheLimit(0);
   velnor::InstallApplicationTitle();
+  velnor::InstallApplicationFont();
 
   velnor::TfrmMain frmMain;  // runs FormCreate once its controls exist
   velnor::TAboutBox AboutBox;

@@ -14,9 +14,15 @@ namespace velnor {
 
 QFont FormFont(int pixelHeight) {
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setStyleHint(QFont::SansSerif);
+  font.setStyleHint(QFont::SansSerif);  // as InstallApplicationFont gives the menus
   font.setPixelSize(pixelHeight);
   return font;
+}
+
+void InstallApplicationFont() {
+  QFont font = QGuiApplication::font();
+  font.setStyleHint(QFont::SansSerif);
+  QGuiApplication::setFont(font);
 }
 
 QFont NarrowedToFit(QFont font, const QString& text, int room) {

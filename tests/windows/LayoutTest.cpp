@@ -2,6 +2,7 @@
 // resizing and closing; the title and error-text rules.
 #include <QAction>
 #include <QActionGroup>
+#include <QFontInfo>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -91,6 +92,8 @@ void LayoutTest::windowFrameAndClientArea() {
   QVERIFY(flags & Qt::WindowSystemMenuHint);
   QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
   QVERIFY(w.frmMain.minimumSize() != w.frmMain.maximumSize());  // sizeable
+  // The menus and the windows are lettered in one typeface.
+  QCOMPARE(QFontInfo(w.frmMain.menuBar()->font()).family(), QFontInfo(w.frmMain.Client()->font()).family());
 
   auto* lbmain = Child<QLabel>(w.frmMain, "lbmain");
   QCOMPARE(lbmain->pos(), QPoint(137, 8));
