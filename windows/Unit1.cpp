@@ -143,7 +143,10 @@ void TfrmMain::CreateControls() {
   countPalette.setColor(QPalette::WindowText, Qt::red);
   lbmain_->setPalette(countPalette);
   lbmain_->move(137, 8);
-  lbmain_->adjustSize();
+  // The count starts empty and takes no room: sizing it to its font now (or letting Qt
+  // do so when it is shown) would load the large bold font before anything needs it.
+  // SetCountText fits the label to each count.
+  lbmain_->resize(0, 0);
 
   Bevel1_ = new TTopLineBevel(client_);
   Bevel1_->setObjectName(QStringLiteral("Bevel1"));
