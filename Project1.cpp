@@ -1,10 +1,12 @@
 // Start-up: the three windows, then the event loop until the main window closes.
 #include <QApplication>
+#include <QPixmapCache>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "windows/ApplicationTitle.h"
+#include "windows/FormStyle.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -34,7 +36,11 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication application(argc, argv);
+  // The style caches the pixmaps it draws with, and the cache's 30 s flush timer would
+  // wake the game while it waits for the player; the few pixmaps are cheap to redraw.
+  QPixmapCache::setCacheLimit(0);
   velnor::InstallApplicationTitle();
+  velnor::InstallApplicationFont();
 
   velnor::TfrmMain frmMain;  // runs FormCreate once its controls exist
   velnor::TAboutBox AboutBox;

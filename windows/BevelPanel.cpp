@@ -24,7 +24,11 @@ void DrawBevel(QPainter& painter, const QRect& rect, TBevelCut cut, const QPalet
 }  // namespace
 
 TBevelPanel::TBevelPanel(TBevelCut outer, TBevelCut inner, QWidget* parent)
-    : QWidget(parent), outer_(outer), inner_(inner) {}
+    : QWidget(parent), outer_(outer), inner_(inner) {
+  // paintEvent fills the whole panel in the opaque button colour, so the widgets beneath
+  // need not repaint whenever a part of it does (each move of a dragged piece).
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void TBevelPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -8,21 +8,33 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace velnor {
 
 QFont FormFont(int pixelHeight) {
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setStyleHint(QFont::SansSerif);
+  font.setStyleHint(QFont::SansSerif);  // as InstallApplicationFont gives the menus
   font.setPixelSize(pixelHeight);
   return font;
 }
 
+void InstallApplicationFont() {
+  QFont font = QGuiApplication::font();
+  font.setStyleHint(QFont::SansSerif);
+  QGuiApplication::setFont(font);
+}
+
 QFont NarrowedToFit(QFont font, const QString& text, int room) {
   constexpr int kNarrowest = 70;  // percent; narrower lettering stops being legible
-  for (int stretch = 95; QFontMetrics(font).horizontalAdvance(text) > room && stretch >= kNarrowest; stretch -= 5)
+  const int width = QFontMetrics(font).horizontalAdvance(text);
+  if (width <= std::max(room, 0)) return font;  // fits, or has no width to narrow
+  // Every stretch measured loads a font of its own, so start from the one the widths'
+  // proportion gives (rounded down to 5 %) and go narrower only if hinting disagrees.
+  for (int stretch = std::max(kNarrowest, 100 * room / width / 5 * 5);; stretch -= 5) {
     font.setStretch(stretch);
-  return font;
+    if (stretch <= kNarrowest || QFontMetrics(font).horizontalAdvance(text) <= room) return font;
+  }
 }
 
 void FitCaption(QPushButton& button) {

@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <cassert>
 
@@ -141,7 +143,10 @@ void TfrmMain::CreateControls() {
   countPalette.setColor(QPalette::WindowText, Qt::red);
   lbmain_->setPalette(countPalette);
   lbmain_->move(137, 8);
-  lbmain_->adjustSize();
+  // The count starts empty and takes no room: sizing it to its font now (or letting Qt
+  // do so when it is shown) would load the large bold font before anything needs it.
+  // SetCountText fits the label to each count.
+  lbmain_->resize(0, 0);
 
   Bevel1_ = new TTopLineBevel(client_);
   Bevel1_->setObjectName(QStringLiteral("Bevel1"));
@@ -179,6 +184,13 @@ void TfrmMain::CreateControls() {
   pbr_->setRange(0, TGame::kEasy);
   pbr_->setValue(0);
   pbr_->setTextVisible(false);
+  // Fusion draws the bar's chunk as many stripes, which Qt's raster engine fills on its
+  // worker threads: several wake-ups a second in the memorise phase instead of one.
+  // The plain Windows style fills one rectangle; without it the bar keeps the app's style.
+  if (QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"))) {
+    plain->setParent(pbr_);
+    pbr_->setStyle(plain);
+  }
 
   SB_ = new QStatusBar(client_);
   SB_->setObjectName(QStringLiteral("SB"));

@@ -28,7 +28,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect g
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setFont(NarrowedToFit(LabelFont(), text, geometry.width()));
+  label->setFont(LabelFont());
   label->setGeometry(geometry);
   return label;
 }
@@ -42,15 +42,15 @@ TAboutBox::TAboutBox() : TCentredDialog(QStringLiteral("About"), QSize(424, 299)
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setGeometry(16, 16, 393, 225);
 
-  auto* image = new QLabel(panel);
-  image->setObjectName(QStringLiteral("Image1"));
-  image->setGeometry(8, 16, 377, 73);
-  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  image->setPixmap(QPixmap::fromImage(Banner()));
+  Image1_ = new QLabel(panel);
+  Image1_->setObjectName(QStringLiteral("Image1"));
+  Image1_->setGeometry(8, 16, 377, 73);
+  Image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  AddLabel(panel, "ProductName", QStringLiteral("Product Name: \"Velnor\""), QRect(88, 160, 207, 18))->setWordWrap(true);
-  AddLabel(panel, "Version", QStringLiteral("Version: 1.1 (build 1.3)"), QRect(120, 178, 134, 18));
-  AddLabel(panel, "Label1", QStringLiteral("Author: Tarvel"), QRect(120, 198, 128, 18));
+  captions_ = {AddLabel(panel, "ProductName", QStringLiteral("Product Name: \"Velnor\""), QRect(88, 160, 207, 18)),
+               AddLabel(panel, "Version", QStringLiteral("Version: 1.1 (build 1.3)"), QRect(120, 178, 134, 18)),
+               AddLabel(panel, "Label1", QStringLiteral("Author: Tarvel"), QRect(120, 198, 128, 18))};
+  captions_[0]->setWordWrap(true);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("OKButton"));
@@ -60,6 +60,18 @@ TAboutBox::TAboutBox() : TCentredDialog(QStringLiteral("About"), QSize(424, 299)
 }
 
 void TAboutBox::OKButtonClick() { accept(); }
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  if (Image1_->pixmap().isNull()) PrepareFirstShowing();
+  TCentredDialog::showEvent(event);
+}
+
+void TAboutBox::PrepareFirstShowing() {
+  // The large lettering and every narrowed caption load a font of their own: not worth
+  // doing at start-up for a window most games never open.
+  Image1_->setPixmap(QPixmap::fromImage(Banner()));
+  for (QLabel* label : captions_) label->setFont(NarrowedToFit(label->font(), label->text(), label->width()));
+}
 
 QImage TAboutBox::Banner() {
   QImage banner(375, 68, QImage::Format_RGB888);

@@ -2,13 +2,17 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 
 #include "windows/CentredDialog.h"
+
+class QLabel;
 
 namespace velnor {
 
 // "About", with a close box only: a bevelled panel holding the banner and three
-// labels, and "OK", the default button. OK, Enter and the close box close it.
+// labels, and "OK", the default button. OK, Enter and the close box close it. The
+// banner is made, and the labels' fonts narrowed to fit, when the window is first shown.
 class TAboutBox : public TCentredDialog {
   Q_OBJECT
 
@@ -21,6 +25,15 @@ class TAboutBox : public TCentredDialog {
 
  public slots:
   void OKButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void PrepareFirstShowing();
+
+  QLabel* Image1_;
+  std::array<QLabel*, 3> captions_;
 };
 
 }  // namespace velnor

@@ -112,6 +112,7 @@ void DialogsTest::aboutLayout() {
   QFETCH(QRect, geometry);
   QFETCH(QString, caption);
   TWindows w;
+  w.AboutBox.show();  // the captions are fitted at the first showing
   QCOMPARE(w.AboutBox.windowTitle(), QStringLiteral("About"));
   QCOMPARE(w.AboutBox.size(), QSize(424, 299));
   QCOMPARE(w.AboutBox.minimumSize(), w.AboutBox.maximumSize());
@@ -135,7 +136,9 @@ void DialogsTest::aboutLayout() {
 
 void DialogsTest::aboutBanner() {
   TWindows w;
+  w.AboutBox.show();  // the banner is made at the first showing
   const QImage banner = Child<QLabel>(w.AboutBox, "Image1")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  w.AboutBox.hide();
   QCOMPARE(banner.size(), QSize(375, 68));
   QCOMPARE(banner.pixel(0, 0), qRgb(192, 192, 192));
   QCOMPARE(banner.pixel(374, 67), qRgb(192, 192, 192));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 
 #include "WindowTesting.h"
 #include "windows/ApplicationTitle.h"
+#include "windows/FormStyle.h"
 #include "windows/MessageBox.h"
 
 using namespace velnor;
@@ -29,6 +31,9 @@ class LayoutTest : public QObject {
   void windowFrameAndClientArea();
   void controlsAreCreatedInOrder();
   void fonts();
+  void narrowedToFit_data();
+  void narrowedToFit();
+  void narrowedToFitStopsAtTheNarrowest();
   void menuCaptionsAndShortcuts_data();
   void menuCaptionsAndShortcuts();
   void levelsAreOneRadioGroup();
@@ -126,6 +131,40 @@ void LayoutTest::fonts() {
   QCOMPARE(lbmain->font().pixelSize(), 16);
   QVERIFY(lbmain->font().bold());
   QCOMPARE(lbmain->palette().color(QPalette::WindowText), QColor(Qt::red));
+  // The menus and the windows are lettered in one typeface.
+  QCOMPARE(QFontInfo(w.frmMain.menuBar()->font()).family(), QFontInfo(w.frmMain.Client()->font()).family());
+}
+
+void LayoutTest::narrowedToFit_data() {
+  QTest::addColumn<int>("percent");  // the room as a share of the text's full width
+  for (int percent : {100, 99, 96, 93, 90, 87, 84, 81, 78, 76})
+    QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(percent))) << percent;
+}
+
+void LayoutTest::narrowedToFit() {
+  // The widest stretch in 5 % steps that fits, as trying one step after another would give.
+  QFETCH(int, percent);
+  const QString text = QStringLiteral("Проверить размещение");
+  const QFont full = FormFont();
+  const int room = QFontMetrics(full).horizontalAdvance(text) * percent / 100;
+  const QFont narrowed = NarrowedToFit(full, text, room);
+  QCOMPARE(narrowed.pixelSize(), 11);
+  QVERIFY(QFontMetrics(narrowed).horizontalAdvance(text) <= room);
+  if (percent == 100) {
+    QCOMPARE(narrowed, full);
+  } else {
+    QFont wider = narrowed;
+    wider.setStretch(narrowed.stretch() + 5);
+    QVERIFY2(wider.stretch() == 100 || QFontMetrics(wider).horizontalAdvance(text) > room,
+             qPrintable(QString::number(narrowed.stretch())));
+  }
+}
+
+void LayoutTest::narrowedToFitStopsAtTheNarrowest() {
+  const QString text = QStringLiteral("Проверить размещение");
+  QCOMPARE(NarrowedToFit(FormFont(), text, 10).stretch(), 70);  // cut off rather than illegible
+  QCOMPARE(NarrowedToFit(FormFont(), text, -1).stretch(), 70);
+  QCOMPARE(NarrowedToFit(FormFont(), QString(), 0), FormFont());
 }
 
 void LayoutTest::menuCaptionsAndShortcuts_data() {

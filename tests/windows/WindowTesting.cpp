@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "windows/ApplicationTitle.h"
+#include "windows/FormStyle.h"
 
 namespace velnor::testing {
 
@@ -22,6 +23,7 @@ void TypeText(QWidget* widget, const QString& text) {
 
 TWindows::TWindows() : previousDir_(QDir::currentPath()) {
   InstallApplicationTitle();
+  InstallApplicationFont();
   frmMain.SetDialogs(&AboutBox, &InNM);
   pn1 = Child<QWidget>(frmMain, "pn1");
   pn2 = Child<QWidget>(frmMain, "pn2");
