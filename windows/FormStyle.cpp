@@ -19,11 +19,7 @@ QFont FormFont(int pixelHeight) {
   return font;
 }
 
-void InstallApplicationFont() {
-  QFont font = QGuiApplication::font();
-  font.setStyleHint(QFont::SansSerif);
-  QGuiApplication::setFont(font);
-}
+void InstallApplicationFont() { QGuiApplication::setFont(FormFont()); }
 
 QFont NarrowedToFit(QFont font, const QString& text, int room) {
   constexpr int kNarrowest = 70;  // percent; narrower lettering stops being legible

@@ -11,8 +11,8 @@ namespace velnor {
 // The system's sans serif at the given pixel height; the windows use 11.
 QFont FormFont(int pixelHeight = 11);
 
-// Gives the application's font (the menus', the message boxes') the sans serif hint of
-// the windows' font, so that the font matcher resolves one typeface for the program, not two.
+// Makes the windows' font the application's (the menus', the message boxes'): one font
+// for the whole program, as the classic desktop's 8-point menus had, loaded once at start-up.
 void InstallApplicationFont();
 
 // The font narrowed (by its stretch, down to 70 %) until the text fits in room pixels:
