@@ -7,12 +7,6 @@
 
 namespace velnor {
 
-namespace {
-
-QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); }
-
-}  // namespace
-
 TStripPanel::TStripPanel(TBoard& board, StripId strip, QWidget* parent)
     : TBevelPanel(TBevelCut::bvRaised, TBevelCut::bvLowered, parent), board_(board), strip_(strip) {}
 

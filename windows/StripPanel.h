@@ -2,12 +2,16 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <optional>
 
 #include "game/Board.h"
 #include "windows/BevelPanel.h"
 
 namespace velnor {
+
+// A board rectangle in the strip's or the client area's pixels.
+inline QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); }
 
 // Mirrors one strip of a TBoard. Figures are drawn from the board's records in pair
 // order, so pair 5 lies uppermost; clBtnHighlight is the palette's Light colour.

@@ -29,8 +29,6 @@ constexpr int kStatusHeight = 19;
 constexpr int kStatusPanel0Width = 300;
 constexpr int kTimerInterval = 1000;
 
-QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); }
-
 // Keeps Bevel1 and SB fitted to the client area when the window is resized.
 class TClientFitter : public QObject {
  public:

@@ -57,7 +57,10 @@ std::optional<Phase> PhaseOf(const FakeDisplay& display, const TBoard& board);
 class ScriptedRandom : public IRandomSource {
  public:
   explicit ScriptedRandom(std::vector<std::int32_t> slots = {0, 1, 2, 3, 4, 5}) : slots_(std::move(slots)) {}
-  void SetSlots(std::vector<std::int32_t> slots) { slots_ = std::move(slots), next_ = 0; }
+  void SetSlots(std::vector<std::int32_t> slots) {
+    slots_ = std::move(slots);
+    next_ = 0;
+  }
   void Reseed() override { ++reseeds; }
   std::int32_t NextSlot() override;
   int reseeds = 0;
