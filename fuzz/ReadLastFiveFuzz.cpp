@@ -1,10 +1,11 @@
 // libFuzzer target: the last five lines read backwards must equal a forward reading, for any bytes.
-#include <sys/mman.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,22 @@
 
 namespace {
 
-// One file in memory for the whole run, reached through its /proc name like any path.
-int MemoryFile() {
-  static const int fd = ::memfd_create("Record.txt", MFD_CLOEXEC);
+// One Record.txt for the whole run, in a folder of its own that is removed at exit.
+const std::filesystem::path& FilePath() {
+  static const std::filesystem::path path = [] {
+    std::string folder = (std::filesystem::temp_directory_path() / "velnor-fuzz-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) std::abort();
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(FilePath().parent_path(), ignored);
+    });
+    return std::filesystem::path(folder) / "Record.txt";
+  }();
+  return path;
+}
+
+int TheFile() {
+  static const int fd = ::open(FilePath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) std::abort();
   return fd;
 }
@@ -33,17 +47,23 @@ void Store(int fd, std::string_view bytes) {
 }  // namespace
 
 // The first byte picks the block size: mostly tiny, so that line ends and the two
-// bytes of CR LF fall across block boundaries; sometimes the real one.
+// bytes of CR LF fall across block boundaries; sometimes the real one. The second
+// picks the window and the line limit: mostly small, so that lines begin before the
+// window and are cut; sometimes the real ones.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const std::size_t block =
-      data[0] >= 224 ? velnor::TResultsFile::kReadBlock : 1 + static_cast<std::size_t>(data[0] % 64);
-  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const int fd = MemoryFile();
-  Store(fd, bytes);
-  const velnor::TResultsFile file("/proc/self/fd/" + std::to_string(fd), block);
-  if (file.ReadLastFive() != velnor::test::ForwardLastFive(bytes)) {
-    std::fprintf(stderr, "ReadLastFive differs from the forward reader (block %zu)\n", block);
+  if (size < 2) return 0;
+  velnor::TReadLimits limits;
+  if (data[0] < 224) limits.block = 1 + static_cast<std::size_t>(data[0] % 64);
+  if (data[1] < 224) {
+    limits.window = 1 + static_cast<std::size_t>(data[1] % 32) * 97;
+    limits.lineBytes = static_cast<std::size_t>(data[1] / 32) * 5;
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
+  Store(TheFile(), bytes);
+  const velnor::TResultsFile file(FilePath(), limits);
+  if (file.ReadLastFive() != velnor::test::ForwardLastFive(bytes, limits)) {
+    std::fprintf(stderr, "ReadLastFive differs from the forward reader (block %zu, window %zu, line %zu)\n",
+                 limits.block, limits.window, limits.lineBytes);
     std::abort();
   }
   return 0;

@@ -4,18 +4,26 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "results/InOutError.h"
 
 namespace velnor {
 
-// Owns one descriptor. The destructor closes it quietly (the operation is already
-// failing); Close() is the success path and reports a failed close as EInOutError.
+// Owns one descriptor (or none, -1). The destructor closes it quietly (the operation
+// is already failing); Close() is the success path and reports a failed close as
+// EInOutError. Moving hands the descriptor over.
 class TFileDescriptor {
  public:
-  explicit TFileDescriptor(int fd) : fd_(fd) {}
-  TFileDescriptor(const TFileDescriptor&) = delete;
-  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+  explicit TFileDescriptor(int fd = -1) : fd_(fd) {}
+  TFileDescriptor(TFileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  TFileDescriptor& operator=(TFileDescriptor&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
   ~TFileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -23,8 +31,7 @@ class TFileDescriptor {
   int Get() const { return fd_; }
 
   void Close() {
-    const int fd = fd_;
-    fd_ = -1;
+    const int fd = std::exchange(fd_, -1);
     // Linux releases the descriptor even when close fails, so it is never retried.
     if (::close(fd) != 0 && errno != EINTR) throw EInOutError(errno);
   }

@@ -9,11 +9,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <memory>
 #include <mutex>
-#include <vector>
 
 #include "results/FileDescriptor.h"
+#include "results/FileLock.h"
 #include "results/InOutError.h"
+#include "results/LineText.h"
+#include "results/RecordOpening.h"
 
 namespace velnor {
 
@@ -37,62 +40,46 @@ void IgnoreFileSizeSignal() {
   });
 }
 
-// Waits for the lock. Where the file system has no locks at all, the operation goes on
-// without one: a lone copy of the game must still be able to keep its records.
-void Lock(int fd, int operation) {
-  while (::flock(fd, operation) != 0) {
-    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) return;
-    if (errno != EINTR) ThrowErrno();
-  }
-}
-
-// Opens for appending; a missing file is created rather than losing the record.
-int OpenForAppend(const char* path, bool& created) {
-  int fd = ::open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
-  created = false;
-  if (fd < 0 && errno == ENOENT) {
-    fd = ::open(path, O_WRONLY | O_APPEND | O_CLOEXEC | O_CREAT, 0644);
-    created = true;
-  }
-  if (fd < 0) ThrowErrno();
-  return fd;
-}
-
-// Returns 0 when every byte is written, otherwise the error that stopped it. The
-// record goes in one write; the rest is offered again only after a short write,
-// which tells why the system stopped (a full disk, a size limit).
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+// Returns 0 when every byte is written, otherwise the error that stopped it; `done`
+// counts the bytes written. The record goes in one write; the rest is offered again
+// only after a short write, which tells why the system stopped (a full disk, a limit).
+int WriteAll(int fd, std::string_view bytes, std::size_t& done) {
+  done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
     if (n == 0) return EIO;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    done += static_cast<std::size_t>(n);
   }
   return 0;
 }
 
-// Puts the file back to its length before the append. Best effort: the error that
-// made it necessary is the one reported.
-void CutBack(int fd, off_t size) {
+// Takes the record's `written` bytes off the end again. Best effort: the error that
+// made it necessary is the one reported. Without the lock another copy may have
+// appended after them; its record is never cut, so then nothing is.
+void CutBack(int fd, std::size_t written, bool locked) {
+  if (written == 0) return;  // and the offset was never moved to the end
+  const off_t end = ::lseek(fd, 0, SEEK_CUR);  // O_APPEND leaves it after our bytes
+  struct stat now {};
+  if (end < 0 || ::fstat(fd, &now) != 0) return;
+  if (!locked && now.st_size != end) return;
+  const off_t size = std::max<off_t>(0, end - static_cast<off_t>(written));
   while (::ftruncate(fd, size) != 0 && errno == EINTR) {
   }
   ::fdatasync(fd);
 }
 
-// A new file's name lives in its folder, which must reach the disk as well.
-int SyncFolder(const std::filesystem::path& file) {
-  std::filesystem::path folder = file.parent_path();
-  if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  int error = 0;
-  // Some file systems cannot sync a folder and say EINVAL; nothing more can be done.
-  if (::fsync(fd) != 0 && errno != EINVAL) error = errno;
+// A new file's name lives in its folder, which should reach the disk as well. A folder
+// that cannot be opened for reading (mode 0333) cannot be synced; the record itself is
+// already on the disk, so that is left unsaid.
+void SyncFolder(int folder) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
   ::close(fd);
-  return error;
 }
 
 void ReadAt(int fd, char* into, std::size_t count, off_t offset) {
@@ -110,57 +97,47 @@ void ReadAt(int fd, char* into, std::size_t count, off_t offset) {
   }
 }
 
-// The last lines of the first `size` bytes of the file. Blocks are read backwards only
-// to find where the fifth line from the end starts; the lines themselves are then
-// taken from the last block, or read again in one piece when they reach further back
-// (so a long line is held once, not once per block and again joined).
-TLastFive LastLines(int fd, off_t size, std::size_t block) {
+// The last lines of the first `size` bytes of the file, as ReadLastFive describes.
+// Blocks are read backwards into one buffer of at most limits.window bytes, only
+// until the line end before the fifth line from the end is found.
+TLastFive LastLines(int fd, off_t size, const TReadLimits& limits) {
   TLastFive result;
   if (size <= 0) return result;
 
-  std::string lastBlock;
-  std::string bytes;
-  off_t from = size;  // start of the bytes scanned so far
-  off_t start = -1;   // first byte of the oldest wanted line, once known
+  const off_t windowStart = size - std::min<off_t>(size, static_cast<off_t>(limits.window));
+  const std::size_t windowLength = static_cast<std::size_t>(size - windowStart);
+  const auto window = std::make_unique_for_overwrite<char[]>(windowLength);
+  off_t from = size;  // start of the bytes read so far
+  off_t start = -1;   // first byte of the oldest wanted line, once its line end before it is seen
   std::size_t lineEnds = 0;
-  while (start < 0 && from > 0) {
-    const off_t length = std::min<off_t>(from, static_cast<off_t>(block));
+  while (start < 0 && from > windowStart) {
+    const off_t length = std::min<off_t>(from - windowStart, static_cast<off_t>(limits.block));
     from -= length;
-    bytes.resize(static_cast<std::size_t>(length));
-    ReadAt(fd, bytes.data(), bytes.size(), from);
-    std::size_t i = bytes.size();
-    // The file's own last line end closes the last line; it does not start another.
-    if (from + length == size && bytes.back() == '\n') --i;
-    while (i-- > 0) {
-      if (bytes[i] == '\n' && ++lineEnds == kLineCount) {
-        start = from + static_cast<off_t>(i) + 1;
+    char* bytes = window.get() + (from - windowStart);
+    ReadAt(fd, bytes, static_cast<std::size_t>(length), from);
+    for (off_t i = length; i-- > 0;) {
+      // The file's own last line end closes the last line; it does not start another.
+      if (bytes[i] == '\n' && from + i != size - 1 && ++lineEnds == kLineCount) {
+        start = from + i + 1;
         break;
       }
     }
-    if (from + length == size) lastBlock = bytes;
   }
-  if (start < 0) start = 0;
+  const bool startSeen = start >= 0 || windowStart == 0;
+  if (start < 0) start = windowStart;
 
-  const off_t lastFrom = size - static_cast<off_t>(lastBlock.size());
-  std::string wanted;
-  if (start >= lastFrom) {
-    wanted = lastBlock.substr(static_cast<std::size_t>(start - lastFrom));
-  } else {
-    lastBlock = std::string();
-    wanted.resize(static_cast<std::size_t>(size - start));
-    ReadAt(fd, wanted.data(), wanted.size(), start);
-  }
-
-  std::string_view lines(wanted);
-  for (std::size_t n = 0; !lines.empty(); ++n) {
+  std::string_view lines(window.get() + (start - windowStart), static_cast<std::size_t>(size - start));
+  for (std::size_t n = 0; n < kLineCount && !lines.empty(); ++n) {
+    const bool first = n == 0;
     const std::size_t end = lines.find('\n');
     if (end == std::string_view::npos) {
-      result[n] = std::string(lines);  // no line end follows, so a last CR stays
+      // No line end follows, so a last CR stays.
+      result[n] = CutLine(lines, limits.lineBytes, startSeen || !first);
       break;
     }
     std::string_view line = lines.substr(0, end);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    result[n] = std::string(line);
+    result[n] = CutLine(line, limits.lineBytes, startSeen || !first);
     lines.remove_prefix(end + 1);
   }
   return result;
@@ -168,8 +145,11 @@ TLastFive LastLines(int fd, off_t size, std::size_t block) {
 
 }  // namespace
 
-TResultsFile::TResultsFile(std::filesystem::path path, std::size_t readBlock)
-    : path_(std::move(path)), readBlock_(std::max<std::size_t>(readBlock, 1)) {}
+TResultsFile::TResultsFile(std::filesystem::path path, TReadLimits limits)
+    : path_(std::move(path)), limits_(limits) {
+  limits_.block = std::max<std::size_t>(limits_.block, 1);
+  limits_.window = std::max<std::size_t>(limits_.window, 1);
+}
 
 std::string FormatRecord(std::string_view name, std::int32_t seconds) {
   std::string record(name);
@@ -185,34 +165,34 @@ std::string FormatRecord(std::string_view name, std::int32_t seconds) {
 void TResultsFile::AppendResult(std::string_view name, std::int32_t seconds) {
   IgnoreFileSizeSignal();
   const std::string record = FormatRecord(name, seconds);
-  bool created = false;
-  TFileDescriptor file(OpenForAppend(path_.c_str(), created));
+  TOpenedRecord opened = OpenRecord(path_, TOpenFor::Appending);
+  const int fd = opened.file.Get();
   // Held until close, past any cutting back, so only this record can be cut.
-  Lock(file.Get(), LOCK_EX);
-  struct stat before {};
-  if (::fstat(file.Get(), &before) != 0) ThrowErrno();
-  const bool regular = S_ISREG(before.st_mode);
+  const bool locked = LockWithin(fd, LOCK_EX);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) ThrowErrno();
+  const bool regular = S_ISREG(info.st_mode);
 
-  int error = WriteAll(file.Get(), record);
-  if (error == 0 && regular && ::fsync(file.Get()) != 0) error = errno;
-  if (error == 0 && created) error = SyncFolder(path_);
+  std::size_t written = 0;
+  int error = WriteAll(fd, record, written);
+  if (error == 0 && regular && ::fsync(fd) != 0) error = errno;
   if (error != 0) {
-    if (regular) CutBack(file.Get(), before.st_size);
+    if (regular) CutBack(fd, written, locked);
     throw EInOutError(error);
   }
-  file.Close();
+  if (opened.created) SyncFolder(opened.folder.Get());
+  opened.file.Close();
 }
 
 TLastFive TResultsFile::ReadLastFive() const {
-  TFileDescriptor file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) ThrowErrno();
+  TOpenedRecord opened = OpenRecord(path_, TOpenFor::Reading);
+  const int fd = opened.file.Get();
   // Appends wait while the size is taken and read, so the last line is always whole.
-  Lock(file.Get(), LOCK_SH);
+  LockWithin(fd, LOCK_SH);
   struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) ThrowErrno();
-  if (S_ISDIR(info.st_mode)) throw EInOutError(EISDIR);
-  TLastFive lines = LastLines(file.Get(), S_ISREG(info.st_mode) ? info.st_size : 0, readBlock_);
-  file.Close();
+  if (::fstat(fd, &info) != 0) ThrowErrno();
+  TLastFive lines = LastLines(fd, S_ISREG(info.st_mode) ? info.st_size : 0, limits_);
+  opened.file.Close();
   return lines;
 }
 
@@ -220,7 +200,7 @@ std::string ResultsMessage(const TLastFive& lines) {
   std::string message = "Последняя пятерка";
   for (const std::string& line : lines) {
     message += '\r';
-    message += line;
+    message += OneLine(line);
   }
   return message;
 }

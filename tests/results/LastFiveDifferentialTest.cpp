@@ -69,18 +69,27 @@ class TFileMaker {
 TEST(LastFiveDifferentialTest, EqualsAForwardReaderOnGeneratedFiles) {
   TTempFolder folder;
   const std::filesystem::path record = folder / "Record.txt";
-  const std::size_t blocks[] = {1, 2, 3, 5, 16, 61, TResultsFile::kReadBlock};
+  constexpr std::size_t kWindow = TReadLimits::kWindow;
+  constexpr std::size_t kLine = TReadLimits::kLineBytes;
+  // Small windows and line limits as well, so that lines begin before the window and
+  // are cut, with the limits falling on either side of a block boundary.
+  const TReadLimits limits[] = {
+      {1, kWindow, kLine}, {2, kWindow, kLine}, {3, kWindow, kLine}, {5, kWindow, kLine},
+      {16, kWindow, kLine}, {61, kWindow, kLine}, {TReadLimits::kBlock, kWindow, kLine},
+      {1, 7, 3}, {3, 10, 4}, {5, 40, 6}, {16, 33, 16}, {16, 64, 100}, {61, 200, 30},
+  };
   TFileMaker maker(20261215);
-  for (const std::size_t block : blocks) {
-    const TResultsFile file(record, block);
-    const int count = block == TResultsFile::kReadBlock ? 200 : 600;
+  for (const TReadLimits& limit : limits) {
+    const TResultsFile file(record, limit);
+    const int count = limit.block == TReadLimits::kBlock ? 200 : limit.window == kWindow ? 600 : 300;
     for (int n = 0; n < count; ++n) {
-      const std::string bytes = maker.Make(block);
+      const std::string bytes = maker.Make(limit.block);
       WriteBytes(record, bytes);
-      const TLastFive expected = ForwardLastFive(bytes);
+      const TLastFive expected = ForwardLastFive(bytes, limit);
       const TLastFive actual = file.ReadLastFive();
       if (actual != expected) {
-        ADD_FAILURE() << "block " << block << ", file of " << bytes.size() << " bytes:\n"
+        ADD_FAILURE() << "block " << limit.block << ", window " << limit.window << ", line " << limit.lineBytes
+                      << ", file of " << bytes.size() << " bytes:\n"
                       << ::testing::PrintToString(bytes) << "\nexpected "
                       << ::testing::PrintToString(expected) << "\nactual   "
                       << ::testing::PrintToString(actual);
@@ -90,15 +99,18 @@ TEST(LastFiveDifferentialTest, EqualsAForwardReaderOnGeneratedFiles) {
   }
 }
 
-TEST(LastFiveDifferentialTest, ALineOfManyBlocksComesBackWhole) {
+// A line of many blocks is kept to its first kLineBytes bytes, the rest marked by "…";
+// the lines after it are untouched.
+TEST(LastFiveDifferentialTest, ALineOfManyBlocksComesBackCut) {
   TTempFolder folder;
   const std::filesystem::path record = folder / "Record.txt";
-  const std::string longLine(5 * TResultsFile::kReadBlock + 17, 'L');
+  const std::string longLine(5 * TReadLimits::kBlock + 17, 'L');
+  const std::string kept = std::string(TReadLimits::kLineBytes, 'L') + "…";
   const std::string bytes = "a 1\r\n" + longLine + "\r\nb 2\r\n\r\nc 3\nd 4";
   WriteBytes(record, bytes);
-  EXPECT_EQ(TResultsFile(record).ReadLastFive(), (TLastFive{longLine, "b 2", "", "c 3", "d 4"}));
+  EXPECT_EQ(TResultsFile(record).ReadLastFive(), (TLastFive{kept, "b 2", "", "c 3", "d 4"}));
   WriteBytes(record, longLine);
-  EXPECT_EQ(TResultsFile(record).ReadLastFive(), (TLastFive{longLine, "", "", "", ""}));
+  EXPECT_EQ(TResultsFile(record).ReadLastFive(), (TLastFive{kept, "", "", "", ""}));
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include <string>
 #include <utility>
 
+#include "ErrorOf.h"
 #include "TempFolder.h"
 #include "results/InOutError.h"
 
 namespace velnor {
 namespace {
 
+using test::ErrorOf;
 using test::ReadBytes;
 using test::TTempFolder;
 using test::WriteBytes;
@@ -27,17 +29,6 @@ class ResultsFileTest : public ::testing::Test {
   std::filesystem::path record_ = folder_ / "Record.txt";
   TResultsFile file_{record_};
 };
-
-// The error text an operation throws, or "" when it succeeds.
-template <typename Operation>
-std::string ErrorOf(Operation operation) {
-  try {
-    operation();
-  } catch (const EInOutError& error) {
-    return error.what();
-  }
-  return "";
-}
 
 struct ContentCase {
   const char* what;
