@@ -10,9 +10,21 @@ namespace velnor {
 TStripPanel::TStripPanel(TBoard& board, StripId strip, QWidget* parent)
     : TBevelPanel(TBevelCut::bvRaised, TBevelCut::bvLowered, parent), board_(board), strip_(strip) {}
 
+namespace {
+
+// Above ratio 1 a figure's edges are antialiased and its box rarely falls on whole device
+// pixels, so the device pixels its edges touch may reach a fraction of a pixel past the
+// box: one pixel all round covers them. At ratio 1 the drawing stays inside the box.
+QRect PaintedArea(TRect box, qreal ratio) {
+  const QRect area = ToQRect(box);
+  return ratio == 1 ? area : area.adjusted(-1, -1, 1, 1);
+}
+
+}  // namespace
+
 void TStripPanel::FigureMoved(int pair, TRect before) {
-  update(ToQRect(before));
-  update(ToQRect(board_.Figure(strip_, pair).Box()));
+  update(PaintedArea(before, devicePixelRatio()));
+  update(PaintedArea(board_.Figure(strip_, pair).Box(), devicePixelRatio()));
 }
 
 QColor TStripPanel::FillColour(TColor colour) const {
@@ -25,14 +37,20 @@ void TStripPanel::paintEvent(QPaintEvent* event) {
   TBevelPanel::paintEvent(event);
   QPainter painter(this);
   painter.setPen(QPen(Qt::black, 1));
+  // Ratio 1 keeps the classic aliased pixels; finer screens get smooth circles and corners.
+  const qreal ratio = painter.device()->devicePixelRatio();
+  const bool smooth = ratio > 1;
+  painter.setRenderHint(QPainter::Antialiasing, smooth);
   for (int k = 0; k < kPairs; ++k) {
     const TShape& figure = board_.Figure(strip_, k);
-    if (!event->rect().intersects(ToQRect(figure.Box()))) continue;
+    if (!event->rect().intersects(PaintedArea(figure.Box(), ratio))) continue;
     const TFigureOutline outline = FigureOutline(figure);
-    // A one-pixel pen draws on both the first and the last column and row, so the
-    // rectangle given to Qt is one pixel smaller than the covered area.
-    const QRect area(figure.Left + outline.bounds.left, figure.Top + outline.bounds.top,
-                     outline.bounds.width - 1, outline.bounds.height - 1);
+    // An aliased one-pixel pen draws on both the first and the last column and row, so
+    // the rectangle given to Qt is one pixel smaller than the covered area; a smooth pen
+    // is centred on its line, so that line runs half a pixel inside the covered area.
+    QRectF area(figure.Left + outline.bounds.left, figure.Top + outline.bounds.top, outline.bounds.width - 1,
+                outline.bounds.height - 1);
+    if (smooth) area.translate(0.5, 0.5);
     painter.setBrush(FillColour(figure.Brush));
     switch (outline.kind) {
       case TShapeType::stSquare:
