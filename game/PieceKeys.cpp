@@ -78,7 +78,11 @@ void TPieceKeys::Digit(int digit) {
   MoveToSlot(selected_, digit - 1);
 }
 
-void TPieceKeys::LetGo() { holding_ = false; }
+void TPieceKeys::PointerPressed(int pair) {
+  if (pair < 0 || pair >= kPairs) return;
+  holding_ = false;
+  selected_ = pair;
+}
 
 void TPieceKeys::MoveToSlot(int pair, int slot) {
   const int from = SlotOf(pair);

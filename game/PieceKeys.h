@@ -37,8 +37,9 @@ class TPieceKeys {
   // Digit 1..6: moves the selected piece into that slot, the piece standing there
   // taking its former slot. A held piece stays held, so Escape can still undo it.
   void Digit(int digit);
-  // The pointer took a piece: a held piece is put down where it is.
-  void LetGo();
+  // The pointer pressed a piece: a held piece is put down where it is and the
+  // pressed one is selected, so the keys go on from where the pointer left off.
+  void PointerPressed(int pair);
 
   int Selected() const { return selected_; }
   bool Holding() const { return holding_; }

@@ -1,6 +1,7 @@
 // Drawing a strip's figures and turning pointer events into piece events.
 #include "windows/StripPanel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -64,6 +65,60 @@ void TStripPanel::paintEvent(QPaintEvent* event) {
         break;
     }
   }
+  if (MarkShown()) PaintMark(painter);
+}
+
+bool TStripPanel::MarkShown() const { return byKey_ && hasFocus() && isVisible(); }
+
+// A dashed frame inside the piece's box, black over white so that it shows on every
+// fill: its sides run beside the figure, its top and bottom across it, and the
+// figure's middle keeps its colour. A held piece gets a second frame inside the first.
+void TStripPanel::PaintMark(QPainter& painter) const {
+  const QRect box = ToQRect(board_.Figure(strip_, selected_).Box());
+  painter.setBrush(Qt::NoBrush);
+  for (int inset = 2; inset <= (keyHeld_ ? 3 : 2); ++inset) {
+    const QRect frame = box.adjusted(inset, inset, -inset - 1, -inset - 1);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(frame);
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.drawRect(frame);
+  }
+}
+
+void TStripPanel::UpdateMark() { update(ToQRect(board_.Figure(strip_, selected_).Box())); }
+
+void TStripPanel::SetSelection(int pair, bool held, bool byKey) {
+  const bool wasShown = MarkShown();
+  if (wasShown) UpdateMark();
+  selected_ = pair;
+  keyHeld_ = held;
+  byKey_ = byKey;
+  if (wasShown || MarkShown()) UpdateMark();
+}
+
+void TStripPanel::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  const int key = event->key();
+  const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right;
+  const bool once = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                    key == Qt::Key_Escape || (key >= Qt::Key_1 && key <= Qt::Key_6);
+  if (!plain || !(arrow || once)) {
+    TBevelPanel::keyPressEvent(event);
+    return;
+  }
+  // A key held down picks up and puts down again and again: only its first press counts.
+  if (!arrow && event->isAutoRepeat()) return;
+  emit KeyPressed(key);
+}
+
+void TStripPanel::focusInEvent(QFocusEvent* event) {
+  TBevelPanel::focusInEvent(event);
+  if (MarkShown()) UpdateMark();
+}
+
+void TStripPanel::focusOutEvent(QFocusEvent* event) {
+  TBevelPanel::focusOutEvent(event);
+  if (byKey_) UpdateMark();
 }
 
 void TStripPanel::mousePressEvent(QMouseEvent* event) {

@@ -8,6 +8,8 @@
 #include "game/Board.h"
 #include "windows/BevelPanel.h"
 
+class QPainter;
+
 namespace velnor {
 
 // A board rectangle in the strip's or the client area's pixels.
@@ -21,6 +23,12 @@ inline QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); 
 // go to it, wherever the pointer is, until no button is down any more, whichever
 // buttons were used. Each signal carries the pointer's screen position taken from
 // the event itself. A hidden strip takes no input; hiding it lets go of a held figure.
+//
+// Keyboard (pn2, which takes focus): the arrange keys (Left, Right, Space, Enter,
+// Escape, 1..6) are handed on as KeyPressed; the window applies them and tells the
+// strip the selection. Like a web page's :focus-visible, the selection is marked
+// only while the strip has focus and the last input in it was a key: a game played
+// with the pointer alone shows no mark.
 class TStripPanel : public TBevelPanel {
   Q_OBJECT
 
@@ -32,10 +40,18 @@ class TStripPanel : public TBevelPanel {
   // Repaints only the figure's old and new boxes.
   void FigureMoved(int pair, TRect before);
 
+  // The selected piece, whether it is held, and whether the last input was a key.
+  void SetSelection(int pair, bool held, bool byKey);
+  int Selected() const { return selected_; }
+  bool Held() const { return keyHeld_; }
+  bool LastInputWasKey() const { return byKey_; }
+  bool MarkShown() const;
+
  signals:
   void PiecePressed(int pair, QPoint screenPos);
   void PieceMoved(int pair, QPoint screenPos);
   void PieceReleased(int pair);
+  void KeyPressed(int key);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,14 +59,22 @@ class TStripPanel : public TBevelPanel {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QColor FillColour(TColor colour) const;
   void LetGo();
+  void PaintMark(QPainter& painter) const;
+  void UpdateMark();
 
   TBoard& board_;
   StripId strip_;
   std::optional<int> held_;
+  int selected_ = 0;
+  bool keyHeld_ = false;
+  bool byKey_ = false;
 };
 
 }  // namespace velnor

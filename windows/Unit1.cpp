@@ -14,6 +14,7 @@
 #include <cassert>
 
 #include "results/InOutError.h"
+#include "windows/EnterPressesButton.h"
 #include "windows/FormStyle.h"
 #include "windows/MessageBox.h"
 #include "windows/StripPanel.h"
@@ -66,7 +67,8 @@ TfrmMain::TfrmMain()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       game_(board_, *this, random_, results_),
-      drag_(board_) {
+      drag_(board_),
+      keys_(board_) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Velnor"));
   CreateMenu();
@@ -159,10 +161,13 @@ void TfrmMain::CreateControls() {
   pn2_->setObjectName(QStringLiteral("pn2"));
   pn2_->setGeometry(ToQRect(TBoard::StripRect(StripId::pn2)));
   pn2_->setVisible(board_.Visible(StripId::pn2));
+  // Tab reaches the pieces while they are shown; the pattern is only looked at.
+  pn2_->setFocusPolicy(Qt::StrongFocus);
   // Only the pieces answer the pointer; the pattern figures have no handlers.
   connect(pn2_, &TStripPanel::PiecePressed, this, Handler(&TfrmMain::Shape6MouseDown));
   connect(pn2_, &TStripPanel::PieceMoved, this, Handler(&TfrmMain::Shape6MouseMove));
   connect(pn2_, &TStripPanel::PieceReleased, this, Handler(&TfrmMain::Shape6MouseUp));
+  connect(pn2_, &TStripPanel::KeyPressed, this, Handler(&TfrmMain::pn2KeyDown));
 
   Button1_ = new QPushButton(QStringLiteral("Проверить размещение"), client_);
   Button1_->setObjectName(QStringLiteral("Button1"));
@@ -175,6 +180,10 @@ void TfrmMain::CreateControls() {
   Button2_->setGeometry(32, 192, 115, 25);
   FitCaption(*Button2_);
   connect(Button2_, &QPushButton::clicked, this, Handler(&TfrmMain::Button2Click));
+
+  auto* enter = new TEnterPressesButton(this);
+  Button1_->installEventFilter(enter);
+  Button2_->installEventFilter(enter);
 
   pbr_ = new QProgressBar(client_);
   pbr_->setObjectName(QStringLiteral("pbr"));
@@ -272,7 +281,15 @@ std::string TfrmMain::AskName() {
 
 void TfrmMain::FigureMoved(StripId strip, int pair, TRect before) { Strip(strip)->FigureMoved(pair, before); }
 
-void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) { Strip(strip)->setVisible(visible); }
+void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
+  Strip(strip)->setVisible(visible);
+  if (strip == StripId::pn2 && visible) {
+    // The arrange phase begins: the keys start from the leftmost piece.
+    keys_.Begin();
+    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), pn2_->LastInputWasKey());
+    pn2_->setFocus(Qt::OtherFocusReason);
+  }
+}
 
 // ---- Handlers
 
@@ -287,6 +304,8 @@ void TfrmMain::Timer1Timer() { game_.MemoriseTick(); }
 void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
 
 void TfrmMain::Shape6MouseDown(int pair, QPoint screenPos) {
+  keys_.PointerPressed(pair);
+  pn2_->SetSelection(keys_.Selected(), keys_.Holding(), false);
   const QPoint frame = FrameTopLeft();
   drag_.Shape6MouseDown(pair, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
 }
@@ -297,6 +316,21 @@ void TfrmMain::Shape6MouseMove(int pair, QPoint screenPos) {
 }
 
 void TfrmMain::Shape6MouseUp(int pair) { drag_.Shape6MouseUp(pair); }
+
+void TfrmMain::pn2KeyDown(int key) {
+  switch (key) {
+    case Qt::Key_Left: keys_.Left(); break;
+    case Qt::Key_Right: keys_.Right(); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: keys_.PickUpOrPutDown(); break;
+    case Qt::Key_Escape: keys_.Escape(); break;
+    default:
+      if (key >= Qt::Key_1 && key <= Qt::Key_6) keys_.Digit(key - Qt::Key_0);
+      break;
+  }
+  pn2_->SetSelection(keys_.Selected(), keys_.Holding(), true);
+}
 
 void TfrmMain::N5Click() { game_.SetLevel(TGame::kEasy); }
 

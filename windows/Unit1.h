@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/GameDisplay.h"
 #include "game/PieceDrag.h"
+#include "game/PieceKeys.h"
 #include "game/RandomSource.h"
 #include "results/ResultsFile.h"
 
@@ -35,6 +36,10 @@ class TTopLineBevel;
 // control is reachable by its objectName (lbmain, Bevel1, pn1, pn2, Button1, Button2,
 // pbr, SB with its panels SB0 and SB1, Timer1, Timer2, menu items N1 to N10).
 //
+// Keyboard: when the pieces are shown pn2 takes the focus with its leftmost piece
+// selected, and its keys arrange the pieces (TPieceKeys, handler pn2KeyDown). Enter
+// and keypad Enter press the focused button, as Space does.
+//
 // A results-file error (EInOutError) raised in any handler ends that handler and is
 // shown in the error box; the window then goes on with the next event.
 class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver {
@@ -55,6 +60,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   const TBoard& Board() const { return board_; }
   const TGame& Game() const { return game_; }
   const TPieceDrag& Drag() const { return drag_; }
+  const TPieceKeys& Keys() const { return keys_; }
   // The area under the menu bar that holds the controls.
   QWidget* Client() const { return client_; }
 
@@ -83,6 +89,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void Shape6MouseDown(int pair, QPoint screenPos);
   void Shape6MouseMove(int pair, QPoint screenPos);
   void Shape6MouseUp(int pair);
+  void pn2KeyDown(int key);
   void N5Click();
   void N6Click();
   void N7Click();
@@ -108,6 +115,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TResultsFile results_;
   TGame game_;
   TPieceDrag drag_;
+  TPieceKeys keys_;
 
   QWidget* client_ = nullptr;
   QLabel* lbmain_ = nullptr;

@@ -20,7 +20,8 @@ class MoveLog : public IBoardObserver {
   std::vector<std::pair<StripId, int>> moves;
 };
 
-// Keys as words: L R (arrows), P (Space/Enter), E (Escape), 1..6 (digits), G (pointer let go).
+// Keys as words: L R (arrows), P (Space/Enter), E (Escape), 1..6 (digits); G3 is a
+// pointer press on pair 3.
 void Press(TPieceKeys& keys, const std::string& sequence) {
   std::istringstream words(sequence);
   for (std::string key; words >> key;) {
@@ -28,7 +29,7 @@ void Press(TPieceKeys& keys, const std::string& sequence) {
     else if (key == "R") keys.Right();
     else if (key == "P") keys.PickUpOrPutDown();
     else if (key == "E") keys.Escape();
-    else if (key == "G") keys.LetGo();
+    else if (key[0] == 'G') keys.PointerPressed(std::stoi(key.substr(1)));
     else keys.Digit(std::stoi(key));
   }
 }
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {0, 72, 128, 184, 240, 312}, {0, 8, 8, 8, 8, 16}, 0, false},
         KeyCase{"edge_place_swapped_goes_to_a_slot", {{0, 0, 0}, {5, 312, 16}}, "R R R R R 1",
                 {296, 72, 128, 184, 240, 16}, kTop8, 5, false},
-        KeyCase{"pointer_let_go_ends_the_hold", {}, "P R G E", {72, 16, 128, 184, 240, 296}, kTop8, 0, false}),
+        KeyCase{"pointer_press_ends_the_hold_and_selects", {}, "P R G4 E", {72, 16, 128, 184, 240, 296}, kTop8, 4, false},
+        KeyCase{"keys_go_on_from_the_pointers_piece", {}, "G3 R", kHome, kTop8, 4, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PieceKeys, NearestSlotRoundsToTheClosestSlotAndHalfwayToTheLeft) {
@@ -144,7 +146,7 @@ TEST(PieceKeys, MovesGoThroughTheBoardsObserverForOnlyTheMovedPieces) {
 // Any key sequence from the home arrangement keeps six pieces in six distinct slot
 // places, within the strip; the selection and the held piece stay one of the six.
 TEST(PieceKeys, RandomKeySequencesKeepSixDistinctSlots) {
-  const std::vector<std::string> words{"L", "R", "P", "E", "G", "0", "1", "2", "3", "4", "5", "6", "7"};
+  const std::vector<std::string> words{"L", "R", "P", "E", "G0", "G5", "0", "1", "2", "3", "4", "5", "6", "7"};
   std::mt19937 engine(20261215);
   for (int run = 0; run < 300; ++run) {
     TBoard board;
