@@ -9,7 +9,7 @@ FUZZ_PACKAGES  := clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev
 SHOT_PACKAGES  := xdotool imagemagick
 # Validators of the menu and AppStream entries, and what CPack needs to build and check the .deb.
-PACKAGING_PACKAGES := desktop-file-utils appstream dpkg-dev file
+PACKAGING_PACKAGES := desktop-file-utils appstream dpkg-dev file lintian man-db
 FUZZ_SECONDS   ?= 60
 JOBS           ?= $(shell nproc)
 

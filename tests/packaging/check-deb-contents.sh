@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the .deb's control fields and that it holds exactly the game, its menu entry, icons,
-# AppStream entry and README, in the places a Debian system looks for them.
+# AppStream entry, manual page, README, copyright and changelog, where a Debian system looks for them.
 set -euo pipefail
 out=$1 version=$2 appstream_id=$3
 
@@ -18,6 +18,7 @@ expect_field Package velnor
 expect_field Version "$version"
 expect_field Section games
 expect_field Architecture "$(dpkg --print-architecture)"
+expect_field Maintainer "Tarvel <tarvel@velnor.example>"
 
 # dpkg-shlibdeps must have found the libraries the executable links.
 depends=$(field Depends)
@@ -29,12 +30,15 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
 done
 
 expected=$(sort <<LIST
-./usr/bin/velnor
+./usr/games/velnor
 ./usr/share/applications/velnor.desktop
 ./usr/share/doc/velnor/README.md
+./usr/share/doc/velnor/changelog.gz
+./usr/share/doc/velnor/copyright
 ./usr/share/icons/hicolor/256x256/apps/velnor.png
 ./usr/share/icons/hicolor/48x48/apps/velnor.png
 ./usr/share/icons/hicolor/scalable/apps/velnor.svg
+./usr/share/man/man6/velnor.6.gz
 ./usr/share/metainfo/$appstream_id.metainfo.xml
 LIST
 )
@@ -46,8 +50,13 @@ if [ "$actual" != "$expected" ]; then
   status=1
 fi
 
-modes=$(dpkg-deb --contents "$deb" | awk '$6 == "./usr/bin/velnor" { print $1 }')
-[ "$modes" = "-rwxr-xr-x" ] || { echo "usr/bin/velnor has mode $modes"; status=1; }
+modes=$(dpkg-deb --contents "$deb" | awk '$6 == "./usr/games/velnor" { print $1 }')
+[ "$modes" = "-rwxr-xr-x" ] || { echo "usr/games/velnor has mode $modes"; status=1; }
+
+# The packaged changelog's latest entry is this version's.
+logged=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/velnor/changelog.gz | gzip -dc |
+         dpkg-parsechangelog -l - -S Version)
+[ "$logged" = "$version" ] || { echo "changelog.gz's latest entry is for version '$logged', not $version"; status=1; }
 
 # The theme finds an icon by its folder's size, so each PNG must really be that size.
 for size in 48 256; do

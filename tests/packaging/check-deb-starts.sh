@@ -20,7 +20,7 @@ mkdir -m 700 "$work/runtime" "$work/run"
 cd "$work/run"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
   QT_LOGGING_RULES="qt.accessibility.cache.debug=true" \
-  "$work/root/usr/bin/velnor" 2>"$work/log" &
+  "$work/root/usr/games/velnor" 2>"$work/log" &
 pid=$!
 
 shown=no
