@@ -8,6 +8,8 @@ GUI_PACKAGES   := qt6-base-dev xvfb xauth
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev
 SHOT_PACKAGES  := xdotool imagemagick
+# The accessibility test's own D-Bus session and accessibility bus.
+A11Y_PACKAGES  := dbus at-spi2-core
 # Validators of the menu and AppStream entries, and what CPack needs to build and check the .deb.
 PACKAGING_PACKAGES := desktop-file-utils appstream dpkg-dev file lintian man-db
 FUZZ_SECONDS   ?= 60
@@ -33,10 +35,12 @@ run: build
 	@build/default/velnor
 
 test: build packaging-deps
+	@scripts/ensure-packages.sh $(A11Y_PACKAGES)
 	@ctest --preset default -j $(JOBS)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps packaging-deps
+	@scripts/ensure-packages.sh $(A11Y_PACKAGES)
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)

@@ -1,7 +1,9 @@
 // The board's records, pair table and hit test.
 #include "game/Board.h"
 
+#include <algorithm>
 #include <cassert>
+#include <numeric>
 
 namespace velnor {
 
@@ -100,6 +102,16 @@ void TBoard::SetVisible(StripId strip, bool visible) {
 
 TRect TBoard::StripRect(StripId strip) {
   return {24, strip == StripId::pn1 ? 32 : 112, kStripWidth, kStripHeight};
+}
+
+std::array<int, kPairs> TBoard::OnScreenOrder(StripId strip) const {
+  const Strip& s = StripOf(strip);
+  std::array<int, kPairs> order{};
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&s](int a, int b) {
+    return s.figures[static_cast<std::size_t>(a)].Left < s.figures[static_cast<std::size_t>(b)].Left;
+  });
+  return order;
 }
 
 std::optional<int> TBoard::HitTest(StripId strip, TPoint p) const {

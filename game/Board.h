@@ -109,6 +109,9 @@ class TBoard {
   // The strip's place in the main window's client area.
   static TRect StripRect(StripId strip);
 
+  // The strip's pairs as they appear on screen: by Left, equal Lefts in pair order.
+  std::array<int, kPairs> OnScreenOrder(StripId strip) const;
+
   // The uppermost figure whose whole box holds p (strip coordinates), if the
   // strip is shown: a hidden strip takes no pointer input.
   std::optional<int> HitTest(StripId strip, TPoint p) const;

@@ -2,7 +2,6 @@
 #include "game/PieceKeys.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace velnor {
 
@@ -14,15 +13,6 @@ int TPieceKeys::NearestSlot(std::int32_t left) {
   std::int64_t slot = offset + pitch / 2 - 1;
   slot = slot >= 0 ? slot / pitch : -((-slot + pitch - 1) / pitch);
   return static_cast<int>(std::clamp<std::int64_t>(slot, 0, kPairs - 1));
-}
-
-std::array<int, kPairs> TPieceKeys::OnScreenOrder() const {
-  std::array<int, kPairs> order{};
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-    return board_.Figure(StripId::pn2, a).Left < board_.Figure(StripId::pn2, b).Left;
-  });
-  return order;
 }
 
 int TPieceKeys::Position(int pair) const {

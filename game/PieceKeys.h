@@ -44,7 +44,7 @@ class TPieceKeys {
   int Selected() const { return selected_; }
   bool Holding() const { return holding_; }
   // The pairs of pn2 in on-screen order; Position(pair) is the pair's index there.
-  std::array<int, kPairs> OnScreenOrder() const;
+  std::array<int, kPairs> OnScreenOrder() const { return board_.OnScreenOrder(StripId::pn2); }
   int Position(int pair) const;
 
   // The slot whose Left is nearest to left; a Left midway between two slots belongs

@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "windows/StripAccessible.h"
+
 namespace velnor {
 
 TStripPanel::TStripPanel(TBoard& board, StripId strip, QWidget* parent)
@@ -24,6 +26,7 @@ QRect PaintedArea(TRect box, qreal ratio) {
 }  // namespace
 
 void TStripPanel::FigureMoved(int pair, TRect before) {
+  TStripAccessible::NotifyMoved(this);
   update(PaintedArea(before, devicePixelRatio()));
   update(PaintedArea(board_.Figure(strip_, pair).Box(), devicePixelRatio()));
 }
@@ -89,11 +92,13 @@ void TStripPanel::UpdateMark() { update(ToQRect(board_.Figure(strip_, selected_)
 
 void TStripPanel::SetSelection(int pair, bool held, bool byKey) {
   const bool wasShown = MarkShown();
+  const bool changed = pair != selected_ || held != keyHeld_;
   if (wasShown) UpdateMark();
   selected_ = pair;
   keyHeld_ = held;
   byKey_ = byKey;
   if (wasShown || MarkShown()) UpdateMark();
+  if (changed) TStripAccessible::NotifySelection(this);
 }
 
 void TStripPanel::keyPressEvent(QKeyEvent* event) {
@@ -114,6 +119,7 @@ void TStripPanel::keyPressEvent(QKeyEvent* event) {
 void TStripPanel::focusInEvent(QFocusEvent* event) {
   TBevelPanel::focusInEvent(event);
   if (MarkShown()) UpdateMark();
+  TStripAccessible::NotifySelection(this);
 }
 
 void TStripPanel::focusOutEvent(QFocusEvent* event) {

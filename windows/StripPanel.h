@@ -29,6 +29,9 @@ inline QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); 
 // strip the selection. Like a web page's :focus-visible, the selection is marked
 // only while the strip has focus and the last input in it was a key: a game played
 // with the pointer alone shows no mark.
+//
+// Screen readers see the strip as a list of its figures (TStripAccessible), told of
+// every change of order and of the selection.
 class TStripPanel : public TBevelPanel {
   Q_OBJECT
 
@@ -36,6 +39,7 @@ class TStripPanel : public TBevelPanel {
   TStripPanel(TBoard& board, StripId strip, QWidget* parent);
 
   StripId Strip() const { return strip_; }
+  const TBoard& Board() const { return board_; }
 
   // Repaints only the figure's old and new boxes.
   void FigureMoved(int pair, TRect before);

@@ -14,11 +14,14 @@
 #include <cassert>
 
 #include "results/InOutError.h"
+#include "windows/AccessibleFactory.h"
 #include "windows/EnterPressesButton.h"
 #include "windows/FormStyle.h"
 #include "windows/MessageBox.h"
+#include "windows/StripAccessible.h"
 #include "windows/StripPanel.h"
 #include "windows/TopLineBevel.h"
+#include "windows/ValueLabelAccessible.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
@@ -70,6 +73,7 @@ TfrmMain::TfrmMain()
       drag_(board_),
       keys_(board_) {
   setObjectName(QStringLiteral("frmMain"));
+  InstallAccessibleFactory();
   setWindowTitle(QStringLiteral("Velnor"));
   CreateMenu();
   CreateControls();
@@ -136,6 +140,7 @@ void TfrmMain::CreateControls() {
   lbmain_ = new QLabel(client_);
   lbmain_->setObjectName(QStringLiteral("lbmain"));
   lbmain_->setTextFormat(Qt::PlainText);
+  lbmain_->setAccessibleName(tr("Показ образца, с"));
   QFont countFont = FormFont(16);
   countFont.setBold(true);
   lbmain_->setFont(countFont);
@@ -154,11 +159,13 @@ void TfrmMain::CreateControls() {
 
   pn1_ = new TStripPanel(board_, StripId::pn1, client_);
   pn1_->setObjectName(QStringLiteral("pn1"));
+  pn1_->setAccessibleName(tr("Образец"));
   pn1_->setGeometry(ToQRect(TBoard::StripRect(StripId::pn1)));
   pn1_->setVisible(board_.Visible(StripId::pn1));
 
   pn2_ = new TStripPanel(board_, StripId::pn2, client_);
   pn2_->setObjectName(QStringLiteral("pn2"));
+  pn2_->setAccessibleName(tr("Фишки"));
   pn2_->setGeometry(ToQRect(TBoard::StripRect(StripId::pn2)));
   pn2_->setVisible(board_.Visible(StripId::pn2));
   // Tab reaches the pieces while they are shown; the pattern is only looked at.
@@ -187,6 +194,7 @@ void TfrmMain::CreateControls() {
 
   pbr_ = new QProgressBar(client_);
   pbr_->setObjectName(QStringLiteral("pbr"));
+  pbr_->setAccessibleName(tr("Ход показа образца"));
   pbr_->setGeometry(160, 8, 145, 16);
   pbr_->setRange(0, TGame::kEasy);
   pbr_->setValue(0);
@@ -211,6 +219,8 @@ void TfrmMain::CreateControls() {
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SBPanels_[panel] = label;
   }
+  SBPanels_[0]->setAccessibleName(tr("Итог"));
+  SBPanels_[1]->setAccessibleName(tr("Время, с"));
   SBPanels_[0]->setFixedWidth(kStatusPanel0Width);
   SB_->addWidget(SBPanels_[0]);
   SB_->addWidget(SBPanels_[1], 1);  // the last panel reaches to the right end
@@ -256,8 +266,10 @@ void TfrmMain::SetProgressMax(std::int32_t max) {
 }
 
 void TfrmMain::SetCountText(const std::string& text) {
+  const QString before = lbmain_->text();
   lbmain_->setText(QString::fromStdString(text));
   lbmain_->adjustSize();
+  TValueLabelAccessible::NotifyTextChanged(lbmain_, before);
 }
 
 void TfrmMain::SetCheckEnabled(bool enabled) { Button1_->setEnabled(enabled); }
@@ -266,7 +278,9 @@ void TfrmMain::SetGenerateEnabled(bool enabled) { Button2_->setEnabled(enabled);
 
 void TfrmMain::SetStatusText(int panel, const std::string& text) {
   assert(panel == 0 || panel == 1);
+  const QString before = SBPanels_[panel]->text();
   SBPanels_[panel]->setText(QString::fromStdString(text));
+  TValueLabelAccessible::NotifyTextChanged(SBPanels_[panel], before);
 }
 
 void TfrmMain::ShowMessage(const std::string& text) { TMessageBox::ShowMessage(QString::fromStdString(text)); }
@@ -283,6 +297,7 @@ void TfrmMain::FigureMoved(StripId strip, int pair, TRect before) { Strip(strip)
 
 void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
   Strip(strip)->setVisible(visible);
+  TStripAccessible::NotifyShown(Strip(strip));
   if (strip == StripId::pn2 && visible) {
     // The arrange phase begins: the keys start from the leftmost piece.
     keys_.Begin();

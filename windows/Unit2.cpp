@@ -44,6 +44,7 @@ TAboutBox::TAboutBox() : TCentredDialog(QStringLiteral("About"), QSize(424, 299)
 
   Image1_ = new QLabel(panel);
   Image1_->setObjectName(QStringLiteral("Image1"));
+  Image1_->setAccessibleName(tr("Velnor"));
   Image1_->setGeometry(8, 16, 377, 73);
   Image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

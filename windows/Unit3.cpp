@@ -12,6 +12,7 @@ TInNM::TInNM()
       Button1_(new QPushButton(QStringLiteral("OK"), this)) {
   setObjectName(QStringLiteral("InNM"));
   edName_->setObjectName(QStringLiteral("edName"));
+  edName_->setAccessibleName(tr("Имя"));
   edName_->setGeometry(16, 8, 121, 21);
   Button1_->setObjectName(QStringLiteral("Button1"));
   Button1_->setGeometry(16, 32, 75, 25);

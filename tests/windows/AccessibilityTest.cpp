@@ -1,0 +1,269 @@
+// What a screen reader finds: the strips as named lists of their figures in on-screen
+// order, the selected piece, the named value labels and fields, in every phase, and
+// the events that announce the changes (these need the accessibility bus).
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
+
+#include "WindowTesting.h"
+
+using namespace velnor;
+using namespace velnor::testing;
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void treeInEveryPhase();
+  void valueLabelsAndFields();
+  void dialogsAreNamedAndReadable();
+  void changesAreAnnounced();
+};
+
+namespace {
+
+QAccessibleInterface* Iface(QObject* object) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  if (!iface) qWarning("no accessible interface for %s", qPrintable(object->objectName()));
+  return iface;
+}
+
+const QStringList kFigures{QStringLiteral("красный квадрат"),
+                           QStringLiteral("лаймовый круг"),
+                           QStringLiteral("синий скруглённый квадрат"),
+                           QStringLiteral("жёлтый круг"),
+                           QStringLiteral("белый квадрат"),
+                           QStringLiteral("фиолетовый скруглённый квадрат")};
+
+// The names a strip's children must carry: its figures in on-screen order, with places.
+QStringList ExpectedChildren(const TWindows& w, StripId strip) {
+  QStringList names;
+  const auto order = w.frmMain.Board().OnScreenOrder(strip);
+  for (int place = 0; place < kPairs; ++place)
+    names << QStringLiteral("%1, место %2 из 6").arg(kFigures[order[static_cast<std::size_t>(place)]]).arg(place + 1);
+  return names;
+}
+
+QStringList ChildNames(QAccessibleInterface* list) {
+  QStringList names;
+  for (int i = 0; i < list->childCount(); ++i) names << list->child(i)->text(QAccessible::Name);
+  return names;
+}
+
+// Checks a shown strip: a named list whose children are its figures in on-screen
+// order; for pn2, the selected piece alone is selected, and focused with the strip.
+void CheckShownStrip(const TWindows& w, QWidget* widget, StripId strip, const QString& name) {
+  QAccessibleInterface* list = Iface(widget);
+  QVERIFY(list);
+  QCOMPARE(list->role(), QAccessible::List);
+  QCOMPARE(list->text(QAccessible::Name), name);
+  QVERIFY(!list->state().invisible);
+  QCOMPARE(list->childCount(), kPairs);
+  QCOMPARE(ChildNames(list), ExpectedChildren(w, strip));
+  QStringList inOrder;
+  for (int pair : w.frmMain.Board().OnScreenOrder(strip)) inOrder << kFigures[pair];
+  QCOMPARE(list->text(QAccessible::Description), inOrder.join(QStringLiteral(", ")));
+  const int selected = w.frmMain.Keys().Selected();
+  for (int i = 0; i < kPairs; ++i) {
+    QAccessibleInterface* item = list->child(i);
+    QCOMPARE(item->role(), QAccessible::ListItem);
+    QCOMPARE(item->parent(), list);
+    QCOMPARE(list->indexOfChild(item), i);
+    const int pair = w.frmMain.Board().OnScreenOrder(strip)[static_cast<std::size_t>(i)];
+    const QAccessible::State state = item->state();
+    QVERIFY(!state.invisible);
+    const bool piece = strip == StripId::pn2;
+    QCOMPARE(bool(state.selectable), piece);
+    QCOMPARE(bool(state.focusable), piece);
+    QCOMPARE(bool(state.selected), piece && pair == selected);
+    QCOMPARE(bool(state.focused), piece && pair == selected && widget->hasFocus());
+    // The item lies over its figure: asking the list at its middle finds it.
+    QCOMPARE(list->childAt(item->rect().center().x(), item->rect().center().y()), item);
+  }
+  if (strip == StripId::pn2 && widget->hasFocus()) {
+    QVERIFY(list->focusChild());
+    QCOMPARE(list->focusChild()->text(QAccessible::Name), ChildNames(list)[w.frmMain.Keys().Position(selected)]);
+  }
+}
+
+void CheckHiddenStrip(QWidget* widget) {
+  QAccessibleInterface* list = Iface(widget);
+  QVERIFY(list);
+  QVERIFY(list->state().invisible);
+  QCOMPARE(list->childCount(), 0);
+  QCOMPARE(list->text(QAccessible::Description), QString());
+}
+
+QString Value(QObject* label) { return Iface(label)->text(QAccessible::Value); }
+
+// Events collected while the update handler is installed.
+struct Seen {
+  QAccessible::Event type;
+  QAccessibleInterface* iface;
+  QString name;
+  QString text;  // inserted text of a text update
+};
+std::vector<Seen> seen;
+
+void Collect(QAccessibleEvent* event) {
+  QAccessibleInterface* iface = event->accessibleInterface();
+  Seen s{event->type(), iface, iface ? iface->text(QAccessible::Name) : QString(), QString()};
+  if (event->type() == QAccessible::TextUpdated) s.text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+  seen.push_back(s);
+}
+
+bool SawEvent(QAccessible::Event type, QAccessibleInterface* iface, const QString& name = QString()) {
+  for (const Seen& s : seen)
+    if (s.type == type && s.iface == iface && (name.isNull() || s.name == name)) return true;
+  return false;
+}
+
+bool SawText(QObject* label, const QString& text) {
+  for (const Seen& s : seen)
+    if (s.type == QAccessible::TextUpdated && s.iface == Iface(label) && s.text == text) return true;
+  return false;
+}
+
+}  // namespace
+
+void AccessibilityTest::initTestCase() {
+  // Under the accessibility bus the bridge switches accessibility on once the event loop runs.
+  if (qEnvironmentVariableIsSet("VELNOR_ACCESSIBILITY_BUS")) QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+}
+
+void AccessibilityTest::treeInEveryPhase() {
+  TWindows w;
+  // Idle: the pattern at home; no pieces.
+  CheckShownStrip(w, w.pn1, StripId::pn1, QStringLiteral("Образец"));
+  QCOMPARE(ChildNames(Iface(w.pn1)).front(), QStringLiteral("красный квадрат, место 1 из 6"));
+  CheckHiddenStrip(w.pn2);
+
+  // Memorise: the shuffled pattern, read in its order on screen.
+  w.frmMain.Button2Click();
+  CheckShownStrip(w, w.pn1, StripId::pn1, QStringLiteral("Образец"));
+  QAccessibleInterface* patternItem = Iface(w.pn1)->child(0);
+
+  // Arrange: the pattern is gone, even for an item held from before; the pieces are
+  // there with the leftmost selected and focused.
+  w.FinishMemorising();
+  CheckHiddenStrip(w.pn1);
+  QCOMPARE(patternItem->text(QAccessible::Name), QString());
+  QVERIFY(patternItem->state().invisible);
+  QVERIFY(w.pn2->hasFocus());
+  CheckShownStrip(w, w.pn2, StripId::pn2, QStringLiteral("Фишки"));
+  QCOMPARE(w.frmMain.Keys().Selected(), 0);
+
+  // Keys move the selection and the pieces; the tree follows.
+  QTest::keyClick(w.pn2, Qt::Key_Right);
+  QTest::keyClick(w.pn2, Qt::Key_Space);
+  QTest::keyClick(w.pn2, Qt::Key_Right);
+  CheckShownStrip(w, w.pn2, StripId::pn2, QStringLiteral("Фишки"));
+  QCOMPARE(Iface(w.pn2)->focusChild()->text(QAccessible::Name), QStringLiteral("лаймовый круг, место 3 из 6"));
+  w.pn2->clearFocus();
+  CheckShownStrip(w, w.pn2, StripId::pn2, QStringLiteral("Фишки"));
+  QVERIFY(!Iface(w.pn2)->focusChild());
+
+  // Review: both strips.
+  TModalScript script({TModalScript::PressOk(nullptr)});
+  w.frmMain.Button1Click();
+  QCOMPARE(script.Answered(), 1);
+  CheckShownStrip(w, w.pn1, StripId::pn1, QStringLiteral("Образец"));
+  CheckShownStrip(w, w.pn2, StripId::pn2, QStringLiteral("Фишки"));
+}
+
+void AccessibilityTest::valueLabelsAndFields() {
+  TWindows w;
+  struct Named {
+    const char* object;
+    QString name;
+  };
+  for (const Named& n : {Named{"lbmain", QStringLiteral("Показ образца, с")}, Named{"SB0", QStringLiteral("Итог")},
+                         Named{"SB1", QStringLiteral("Время, с")}}) {
+    QAccessibleInterface* label = Iface(Child<QLabel>(w.frmMain, n.object));
+    QCOMPARE(label->role(), QAccessible::StaticText);
+    QCOMPARE(label->text(QAccessible::Name), n.name);
+    QVERIFY(label->textInterface());
+  }
+  QAccessibleInterface* pbr = Iface(Child<QProgressBar>(w.frmMain, "pbr"));
+  QCOMPARE(pbr->text(QAccessible::Name), QStringLiteral("Ход показа образца"));
+
+  // The values are the texts, in every phase.
+  QLabel* lbmain = Child<QLabel>(w.frmMain, "lbmain");
+  QLabel* SB0 = Child<QLabel>(w.frmMain, "SB0");
+  QLabel* SB1 = Child<QLabel>(w.frmMain, "SB1");
+  w.frmMain.Button2Click();
+  w.frmMain.Timer1Timer();
+  QCOMPARE(Value(lbmain), QStringLiteral("2"));
+  QCOMPARE(Iface(lbmain)->textInterface()->text(0, -1), QStringLiteral("2"));
+  QCOMPARE(pbr->valueInterface()->currentValue().toInt(), 2);
+  w.FinishMemorising();
+  w.frmMain.Timer2Timer();
+  QCOMPARE(Value(lbmain), QString());
+  QCOMPARE(Value(SB1), QStringLiteral("2"));
+  TModalScript script({TModalScript::PressOk(nullptr)});
+  w.frmMain.Button1Click();
+  QVERIFY(Value(SB0).startsWith(QStringLiteral("Вы угадали ")));
+  QCOMPARE(Iface(SB0)->textInterface()->characterCount(), SB0->text().size());
+  QCOMPARE(Iface(SB0)->textInterface()->text(3, 10), SB0->text().mid(3, 7));
+  QCOMPARE(Value(SB1), QString());
+}
+
+void AccessibilityTest::dialogsAreNamedAndReadable() {
+  TWindows w;
+  QCOMPARE(Iface(Child<QLineEdit>(w.InNM, "edName"))->text(QAccessible::Name), QStringLiteral("Имя"));
+  QCOMPARE(Iface(Child<QLabel>(w.AboutBox, "Image1"))->text(QAccessible::Name), QStringLiteral("Velnor"));
+  for (const char* name : {"ProductName", "Version", "Label1"}) {
+    auto* label = Child<QLabel>(w.AboutBox, name);
+    QCOMPARE(Iface(label)->text(QAccessible::Name), label->text());
+  }
+  QCOMPARE(Iface(Child<QPushButton>(w.AboutBox, "OKButton"))->text(QAccessible::Name), QStringLiteral("OK"));
+}
+
+void AccessibilityTest::changesAreAnnounced() {
+  if (!QAccessible::isActive()) QSKIP("accessibility is off: this part runs under the accessibility bus");
+  TWindows w;
+  seen.clear();
+  QAccessible::installUpdateHandler(&Collect);
+  auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+
+  // The pattern shown: its order and the first second.
+  w.frmMain.Button2Click();
+  const bool shuffledHome = w.frmMain.Board().OnScreenOrder(StripId::pn1) == std::array<int, kPairs>{0, 1, 2, 3, 4, 5};
+  QVERIFY(shuffledHome || SawEvent(QAccessible::DescriptionChanged, Iface(w.pn1)));
+  QVERIFY(SawText(Child<QLabel>(w.frmMain, "lbmain"), QStringLiteral("1")));
+
+  // The pattern hidden, the pieces shown: the leftmost piece takes the focus.
+  seen.clear();
+  w.FinishMemorising();
+  QVERIFY(SawEvent(QAccessible::ObjectHide, Iface(w.pn1)));
+  QVERIFY(SawEvent(QAccessible::ObjectShow, Iface(w.pn2)));
+  QVERIFY(SawEvent(QAccessible::DescriptionChanged, Iface(w.pn2)));
+  QVERIFY(SawEvent(QAccessible::Focus, Iface(w.pn2)->child(0), QStringLiteral("красный квадрат, место 1 из 6")));
+  QVERIFY(SawText(Child<QLabel>(w.frmMain, "SB1"), QStringLiteral("1")));
+
+  // Moving the selection moves the focus; carrying a piece renames it with its new place.
+  seen.clear();
+  QTest::keyClick(w.pn2, Qt::Key_Right);
+  QAccessibleInterface* lime = Iface(w.pn2)->child(1);
+  QVERIFY(SawEvent(QAccessible::Focus, lime, QStringLiteral("лаймовый круг, место 2 из 6")));
+  QTest::keyClick(w.pn2, Qt::Key_Space);
+  QTest::keyClick(w.pn2, Qt::Key_Right);
+  QVERIFY(SawEvent(QAccessible::NameChanged, lime, QStringLiteral("лаймовый круг, место 3 из 6")));
+  QVERIFY(SawEvent(QAccessible::NameChanged, Iface(w.pn2)->child(1), QStringLiteral("синий скруглённый квадрат, место 2 из 6")));
+
+  // The score.
+  seen.clear();
+  TModalScript script({TModalScript::PressOk(nullptr)});
+  w.frmMain.Button1Click();
+  QVERIFY(SawText(Child<QLabel>(w.frmMain, "SB0"), Child<QLabel>(w.frmMain, "SB0")->text()));
+  QVERIFY(SawEvent(QAccessible::ObjectShow, Iface(w.pn1)));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

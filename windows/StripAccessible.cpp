@@ -1,0 +1,107 @@
+// A strip as a list of figures for screen readers, and the events that keep it current.
+#include "windows/StripAccessible.h"
+
+#include <QStringList>
+
+#include "windows/FigureAccessible.h"
+#include "windows/StripPanel.h"
+
+namespace velnor {
+
+TStripAccessible::TStripAccessible(TStripPanel* strip) : QAccessibleWidget(strip, QAccessible::List) {
+  lastOrder_ = strip->Board().OnScreenOrder(strip->Strip());
+}
+
+TStripAccessible::~TStripAccessible() {
+  for (QAccessible::Id id : figureIds_)
+    if (id) QAccessible::deleteAccessibleInterface(id);
+}
+
+TStripPanel* TStripAccessible::Panel() const { return static_cast<TStripPanel*>(widget()); }
+
+QAccessibleInterface* TStripAccessible::Figure(int pair) const {
+  QAccessible::Id& id = figureIds_[static_cast<std::size_t>(pair)];
+  if (!id) id = QAccessible::registerAccessibleInterface(new TFigureAccessible(Panel(), pair));
+  return QAccessible::accessibleInterface(id);
+}
+
+QString TStripAccessible::text(QAccessible::Text t) const {
+  if (t != QAccessible::Description) return QAccessibleWidget::text(t);
+  if (!Panel()->isVisible()) return QString();
+  QStringList names;
+  for (int pair : Panel()->Board().OnScreenOrder(Panel()->Strip())) names << TFigureAccessible::FigureName(pair);
+  return names.join(tr(", "));
+}
+
+int TStripAccessible::childCount() const { return Panel()->isVisible() ? kPairs : 0; }
+
+QAccessibleInterface* TStripAccessible::child(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return Figure(Panel()->Board().OnScreenOrder(Panel()->Strip())[static_cast<std::size_t>(index)]);
+}
+
+int TStripAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  for (int index = 0; index < childCount(); ++index)
+    if (this->child(index) == child) return index;
+  return -1;
+}
+
+QAccessibleInterface* TStripAccessible::childAt(int x, int y) const {
+  const QPoint p = Panel()->mapFromGlobal(QPoint(x, y));
+  const std::optional<int> pair = Panel()->Board().HitTest(Panel()->Strip(), {p.x(), p.y()});
+  return pair ? Figure(*pair) : nullptr;
+}
+
+QAccessibleInterface* TStripAccessible::focusChild() const {
+  if (Panel()->Strip() != StripId::pn2 || !Panel()->hasFocus()) return nullptr;
+  return Figure(Panel()->Selected());
+}
+
+TStripAccessible* TStripAccessible::Of(TStripPanel* strip) {
+  if (!QAccessible::isActive()) return nullptr;
+  return dynamic_cast<TStripAccessible*>(QAccessible::queryAccessibleInterface(strip));
+}
+
+void TStripAccessible::NotifyOrder() {
+  QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+  QAccessible::updateAccessibility(&reorder);
+  QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&description);
+}
+
+void TStripAccessible::NotifyMoved(TStripPanel* strip) {
+  TStripAccessible* self = Of(strip);
+  if (!self) return;
+  const auto order = strip->Board().OnScreenOrder(strip->Strip());
+  if (order == self->lastOrder_) return;
+  // Every figure whose place changed has a new name.
+  for (int place = 0; place < kPairs; ++place) {
+    const int pair = order[static_cast<std::size_t>(place)];
+    if (self->lastOrder_[static_cast<std::size_t>(place)] == pair) continue;
+    QAccessibleEvent renamed(self->Figure(pair), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+  }
+  self->lastOrder_ = order;
+  if (strip->isVisible()) self->NotifyOrder();
+}
+
+void TStripAccessible::NotifyShown(TStripPanel* strip) {
+  TStripAccessible* self = Of(strip);
+  if (!self) return;
+  self->lastOrder_ = strip->Board().OnScreenOrder(strip->Strip());
+  self->NotifyOrder();
+}
+
+void TStripAccessible::NotifySelection(TStripPanel* strip) {
+  TStripAccessible* self = Of(strip);
+  if (!self || !strip->isVisible()) return;
+  QAccessibleInterface* selected = self->Figure(strip->Selected());
+  QAccessibleEvent selection(selected, QAccessible::Selection);
+  QAccessible::updateAccessibility(&selection);
+  if (strip->hasFocus()) {
+    QAccessibleEvent focus(selected, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
+}
+
+}  // namespace velnor

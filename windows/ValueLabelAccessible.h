@@ -1,0 +1,44 @@
+// What a screen reader is told of a label that shows a changing value.
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QLabel;
+
+namespace velnor {
+
+// The count label and the status bar's panels: named by what they show (their
+// accessible name, "Время, с"), their value is their text, which is also offered as
+// the object's text so that screen readers on Linux can read it.
+class TValueLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit TValueLabelAccessible(QLabel* label);
+
+  // Whether the label is one of those (by its objectName: lbmain, SB0, SB1).
+  static bool Shows(const QObject* object);
+  // The label's text changed from before: screen readers are told, when accessibility is active.
+  static void NotifyTextChanged(QLabel* label, const QString& before);
+
+  QString text(QAccessible::Text t) const override;
+  void* interface_cast(QAccessible::InterfaceType t) override;
+
+  // QAccessibleTextInterface: the whole text, read-only, without selection or caret.
+  void selection(int, int* startOffset, int* endOffset) const override;
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int startOffset, int endOffset) const override;
+  int characterCount() const override;
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+ private:
+  QString Text() const;
+};
+
+}  // namespace velnor
