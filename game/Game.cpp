@@ -80,8 +80,8 @@ void TGame::Check() {
   display_.SetTimerEnabled(TimerId::Timer2, false);
   const int score = Score();
   board_.SetVisible(StripId::pn1, true);
-  display_.ShowMessage(std::to_string(score) + " правильных");
-  display_.SetStatusText(0, "Вы угадали " + std::to_string(score) + " из 6");
+  display_.ShowMessage(FillIn(texts_.scoreMessage, score));
+  display_.SetStatusText(0, FillIn(texts_.scoreStatus, score));
   display_.SetCheckEnabled(false);
   display_.SetGenerateEnabled(true);
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "game/Board.h"
 #include "game/GameDisplay.h"
+#include "game/GameTexts.h"
 #include "game/RandomSource.h"
 #include "results/ResultsStore.h"
 
@@ -35,6 +37,8 @@ class TGame {
   void Check();
   // The memorise phase's length: kEasy, kMedium or kHard; takes effect at once.
   void SetLevel(std::int32_t limit);
+  // The sentences Check shows from now on; until then the Russian defaults.
+  void SetTexts(TGameTexts texts) { texts_ = std::move(texts); }
 
   // The number of pairs whose piece lies within 23 pixels of its pattern figure.
   int Score() const;
@@ -50,6 +54,7 @@ class TGame {
   IGameDisplay& display_;
   IRandomSource& random_;
   IResultsStore& results_;
+  TGameTexts texts_;
   std::int32_t levelLimit_ = kEasy;
   std::int32_t memoriseCount_ = 0;
   std::int32_t elapsedCount_ = 0;

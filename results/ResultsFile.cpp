@@ -196,8 +196,8 @@ TLastFive TResultsFile::ReadLastFive() const {
   return lines;
 }
 
-std::string ResultsMessage(const TLastFive& lines) {
-  std::string message = "Последняя пятерка";
+std::string ResultsMessage(const TLastFive& lines, std::string_view heading) {
+  std::string message(heading);
   for (const std::string& line : lines) {
     message += '\r';
     message += OneLine(line);

@@ -86,7 +86,8 @@ class TResultsFile : public IResultsStore {
 std::string FormatRecord(std::string_view name, std::int32_t seconds);
 
 // The Results message: the heading, then the five lines, joined by CR alone. Each
-// line is shown as OneLine shows it, so a record never looks like several.
-std::string ResultsMessage(const TLastFive& lines);
+// line is shown as OneLine shows it, so a record never looks like several. The
+// heading is the game's own unless the window passes a translation.
+std::string ResultsMessage(const TLastFive& lines, std::string_view heading = "Последняя пятерка");
 
 }  // namespace velnor

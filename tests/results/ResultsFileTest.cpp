@@ -85,6 +85,12 @@ TEST_F(ResultsFileTest, LastFiveAndMessageForEachKindOfFile) {
   }
 }
 
+TEST(ResultsMessageTest, ATranslatedHeadingReplacesOnlyTheHeading) {
+  const TLastFive lines = {"Anna 12", "", "Мария 9", "", ""};
+  EXPECT_EQ(ResultsMessage(lines, "Last five"), "Last five\rAnna 12\r\rМария 9\r\r");
+  EXPECT_EQ(ResultsMessage(lines, ""), "\rAnna 12\r\rМария 9\r\r");
+}
+
 TEST_F(ResultsFileTest, AppendWritesExactlyTheRecordBytes) {
   file_.AppendResult("Anna", 12);
   file_.AppendResult("", 0);
