@@ -4,7 +4,8 @@
 MAKEFLAGS += --no-print-directory
 
 CORE_PACKAGES  := g++ cmake make libgtest-dev
-GUI_PACKAGES   := qt6-base-dev xvfb xauth
+# qt6-tools-dev has CMake's qt_add_translations, qt6-l10n-tools its lupdate and lrelease.
+GUI_PACKAGES   := qt6-base-dev qt6-tools-dev qt6-l10n-tools xvfb xauth
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev
 SHOT_PACKAGES  := xdotool imagemagick
@@ -15,7 +16,7 @@ PACKAGING_PACKAGES := desktop-file-utils appstream dpkg-dev file lintian man-db
 FUZZ_SECONDS   ?= 60
 JOBS           ?= $(shell nproc)
 
-.PHONY: all run test test-asan bench fuzz screenshot deps packaging-deps build package clean
+.PHONY: all run test test-asan bench fuzz screenshot deps packaging-deps build package translations clean
 
 all: build
 
@@ -71,6 +72,11 @@ package: deps packaging-deps
 screenshot: build
 	@scripts/ensure-packages.sh $(SHOT_PACKAGES)
 	@scripts/screenshot.sh
+
+# Brings translations/*.ts up to date with the texts in the sources; translate the new
+# (unfinished) ones with Qt Linguist or by hand. make test fails while any is left.
+translations: deps
+	@scripts/update-translations.sh
 
 clean:
 	rm -rf build

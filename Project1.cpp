@@ -7,6 +7,7 @@
 
 #include "windows/ApplicationTitle.h"
 #include "windows/FormStyle.h"
+#include "windows/Language.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -40,6 +41,9 @@ int main(int argc, char* argv[]) {
   // wake the game while it waits for the player; the few pixmaps are cheap to redraw.
   QPixmapCache::setCacheLimit(0);
   velnor::InstallApplicationTitle();
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));  // where the settings live
+  // Before any window: each takes its texts in the language installed when it is made.
+  velnor::InstallTranslation(velnor::GameLanguage());
   velnor::InstallApplicationFont();
 
   velnor::TfrmMain frmMain;  // runs FormCreate once its controls exist

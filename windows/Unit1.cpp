@@ -2,6 +2,7 @@
 #include "windows/Unit1.h"
 
 #include <QActionGroup>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,6 +18,8 @@
 #include "windows/AccessibleFactory.h"
 #include "windows/EnterPressesButton.h"
 #include "windows/FormStyle.h"
+#include "windows/HelpBox.h"
+#include "windows/Language.h"
 #include "windows/MessageBox.h"
 #include "windows/StripAccessible.h"
 #include "windows/StripPanel.h"
@@ -80,6 +83,12 @@ TfrmMain::TfrmMain()
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
   Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
   board_.SetObserver(this);
+  TGameTexts texts;
+  //: The message box after a check; %1 is the number of figures in their places, 0 to 6.
+  texts.scoreMessage = tr("%1 правильных").toStdString();
+  //: The status bar after a check; %1 is the number of figures in their places, 0 to 6.
+  texts.scoreStatus = tr("Вы угадали %1 из 6").toStdString();
+  game_.SetTexts(std::move(texts));
 
   const int menuHeight = menuBar()->heightForWidth(kClientSize.width());
   resize(kClientSize.width(), (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()) + kClientSize.height());
@@ -88,7 +97,7 @@ TfrmMain::TfrmMain()
   FormCreate();
 }
 
-TfrmMain::~TfrmMain() { board_.SetObserver(nullptr); }
+TfrmMain::~TfrmMain() { board_.SetObserver(nullptr); }  // the help window goes with its owner
 
 void TfrmMain::SetDialogs(TAboutBox* aboutBox, TInNM* inNM) {
   AboutBox_ = aboutBox;
@@ -103,30 +112,56 @@ QAction* TfrmMain::AddCommand(QMenu* menu, const char* name, const QString& capt
 }
 
 void TfrmMain::CreateMenu() {
-  QMenu* N1 = menuBar()->addMenu(QStringLiteral("Игра"));
+  QMenu* N1 = menuBar()->addMenu(tr("Игра"));
   N1->setObjectName(QStringLiteral("N1"));
-  AddCommand(N1, "N10", QStringLiteral("Результаты"), &TfrmMain::N10Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  AddCommand(N1, "N2", QStringLiteral("Закрыть"), &TfrmMain::N2Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  AddCommand(N1, "N10", tr("Результаты"), &TfrmMain::N10Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  AddCommand(N1, "N2", tr("Закрыть"), &TfrmMain::N2Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-  QMenu* N3 = menuBar()->addMenu(QStringLiteral("Настройки"));
+  QMenu* N3 = menuBar()->addMenu(tr("Настройки"));
   N3->setObjectName(QStringLiteral("N3"));
-  QMenu* N4 = N3->addMenu(QStringLiteral("Уровень сложности"));
+  QMenu* N4 = N3->addMenu(tr("Уровень сложности"));
   N4->setObjectName(QStringLiteral("N4"));
   // The group moves the mark before the handler runs; choosing the marked item keeps it.
   auto* levels = new QActionGroup(this);
   levels->setObjectName(QStringLiteral("LevelGroup"));
   levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-  for (QAction* level : {AddCommand(N4, "N5", QStringLiteral("Легкий"), &TfrmMain::N5Click),
-                         AddCommand(N4, "N6", QStringLiteral("Средний"), &TfrmMain::N6Click),
-                         AddCommand(N4, "N7", QStringLiteral("Сложный"), &TfrmMain::N7Click)}) {
+  for (QAction* level : {AddCommand(N4, "N5", tr("Легкий"), &TfrmMain::N5Click),
+                         AddCommand(N4, "N6", tr("Средний"), &TfrmMain::N6Click),
+                         AddCommand(N4, "N7", tr("Сложный"), &TfrmMain::N7Click)}) {
     level->setCheckable(true);
     levels->addAction(level);
   }
   levels->actions().front()->setChecked(true);
+  CreateLanguageMenu(N3);
 
-  QMenu* N8 = menuBar()->addMenu(QStringLiteral("Помощь"));
+  QMenu* N8 = menuBar()->addMenu(tr("Помощь"));
   N8->setObjectName(QStringLiteral("N8"));
-  AddCommand(N8, "N9", QStringLiteral("О программе..."), &TfrmMain::N9Click);
+  AddCommand(N8, "HowToPlay", tr("Как играть"), &TfrmMain::HowToPlayClick)->setShortcut(QKeySequence(Qt::Key_F1));
+  AddCommand(N8, "N9", tr("О программе..."), &TfrmMain::N9Click);
+}
+
+void TfrmMain::CreateLanguageMenu(QMenu* settings) {
+  QMenu* menu = settings->addMenu(tr("Язык"));
+  menu->setObjectName(QStringLiteral("LanguageMenu"));
+  auto* group = new QActionGroup(this);
+  group->setObjectName(QStringLiteral("LanguageGroup"));
+  group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  const std::optional<TLanguage> chosen = ChosenLanguage();
+  // Each language is named in itself, as a player who cannot read the current one looks for it.
+  const struct {
+    const char* name;
+    QString caption;
+    void (TfrmMain::*handler)();
+    std::optional<TLanguage> language;
+  } items[] = {{"LanguageSystem", tr("Как в системе"), &TfrmMain::LanguageSystemClick, std::nullopt},
+               {"LanguageRussian", QStringLiteral("Русский"), &TfrmMain::LanguageRussianClick, TLanguage::Russian},
+               {"LanguageEnglish", QStringLiteral("English"), &TfrmMain::LanguageEnglishClick, TLanguage::English}};
+  for (const auto& item : items) {
+    QAction* action = AddCommand(menu, item.name, item.caption, item.handler);
+    action->setCheckable(true);
+    action->setChecked(item.language == chosen);
+    group->addAction(action);
+  }
 }
 
 void TfrmMain::CreateControls() {
@@ -176,13 +211,13 @@ void TfrmMain::CreateControls() {
   connect(pn2_, &TStripPanel::PieceReleased, this, Handler(&TfrmMain::Shape6MouseUp));
   connect(pn2_, &TStripPanel::KeyPressed, this, Handler(&TfrmMain::pn2KeyDown));
 
-  Button1_ = new QPushButton(QStringLiteral("Проверить размещение"), client_);
+  Button1_ = new QPushButton(tr("Проверить размещение"), client_);
   Button1_->setObjectName(QStringLiteral("Button1"));
   Button1_->setGeometry(208, 192, 129, 25);
   FitCaption(*Button1_);
   connect(Button1_, &QPushButton::clicked, this, Handler(&TfrmMain::Button1Click));
 
-  Button2_ = new QPushButton(QStringLiteral("Сгенерировать"), client_);
+  Button2_ = new QPushButton(tr("Сгенерировать"), client_);
   Button2_->setObjectName(QStringLiteral("Button2"));
   Button2_->setGeometry(32, 192, 115, 25);
   FitCaption(*Button2_);
@@ -353,13 +388,37 @@ void TfrmMain::N6Click() { game_.SetLevel(TGame::kMedium); }
 
 void TfrmMain::N7Click() { game_.SetLevel(TGame::kHard); }
 
-void TfrmMain::N10Click() { ShowMessage(ResultsMessage(results_.ReadLastFive())); }
+void TfrmMain::N10Click() { ShowMessage(ResultsMessage(results_.ReadLastFive(), tr("Последняя пятерка").toStdString())); }
 
 void TfrmMain::N2Click() { close(); }
 
 void TfrmMain::N9Click() {
   assert(AboutBox_);
   AboutBox_->exec();
+}
+
+void TfrmMain::HowToPlayClick() {
+  if (!HelpBox_) {
+    const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
+    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile));
+  }
+  HelpBox_->exec();
+}
+
+void TfrmMain::LanguageSystemClick() { ChooseLanguage(std::nullopt); }
+
+void TfrmMain::LanguageRussianClick() { ChooseLanguage(TLanguage::Russian); }
+
+void TfrmMain::LanguageEnglishClick() { ChooseLanguage(TLanguage::English); }
+
+void TfrmMain::ChooseLanguage(std::optional<TLanguage> language) {
+  const TLanguage before = GameLanguage();
+  SetChosenLanguage(language);
+  // The windows, the menus and the texts already shown keep the language they were
+  // made in until the next start; saying so beats a half-translated window.
+  if (GameLanguage() != before) {
+    TMessageBox::ShowMessage(tr("Игра заговорит на выбранном языке при следующем запуске."));
+  }
 }
 
 }  // namespace velnor

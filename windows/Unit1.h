@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <memory>
+#include <optional>
 
 #include "game/Board.h"
 #include "game/Game.h"
@@ -22,7 +24,9 @@ class QTimer;
 namespace velnor {
 
 class TAboutBox;
+class THelpBox;
 class TInNM;
+enum class TLanguage;
 class TStripPanel;
 class TTopLineBevel;
 
@@ -34,7 +38,11 @@ class TTopLineBevel;
 // The controls lie at fixed places in a client area of 421 x 241 under the menu bar
 // and keep them when the window is resized; only Bevel1 and SB follow its size. Each
 // control is reachable by its objectName (lbmain, Bevel1, pn1, pn2, Button1, Button2,
-// pbr, SB with its panels SB0 and SB1, Timer1, Timer2, menu items N1 to N10).
+// pbr, SB with its panels SB0 and SB1, Timer1, Timer2, menu items N1 to N10, HowToPlay,
+// and the Language submenu LanguageMenu with LanguageSystem, LanguageRussian, LanguageEnglish).
+//
+// Every text it shows is in the application's language when it is made (tr); the
+// game's own sentences are handed to TGame translated.
 //
 // Keyboard: when the pieces are shown pn2 takes the focus with its leftmost piece
 // selected, and its keys arrange the pieces (TPieceKeys, handler pn2KeyDown). Enter
@@ -96,10 +104,17 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void N10Click();
   void N2Click();
   void N9Click();
+  void HowToPlayClick();  // Помощь → Как играть, F1
+  void LanguageSystemClick();
+  void LanguageRussianClick();
+  void LanguageEnglishClick();
 
  private:
   void CreateControls();
   void CreateMenu();
+  void CreateLanguageMenu(QMenu* settings);
+  // Keeps the player's choice (none: as the system) for the next start.
+  void ChooseLanguage(std::optional<TLanguage> language);
   QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
   QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)());
   TStripPanel* Strip(StripId strip) const;
@@ -132,6 +147,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
   TAboutBox* AboutBox_ = nullptr;
   TInNM* InNM_ = nullptr;
+  std::unique_ptr<THelpBox> HelpBox_;  // made on first use
 };
 
 }  // namespace velnor

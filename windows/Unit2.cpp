@@ -35,7 +35,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect g
 
 }  // namespace
 
-TAboutBox::TAboutBox() : TCentredDialog(QStringLiteral("About"), QSize(424, 299), Qt::WindowCloseButtonHint) {
+TAboutBox::TAboutBox() : TCentredDialog(tr("About"), QSize(424, 299), Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AboutBox"));
 
   auto* panel = new TBevelPanel(TBevelCut::bvLowered, TBevelCut::bvRaised, this);
@@ -48,12 +48,15 @@ TAboutBox::TAboutBox() : TCentredDialog(QStringLiteral("About"), QSize(424, 299)
   Image1_->setGeometry(8, 16, 377, 73);
   Image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  captions_ = {AddLabel(panel, "ProductName", QStringLiteral("Product Name: \"Velnor\""), QRect(88, 160, 207, 18)),
-               AddLabel(panel, "Version", QStringLiteral("Version: 1.1 (build 1.3)"), QRect(120, 178, 134, 18)),
-               AddLabel(panel, "Label1", QStringLiteral("Author: Tarvel"), QRect(120, 198, 128, 18))};
+  // The About window was written in English; its words are translatable all the same.
+  captions_ = {AddLabel(panel, "ProductName", tr("Product Name: \"%1\"").arg(QStringLiteral("Velnor")),
+                        QRect(88, 160, 207, 18)),
+               AddLabel(panel, "Version", tr("Version: %1 (build %2)").arg(QStringLiteral("1.1"), QStringLiteral("1.3")),
+                        QRect(120, 178, 134, 18)),
+               AddLabel(panel, "Label1", tr("Author: %1").arg(QStringLiteral("Tarvel")), QRect(120, 198, 128, 18))};
   captions_[0]->setWordWrap(true);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("OKButton"));
   ok->setGeometry(175, 252, 75, 25);
   ok->setDefault(true);

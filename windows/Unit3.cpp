@@ -7,9 +7,9 @@
 namespace velnor {
 
 TInNM::TInNM()
-    : TCentredDialog(QStringLiteral("Введите имя"), QSize(150, 66), Qt::WindowFlags()),
+    : TCentredDialog(tr("Введите имя"), QSize(150, 66), Qt::WindowFlags()),
       edName_(new QLineEdit(this)),
-      Button1_(new QPushButton(QStringLiteral("OK"), this)) {
+      Button1_(new QPushButton(tr("OK"), this)) {
   setObjectName(QStringLiteral("InNM"));
   edName_->setObjectName(QStringLiteral("edName"));
   edName_->setAccessibleName(tr("Имя"));

@@ -21,6 +21,12 @@ void TypeText(QWidget* widget, const QString& text) {
   for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+void PressKey(TWindows& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  w.frmMain.activateWindow();
+  if (!QTest::qWaitForWindowActive(&w.frmMain)) qWarning("frmMain did not become active");
+  QTest::keyClick(&w.frmMain, key, modifiers);
+}
+
 TWindows::TWindows() : previousDir_(QDir::currentPath()) {
   InstallApplicationTitle();
   InstallApplicationFont();

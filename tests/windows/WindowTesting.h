@@ -37,6 +37,12 @@ QString ExpectedTitle();
 // QTest::keyClicks it takes any letters, Cyrillic ones too.
 void TypeText(QWidget* widget, const QString& text);
 
+class TWindows;
+
+// A key pressed in the main window, made active again first: a closed modal window
+// may have left no window active, and shortcuts go to the active one.
+void PressKey(TWindows& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // frmMain, AboutBox and InNM created in start-up's order, frmMain shown, with the
 // current folder a fresh empty one (where Record.txt lives) for the fixture's life.
 class TWindows {

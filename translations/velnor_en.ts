@@ -1,0 +1,186 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>velnor::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Product Name: &quot;%1&quot;</source>
+        <translation>Product Name: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Version: %1 (build %2)</source>
+        <translation>Version: %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>Author: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velnor::THelpBox</name>
+    <message>
+        <source>Как играть</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Запомните, в каком порядке стоят фигуры</source>
+        <translation>Remember the order of the figures</translation>
+    </message>
+    <message>
+        <source>Нажмите «Сгенерировать»: шесть цветных фигур встанут в случайном порядке, а красное число будет отсчитывать секунды. Затем фигуры скроются, и ниже появятся такие же шесть фигур. Перетащите их мышью в запомненном порядке слева направо и нажмите «Проверить размещение»: игра снова покажет образец и скажет, сколько фигур стоит на своем месте. Время расстановки идет в строке состояния.</source>
+        <translation>Click “Generate”: six coloured figures line up in a random order while a red number counts the seconds. Then the figures hide, and the same six figures appear below them. Drag them with the mouse into the order you remember, from left to right, and click “Check arrangement”: the game shows the pattern again and says how many figures are in their places. The status bar counts the seconds you take.</translation>
+    </message>
+    <message>
+        <source>Уровни сложности</source>
+        <translation>Difficulty levels</translation>
+    </message>
+    <message>
+        <source>В меню Настройки → Уровень сложности: Легкий показывает фигуры 8 секунд, Средний — 6 секунд, Сложный — 4 секунды. Новый уровень действует сразу.</source>
+        <translation>In Settings → Difficulty: Easy shows the figures for 8 seconds, Medium for 6 seconds, Hard for 4 seconds. A new level takes effect at once.</translation>
+    </message>
+    <message>
+        <source>Мышь и клавиши</source>
+        <translation>Mouse and keys</translation>
+    </message>
+    <message>
+        <source>Левая кнопка мыши</source>
+        <translation>Left mouse button</translation>
+    </message>
+    <message>
+        <source>перетащить фигуру</source>
+        <translation>drag a figure</translation>
+    </message>
+    <message>
+        <source>последние пять результатов</source>
+        <translation>the last five results</translation>
+    </message>
+    <message>
+        <source>закрыть игру</source>
+        <translation>close the game</translation>
+    </message>
+    <message>
+        <source>это окно</source>
+        <translation>this window</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Если все шесть фигур стоят на своих местах, игра спросит ваше имя и допишет его вместе со временем в файл результатов:</source>
+        <translation>When all six figures are in their places, the game asks for your name and adds it with your time to the results file:</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Игра говорит по-английски, если первым среди языков системы указан английский, и по-русски в остальных случаях. Выбрать язык можно в меню Настройки → Язык.</source>
+        <translation>The game speaks English when English comes first among the system’s languages, and Russian otherwise. You can choose the language in Settings → Language.</translation>
+    </message>
+</context>
+<context>
+    <name>velnor::TInNM</name>
+    <message>
+        <source>Введите имя</source>
+        <translation>Enter your name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velnor::TfrmMain</name>
+    <message>
+        <source>%1 правильных</source>
+        <extracomment>The message box after a check; %1 is the number of figures in their places, 0 to 6.</extracomment>
+        <translation>%1 correct</translation>
+    </message>
+    <message>
+        <source>Вы угадали %1 из 6</source>
+        <extracomment>The status bar after a check; %1 is the number of figures in their places, 0 to 6.</extracomment>
+        <translation>You got %1 of 6 right</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Уровень сложности</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Легкий</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Средний</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Сложный</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Как играть</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Как в системе</source>
+        <translation>As the system</translation>
+    </message>
+    <message>
+        <source>Проверить размещение</source>
+        <translation>Check arrangement</translation>
+    </message>
+    <message>
+        <source>Сгенерировать</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Последняя пятерка</source>
+        <translation>Last five</translation>
+    </message>
+    <message>
+        <source>Игра заговорит на выбранном языке при следующем запуске.</source>
+        <translation>The game will speak the chosen language from its next start.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,29 @@
+// HelpBox: "Как играть", the rules, levels, keys and results file in a few sentences.
+#pragma once
+
+#include "windows/CentredDialog.h"
+
+class QLabel;
+
+namespace velnor {
+
+// A small modal window like the About window: the text, and "OK", the default button.
+// OK, Enter and the close box close it. The main window makes it the first time the
+// player asks for it, so a game that never opens it pays nothing for it.
+class THelpBox : public TCentredDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 424;
+
+  // resultsFile: where the results file is, as the player should look for it.
+  explicit THelpBox(const QString& resultsFile);
+
+  // The window's text as rich text, in the application's language.
+  static QString HelpText(const QString& resultsFile);
+
+ public slots:
+  void OKButtonClick();
+};
+
+}  // namespace velnor

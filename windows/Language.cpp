@@ -1,0 +1,67 @@
+// Choosing the game's language and installing its translation.
+#include "windows/Language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPointer>
+#include <QSettings>
+#include <QTranslator>
+
+namespace velnor {
+
+namespace {
+
+const QString kSettingsKey = QStringLiteral("language");
+
+// The English translation, built from translations/velnor_en.ts into the resources.
+const QString kEnglishTranslation = QStringLiteral(":/i18n/velnor_en.qm");
+
+QString Code(TLanguage language) { return language == TLanguage::English ? QStringLiteral("en") : QStringLiteral("ru"); }
+
+}  // namespace
+
+TLanguage LanguageFor(const QStringList& uiLanguages) {
+  if (uiLanguages.isEmpty()) return TLanguage::Russian;
+  // QLocale reads "en", "en-GB", "en_US.UTF-8" alike; "C" and "POSIX" are its C locale.
+  return QLocale(uiLanguages.front()).language() == QLocale::English ? TLanguage::English : TLanguage::Russian;
+}
+
+std::optional<TLanguage> ChosenLanguage() {
+  const QString code = QSettings().value(kSettingsKey).toString();
+  for (TLanguage language : {TLanguage::Russian, TLanguage::English}) {
+    if (code == Code(language)) return language;
+  }
+  return std::nullopt;  // none, or a value this version does not know
+}
+
+void SetChosenLanguage(std::optional<TLanguage> language) {
+  QSettings settings;
+  if (language) {
+    settings.setValue(kSettingsKey, Code(*language));
+  } else {
+    settings.remove(kSettingsKey);
+  }
+}
+
+TLanguage GameLanguage() { return ChosenLanguage().value_or(LanguageFor(QLocale::system().uiLanguages())); }
+
+bool InstallTranslation(TLanguage language) {
+  // One translator for the whole run, made only when English is first wanted: a
+  // Russian game loads nothing.
+  static QPointer<QTranslator> english;
+  if (language == TLanguage::Russian) {
+    if (english) QCoreApplication::removeTranslator(english);
+    return true;
+  }
+  if (!english) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(kEnglishTranslation)) {
+      delete translator;
+      return false;
+    }
+    english = translator;
+  }
+  return QCoreApplication::installTranslator(english);
+}
+
+}  // namespace velnor

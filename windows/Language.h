@@ -1,0 +1,33 @@
+// The language the game speaks: the player's choice or the system's, and its translation.
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+namespace velnor {
+
+// Russian is the game's own language: its texts are written in it and need nothing
+// loaded. English comes from the translation built into the program.
+enum class TLanguage { Russian, English };
+
+// The language for the system's UI languages, most wanted first, as
+// QLocale::system().uiLanguages() lists them (from LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
+// English when the first is English, Russian for anything else, the C and POSIX
+// locales and an empty list included, since Russian is the game as it was written.
+TLanguage LanguageFor(const QStringList& uiLanguages);
+
+// The player's choice from the Settings menu, kept in the per-user settings under
+// "language" as "ru" or "en"; none (the default) follows the system.
+std::optional<TLanguage> ChosenLanguage();
+void SetChosenLanguage(std::optional<TLanguage> language);
+
+// The player's choice if there is one, otherwise LanguageFor the system's languages.
+TLanguage GameLanguage();
+
+// Makes the application speak the language from now on: installs the built-in
+// translation for English (once; later calls find it installed) and removes it for
+// Russian. Windows created afterwards use it. Returns false only when the built-in
+// translation could not be loaded, in which case the game stays Russian.
+bool InstallTranslation(TLanguage language);
+
+}  // namespace velnor
