@@ -90,6 +90,38 @@
         <source>Игра говорит по-английски, если первым среди языков системы указан английский, и по-русски в остальных случаях. Выбрать язык можно в меню Настройки → Язык.</source>
         <translation>The game speaks English when English comes first among the system’s languages, and Russian otherwise. You can choose the language in Settings → Language.</translation>
     </message>
+    <message>
+        <source>перейти к фигурам или к кнопке; Enter нажимает кнопку</source>
+        <translation>move to the pieces or to a button; Enter presses the button</translation>
+    </message>
+    <message>
+        <source>← →</source>
+        <translation>← →</translation>
+    </message>
+    <message>
+        <source>выбрать соседнюю фигуру, а поднятую — передвинуть на соседнее место</source>
+        <translation>select the next piece, or move the picked-up one to the next place</translation>
+    </message>
+    <message>
+        <source>Пробел, Enter</source>
+        <translation>Space, Enter</translation>
+    </message>
+    <message>
+        <source>поднять выбранную фигуру или поставить поднятую</source>
+        <translation>pick up the selected piece, or put the picked-up one down</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>вернуть поднятую фигуру туда, откуда она поднята</source>
+        <translation>take the picked-up piece back to where it was picked up</translation>
+    </message>
+    <message>
+        <source>поставить выбранную фигуру на место с этим номером</source>
+        <translation>put the selected piece in the place of that number</translation>
+    </message>
 </context>
 <context>
     <name>velnor::TInNM</name>

@@ -59,6 +59,11 @@ QString THelpBox::HelpText(const QString& resultsFile) {
   html += Heading(tr("Мышь и клавиши"));
   html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
   html += KeyRow(tr("Левая кнопка мыши"), tr("перетащить фигуру"));
+  html += KeyRow(QStringLiteral("Tab"), tr("перейти к фигурам или к кнопке; Enter нажимает кнопку"));
+  html += KeyRow(tr("← →"), tr("выбрать соседнюю фигуру, а поднятую — передвинуть на соседнее место"));
+  html += KeyRow(tr("Пробел, Enter"), tr("поднять выбранную фигуру или поставить поднятую"));
+  html += KeyRow(tr("Esc"), tr("вернуть поднятую фигуру туда, откуда она поднята"));
+  html += KeyRow(QStringLiteral("1–6"), tr("поставить выбранную фигуру на место с этим номером"));
   html += KeyRow(QStringLiteral("Ctrl+R"), tr("последние пять результатов"));
   html += KeyRow(QStringLiteral("Ctrl+X"), tr("закрыть игру"));
   html += KeyRow(QStringLiteral("F1"), tr("это окно"));

@@ -180,6 +180,8 @@ void HelpBoxTest::tellsTheRulesLevelsKeysAndResultsFile() {
   for (const QString& part : {QStringLiteral("Сгенерировать"), QStringLiteral("Проверить размещение"),
                               QStringLiteral("8 секунд"), QStringLiteral("6 секунд"), QStringLiteral("4 секунды"),
                               QStringLiteral("Ctrl+R"), QStringLiteral("Ctrl+X"), QStringLiteral("F1"),
+                              QStringLiteral("Tab"), QStringLiteral("Пробел, Enter"), QStringLiteral("Esc"),
+                              QStringLiteral("1–6"),
                               w.RecordPath().toHtmlEscaped()}) {
     QVERIFY2(text.contains(part), qPrintable(part));
   }
