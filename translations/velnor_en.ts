@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>TFigureAccessible</name>
+    <message>
+        <source>красный квадрат</source>
+        <translation>red square</translation>
+    </message>
+    <message>
+        <source>лаймовый круг</source>
+        <translation>lime circle</translation>
+    </message>
+    <message>
+        <source>синий скруглённый квадрат</source>
+        <translation>blue rounded square</translation>
+    </message>
+    <message>
+        <source>жёлтый круг</source>
+        <translation>yellow circle</translation>
+    </message>
+    <message>
+        <source>белый квадрат</source>
+        <translation>white square</translation>
+    </message>
+    <message>
+        <source>фиолетовый скруглённый квадрат</source>
+        <translation>purple rounded square</translation>
+    </message>
+    <message>
+        <source>%1, место %2 из %3</source>
+        <translation>%1, place %2 of %3</translation>
+    </message>
+</context>
+<context>
+    <name>TStripAccessible</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>velnor::TAboutBox</name>
     <message>
         <source>About</source>
@@ -22,6 +60,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Velnor</source>
+        <translation>Velnor</translation>
     </message>
 </context>
 <context>
@@ -133,6 +175,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>velnor::TfrmMain</name>
@@ -213,6 +259,30 @@
     <message>
         <source>Игра заговорит на выбранном языке при следующем запуске.</source>
         <translation>The game will speak the chosen language from its next start.</translation>
+    </message>
+    <message>
+        <source>Показ образца, с</source>
+        <translation>Pattern display, s</translation>
+    </message>
+    <message>
+        <source>Образец</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Фишки</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Ход показа образца</source>
+        <translation>Pattern display progress</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Time, s</translation>
     </message>
 </context>
 </TS>
