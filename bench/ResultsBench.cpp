@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "BenchTable.h"
-#include "TempFolder.h"
 #include "results/ResultsFile.h"
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 

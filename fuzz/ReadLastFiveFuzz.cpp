@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "ForwardLines.h"
 #include "results/ResultsFile.h"
+#include "tests/support/ForwardLines.h"
 
 namespace {
 

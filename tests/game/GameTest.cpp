@@ -10,17 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "fakes/FakeDisplay.h"
 #include "results/InOutError.h"
+#include "tests/support/FakeDisplay.h"
+#include "tests/support/MemoryResults.h"
+#include "tests/support/Phase.h"
+#include "tests/support/ScriptedRandom.h"
+#include "tests/support/SeededRandom.h"
 
 namespace velnor {
 namespace {
 
-using testing::FakeDisplay;
-using testing::MemoryResults;
-using testing::Phase;
-using testing::PhaseOf;
-using testing::ScriptedRandom;
+using test::TFakeDisplay;
+using test::TMemoryResults;
+using test::Phase;
+using test::PhaseOf;
+using test::TScriptedRandom;
 
 class GameTest : public ::testing::Test {
  protected:
@@ -52,9 +56,9 @@ class GameTest : public ::testing::Test {
   }
 
   TBoard board;
-  FakeDisplay display;
-  ScriptedRandom random{{5, 4, 3, 2, 1, 0}};
-  MemoryResults results;
+  TFakeDisplay display;
+  TScriptedRandom random{{5, 4, 3, 2, 1, 0}};
+  TMemoryResults results;
   TGame game{board, display, random, results};
 };
 
@@ -271,7 +275,7 @@ TEST_F(GameTest, LevelChangeOutsideMemoriseOnlyAffectsTheNextPhase) {
 }
 
 TEST_F(GameTest, ShuffleReachesEveryPermutationWithDistinctSlots) {
-  testing::SeededRandom seeded(20261215);
+  test::TSeededRandom seeded(20261215);
   TGame seededGame{board, display, seeded, results};
   seededGame.Start();
   std::set<std::vector<int>> seen;

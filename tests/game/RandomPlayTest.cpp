@@ -6,21 +6,24 @@
 #include <random>
 #include <vector>
 
-#include "fakes/FakeDisplay.h"
 #include "game/Game.h"
 #include "game/PieceDrag.h"
+#include "tests/support/FakeDisplay.h"
+#include "tests/support/MemoryResults.h"
+#include "tests/support/Phase.h"
+#include "tests/support/SeededRandom.h"
 
 namespace velnor {
 namespace {
 
-using testing::FakeDisplay;
-using testing::MemoryResults;
-using testing::PhaseOf;
-using testing::SeededRandom;
+using test::TFakeDisplay;
+using test::TMemoryResults;
+using test::PhaseOf;
+using test::TSeededRandom;
 
 // What the window would allow: buttons only when enabled, ticks only while their
 // timer runs, pointer events only while the board strip is shown.
-void RandomStep(std::mt19937& rng, TGame& game, TPieceDrag& drag, TBoard& board, FakeDisplay& display) {
+void RandomStep(std::mt19937& rng, TGame& game, TPieceDrag& drag, TBoard& board, TFakeDisplay& display) {
   std::uniform_int_distribution<int> pick(0, 9);
   std::uniform_int_distribution<int> pair(0, kPairs - 1);
   std::uniform_int_distribution<std::int32_t> coord(-500, 1500);
@@ -65,9 +68,9 @@ TEST(RandomPlay, ElementsAlwaysShowOnePhaseAndTheBoardStaysConsistent) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
     TBoard board;
-    FakeDisplay display;
-    SeededRandom random(seed);
-    MemoryResults results;
+    TFakeDisplay display;
+    TSeededRandom random(seed);
+    TMemoryResults results;
     TGame game(board, display, random, results);
     TPieceDrag drag(board);
     game.Start();
@@ -87,9 +90,9 @@ TEST(RandomPlay, ElementsAlwaysShowOnePhaseAndTheBoardStaysConsistent) {
       std::sort(lefts.begin(), lefts.end());
       ASSERT_EQ(lefts, (std::vector<std::int32_t>{16, 72, 128, 184, 240, 296}));
       // The memorise count runs only in its phase, the elapsed count only in Arrange.
-      const testing::Phase phase = *PhaseOf(display, board);
-      ASSERT_EQ(game.MemoriseCount() > 0, phase == testing::Phase::Memorise);
-      ASSERT_EQ(game.ElapsedCount() > 0, phase == testing::Phase::Arrange);
+      const test::Phase phase = *PhaseOf(display, board);
+      ASSERT_EQ(game.MemoriseCount() > 0, phase == test::Phase::Memorise);
+      ASSERT_EQ(game.ElapsedCount() > 0, phase == test::Phase::Arrange);
     }
   }
 }

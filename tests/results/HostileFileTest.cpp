@@ -8,12 +8,13 @@
 
 #include <string>
 
-#include "ChildProcess.h"
-#include "OtherUser.h"
-#include "ErrorOf.h"
-#include "TempFolder.h"
 #include "results/InOutError.h"
 #include "results/ResultsFile.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/OtherUser.h"
+#include "tests/support/TempFolder.h"
 
 namespace velnor {
 namespace {

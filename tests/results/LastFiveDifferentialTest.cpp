@@ -4,9 +4,10 @@
 #include <random>
 #include <string>
 
-#include "ForwardLines.h"
-#include "TempFolder.h"
 #include "results/ResultsFile.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ForwardLines.h"
+#include "tests/support/TempFolder.h"
 
 namespace velnor {
 namespace {

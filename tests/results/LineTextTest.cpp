@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "TempFolder.h"
 #include "results/ResultsFile.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 namespace velnor {
 namespace {

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "TempFolder.h"
 #include "results/InOutError.h"
 #include "results/ResultsFile.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 namespace velnor {
 namespace {

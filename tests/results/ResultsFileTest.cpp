@@ -9,9 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "ErrorOf.h"
-#include "TempFolder.h"
 #include "results/InOutError.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 namespace velnor {
 namespace {

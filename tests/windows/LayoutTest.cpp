@@ -20,7 +20,7 @@
 #include "windows/MessageBox.h"
 
 using namespace velnor;
-using namespace velnor::testing;
+using namespace velnor::test;
 
 class LayoutTest : public QObject {
   Q_OBJECT

@@ -7,7 +7,7 @@
 #include "WindowTesting.h"
 
 using namespace velnor;
-using namespace velnor::testing;
+using namespace velnor::test;
 
 class PointerTest : public QObject {
   Q_OBJECT

@@ -8,7 +8,7 @@
 #include "WindowTesting.h"
 
 using namespace velnor;
-using namespace velnor::testing;
+using namespace velnor::test;
 
 class RenderingTest : public QObject {
   Q_OBJECT

@@ -13,7 +13,7 @@
 #include "windows/ApplicationTitle.h"
 #include "windows/FormStyle.h"
 
-namespace velnor::testing {
+namespace velnor::test {
 
 QString ExpectedTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
 
@@ -125,4 +125,4 @@ TModalScript::Step TModalScript::PressOk(Box* seen) {
   };
 }
 
-}  // namespace velnor::testing
+}  // namespace velnor::test

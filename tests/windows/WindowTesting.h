@@ -19,7 +19,7 @@
 class QMessageBox;
 class QLabel;
 
-namespace velnor::testing {
+namespace velnor::test {
 
 // The child of the given name and type; fails the test (returns null) when missing.
 template <typename T>
@@ -109,4 +109,4 @@ class TModalScript : public QObject {
   int unexpected_ = 0;
 };
 
-}  // namespace velnor::testing
+}  // namespace velnor::test

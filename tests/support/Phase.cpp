@@ -1,27 +1,9 @@
-// Test doubles for the game's collaborators.
-#include "fakes/FakeDisplay.h"
+// Which phase of a game the display elements show.
+#include "tests/support/Phase.h"
 
-#include "results/InOutError.h"
+namespace velnor::test {
 
-namespace velnor::testing {
-
-void FakeDisplay::SetTimerEnabled(TimerId timer, bool enabled) {
-  (timer == TimerId::Timer1 ? timer1 : timer2) = enabled;
-}
-
-void FakeDisplay::SetCountText(const std::string& text) {
-  countText = text;
-  countTexts.push_back(text);
-}
-
-void FakeDisplay::SetStatusText(int panel, const std::string& text) { status[panel] = text; }
-
-std::string FakeDisplay::AskName() {
-  ++nameEntries;
-  return nameToEnter;
-}
-
-std::optional<Phase> PhaseOf(const FakeDisplay& d, const TBoard& board) {
+std::optional<Phase> PhaseOf(const TFakeDisplay& d, const TBoard& board) {
   const bool pn1 = board.Visible(StripId::pn1);
   const bool pn2 = board.Visible(StripId::pn2);
   bool home = true;
@@ -47,15 +29,4 @@ std::optional<Phase> PhaseOf(const FakeDisplay& d, const TBoard& board) {
   return found;
 }
 
-std::int32_t ScriptedRandom::NextSlot() {
-  const std::int32_t slot = slots_[next_];
-  next_ = (next_ + 1) % slots_.size();
-  return slot;
-}
-
-void MemoryResults::AppendResult(std::string_view name, std::int32_t seconds) {
-  if (failWith) throw EInOutError(*failWith);
-  records.emplace_back(std::string(name), seconds);
-}
-
-}  // namespace velnor::testing
+}  // namespace velnor::test

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 namespace velnor::test {
 

@@ -1,0 +1,42 @@
+// A display for the game that keeps each element's state, as the main window would show it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/GameDisplay.h"
+
+namespace velnor::test {
+
+// The display elements' states, as the main window lays them out before Start.
+class TFakeDisplay : public IGameDisplay {
+ public:
+  bool timer1 = false;
+  bool timer2 = false;
+  bool progressVisible = true;
+  std::int32_t progressPosition = 0;
+  std::int32_t progressMax = 9;
+  std::string countText;
+  bool checkEnabled = true;
+  bool generateEnabled = true;
+  std::string status[2];
+
+  std::vector<std::string> messages;  // every ShowMessage, in order
+  std::string nameToEnter;            // what the player types into the name entry
+  int nameEntries = 0;
+  std::vector<std::string> countTexts;  // every text lbmain showed, in order
+
+  void SetTimerEnabled(TimerId timer, bool enabled) override;
+  void SetProgressVisible(bool visible) override { progressVisible = visible; }
+  void SetProgressPosition(std::int32_t position) override { progressPosition = position; }
+  void SetProgressMax(std::int32_t max) override { progressMax = max; }
+  void SetCountText(const std::string& text) override;
+  void SetCheckEnabled(bool enabled) override { checkEnabled = enabled; }
+  void SetGenerateEnabled(bool enabled) override { generateEnabled = enabled; }
+  void SetStatusText(int panel, const std::string& text) override;
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  std::string AskName() override;
+};
+
+}  // namespace velnor::test
