@@ -10,7 +10,7 @@
 #include "WindowTesting.h"
 
 using namespace velnor;
-using namespace velnor::testing;
+using namespace velnor::test;
 
 class KeyboardTest : public QObject {
   Q_OBJECT

@@ -11,7 +11,7 @@
 #include "WindowTesting.h"
 
 using namespace velnor;
-using namespace velnor::testing;
+using namespace velnor::test;
 
 class ScalingTest : public QObject {
   Q_OBJECT
