@@ -88,6 +88,10 @@ void TModalScript::Poll() {
     return;
   }
   if (modal == current_) return;  // still closing after its step
+  // Keys go to the focused widget: a step that types must not run before the window
+  // has the focus, which on a busy machine comes a little after it is shown.
+  if (!modal->isActiveWindow() && ++inactivePolls_ < kInactivePolls) return;
+  inactivePolls_ = 0;
   current_ = modal;
   // The same window may be shown again at once (the name entry, About): its hiding
   // makes it new for the script.

@@ -107,6 +107,8 @@ class TModalScript : public QObject {
   QPointer<QWidget> current_;
   int answered_ = 0;
   int unexpected_ = 0;
+  static constexpr int kInactivePolls = 500;  // 5 s: a window that never gets the focus
+  int inactivePolls_ = 0;
 };
 
 }  // namespace velnor::test
