@@ -13,7 +13,7 @@
 #include "WindowTesting.h"
 
 using namespace velnor;
-using namespace velnor::testing;
+using namespace velnor::test;
 
 class AccessibilityTest : public QObject {
   Q_OBJECT
