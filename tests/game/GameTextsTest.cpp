@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "fakes/FakeDisplay.h"
 #include "game/Game.h"
+#include "tests/support/FakeDisplay.h"
+#include "tests/support/MemoryResults.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace velnor {
 namespace {
@@ -38,9 +40,9 @@ TEST(FillInTest, EveryMarkerTakesTheNumberAndNothingElseChanges) {
 
 TEST(GameTextsTest, CheckShowsTheTextsItWasGivenAndStoresTheSameRecord) {
   TBoard board;
-  testing::FakeDisplay display;
-  testing::ScriptedRandom random{{0, 1, 2, 3, 4, 5}};  // the home arrangement: 6 without moving
-  testing::MemoryResults results;
+  test::TFakeDisplay display;
+  test::TScriptedRandom random{{0, 1, 2, 3, 4, 5}};  // the home arrangement: 6 without moving
+  test::TMemoryResults results;
   TGame game{board, display, random, results};
   game.Start();
   game.SetTexts({"%1 correct", "You got %1 of 6 right"});

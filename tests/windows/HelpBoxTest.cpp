@@ -12,7 +12,7 @@
 #include "windows/HelpBox.h"
 
 using namespace velnor;
-using namespace velnor::testing;
+using namespace velnor::test;
 
 class HelpBoxTest : public QObject {
   Q_OBJECT

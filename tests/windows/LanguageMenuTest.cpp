@@ -14,7 +14,7 @@
 #include "windows/Language.h"
 
 using namespace velnor;
-using namespace velnor::testing;
+using namespace velnor::test;
 
 Q_DECLARE_METATYPE(velnor::TLanguage)
 

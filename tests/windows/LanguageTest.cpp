@@ -22,7 +22,7 @@
 #include "windows/Language.h"
 
 using namespace velnor;
-using namespace velnor::testing;
+using namespace velnor::test;
 
 class LanguageTest : public QObject {
   Q_OBJECT
