@@ -117,16 +117,8 @@
         <translation>this window</translation>
     </message>
     <message>
-        <source>Результаты</source>
-        <translation>Results</translation>
-    </message>
-    <message>
         <source>Если все шесть фигур стоят на своих местах, игра спросит ваше имя и допишет его вместе со временем в файл результатов:</source>
         <translation>When all six figures are in their places, the game asks for your name and adds it with your time to the results file:</translation>
-    </message>
-    <message>
-        <source>Язык</source>
-        <translation>Language</translation>
     </message>
     <message>
         <source>Игра говорит по-английски, если первым среди языков системы указан английский, и по-русски в остальных случаях. Выбрать язык можно в меню Настройки → Язык.</source>
@@ -163,6 +155,10 @@
     <message>
         <source>поставить выбранную фигуру на место с этим номером</source>
         <translation>put the selected piece in the place of that number</translation>
+    </message>
+    <message>
+        <source>Результаты и язык</source>
+        <translation>Results and language</translation>
     </message>
 </context>
 <context>

@@ -11,13 +11,18 @@ namespace {
 constexpr int kMargin = 16;
 constexpr QSize kButtonSize{75, 25};
 
-QString Paragraph(const QString& text) { return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()); }
+// Tight margins keep the window small enough for a low screen.
+QString Paragraph(const QString& text) {
+  return QStringLiteral("<p style=\"margin-top:0; margin-bottom:4px\">%1</p>").arg(text.toHtmlEscaped());
+}
 
-QString Heading(const QString& text) { return QStringLiteral("<p><b>%1</b></p>").arg(text.toHtmlEscaped()); }
+QString Heading(const QString& text) {
+  return QStringLiteral("<p style=\"margin-top:8px; margin-bottom:2px\"><b>%1</b></p>").arg(text.toHtmlEscaped());
+}
 
 // A table row: the key or pointer action, then what it does.
 QString KeyRow(const QString& key, const QString& action) {
-  return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(key.toHtmlEscaped(), action.toHtmlEscaped());
+  return QStringLiteral("<tr><td style=\"padding-right:8px\"><b>%1</b></td><td>%2</td></tr>").arg(key.toHtmlEscaped(), action.toHtmlEscaped());
 }
 
 }  // namespace
@@ -57,7 +62,7 @@ QString THelpBox::HelpText(const QString& resultsFile) {
   html += Paragraph(tr("В меню Настройки → Уровень сложности: Легкий показывает фигуры 8 секунд, Средний — "
                        "6 секунд, Сложный — 4 секунды. Новый уровень действует сразу."));
   html += Heading(tr("Мышь и клавиши"));
-  html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+  html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
   html += KeyRow(tr("Левая кнопка мыши"), tr("перетащить фигуру"));
   html += KeyRow(QStringLiteral("Tab"), tr("перейти к фигурам или к кнопке; Enter нажимает кнопку"));
   html += KeyRow(tr("← →"), tr("выбрать соседнюю фигуру, а поднятую — передвинуть на соседнее место"));
@@ -68,11 +73,10 @@ QString THelpBox::HelpText(const QString& resultsFile) {
   html += KeyRow(QStringLiteral("Ctrl+X"), tr("закрыть игру"));
   html += KeyRow(QStringLiteral("F1"), tr("это окно"));
   html += QStringLiteral("</table>");
-  html += Heading(tr("Результаты"));
+  html += Heading(tr("Результаты и язык"));
   html += Paragraph(tr("Если все шесть фигур стоят на своих местах, игра спросит ваше имя и допишет его вместе "
                        "со временем в файл результатов:"));
   html += Paragraph(resultsFile);
-  html += Heading(tr("Язык"));
   html += Paragraph(tr("Игра говорит по-английски, если первым среди языков системы указан английский, и "
                        "по-русски в остальных случаях. Выбрать язык можно в меню Настройки → Язык."));
   return html;

@@ -14,7 +14,7 @@ class THelpBox : public TCentredDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 424;
+  static constexpr int kWidth = 540;
 
   // resultsFile: where the results file is, as the player should look for it.
   explicit THelpBox(const QString& resultsFile);
