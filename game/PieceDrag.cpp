@@ -25,4 +25,34 @@ void TPieceDrag::Shape6MouseMove(int pair, TPoint pointer, TPoint frame) {
 
 void TPieceDrag::Shape6MouseUp(int /*pair*/) { dragging_ = false; }
 
+void TPieceDrag::PointerPress(TPoint at, bool otherButtonsDown, TPoint pointer, TPoint frame) {
+  if (!otherButtonsDown || !held_) {
+    // A piece still held here lost its release to another window.
+    PointerLost();
+    held_ = board_.HitTest(StripId::pn2, at);
+    if (!held_) return;
+  }
+  Shape6MouseDown(*held_, pointer, frame);
+}
+
+void TPieceDrag::PointerMove(bool buttonsDown, TPoint pointer, TPoint frame) {
+  if (!held_) return;
+  if (!buttonsDown) {
+    PointerLost();
+    return;
+  }
+  Shape6MouseMove(*held_, pointer, frame);
+}
+
+void TPieceDrag::PointerRelease(bool buttonsStillDown) {
+  if (!buttonsStillDown) PointerLost();
+}
+
+void TPieceDrag::PointerLost() {
+  if (!held_) return;
+  const int pair = *held_;
+  held_.reset();
+  Shape6MouseUp(pair);
+}
+
 }  // namespace velnor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/Board.h"
 
@@ -10,6 +11,14 @@ namespace velnor {
 // The window calls these with the piece's pair, the pointer's screen position and
 // the main window frame's top-left corner, both in the same screen pixels. The piece
 // keeps the offset it was grabbed at and never leaves its strip.
+//
+// Which piece a pointer event goes to is decided here too (the Pointer* calls, with
+// positions in pn2's pixels): a press with no other button down takes the uppermost
+// piece whose box holds the pointer, and that piece is held: every further press, every
+// move and the release go to it while some button stays down, wherever the pointer is.
+// A piece left held by a release that went elsewhere (to a modal box, to another
+// window) is let go by the next press, by a move with no button down, or by
+// PointerLost.
 class TPieceDrag {
  public:
   explicit TPieceDrag(TBoard& board) : board_(board) {}
@@ -21,12 +30,24 @@ class TPieceDrag {
   // A release of any button delivered to the piece.
   void Shape6MouseUp(int pair);
 
+  // A press at `at` on the strip; otherButtonsDown: a button was already down before it.
+  void PointerPress(TPoint at, bool otherButtonsDown, TPoint pointer, TPoint frame);
+  // A move with buttons down (or none: the release was missed).
+  void PointerMove(bool buttonsDown, TPoint pointer, TPoint frame);
+  // A release; buttonsStillDown: another button is still held.
+  void PointerRelease(bool buttonsStillDown);
+  // The pointer went to another window, or the strip was hidden: let go of the piece.
+  void PointerLost();
+
+  // The piece the pointer's events go to, if any.
+  std::optional<int> Held() const { return held_; }
   bool Dragging() const { return dragging_; }
   std::int32_t GrabX() const { return grabX_; }
   std::int32_t GrabY() const { return grabY_; }
 
  private:
   TBoard& board_;
+  std::optional<int> held_;
   bool dragging_ = false;
   std::int32_t grabX_ = 0;
   std::int32_t grabY_ = 0;

@@ -2,23 +2,51 @@
 #include "windows/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
 
 #include "windows/FormStyle.h"
 
 namespace velnor {
 
-TMessageBox::TMessageBox(QMessageBox::Icon icon, const QString& text) {
+TMessageBox::TMessageBox(QMessageBox::Icon icon, const QString& text, TLongLines longLines) {
   setIcon(icon);
   setWindowTitle(QCoreApplication::applicationName());
   setTextFormat(Qt::PlainText);
-  QString lines = text;
-  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  setText(lines);
   setStandardButtons(QMessageBox::Ok);
+  QStringList lines = text.split(QLatin1Char('\r'));
+  if (longLines == TLongLines::Cut) {
+    const int room = LineRoom();
+    const QFontMetrics metrics(font());
+    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, room);
+  }
+  setText(lines.join(QLatin1Char('\n')));
+}
+
+int TMessageBox::LineRoom() {
+  // A message box wraps its text once it would be wider than half the screen or 500
+  // pixels. What the box needs beside its text (margins, icon) is measured on a line
+  // wide enough to decide the box's width.
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const int limit = qMin((screen ? screen->availableGeometry().width() : 1024) / 2, 500);
+  auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label) return limit / 2;
+  setText(QString(limit / 2, QLatin1Char('x')));
+  layout()->activate();
+  const int beside = layout()->totalMinimumSize().width() - label->minimumSizeHint().width();
+  return qMax(limit - beside - 1, 1);
 }
 
 void TMessageBox::ShowMessage(const QString& text) {
   TMessageBox box(QMessageBox::NoIcon, text);
+  box.exec();
+}
+
+void TMessageBox::ShowLines(const QString& text) {
+  TMessageBox box(QMessageBox::NoIcon, text, TLongLines::Cut);
   box.exec();
 }
 

@@ -128,32 +128,19 @@ void TStripPanel::focusOutEvent(QFocusEvent* event) {
 }
 
 void TStripPanel::mousePressEvent(QMouseEvent* event) {
-  if (!held_) {
-    const QPoint p = event->position().toPoint();
-    held_ = board_.HitTest(strip_, {p.x(), p.y()});
-    if (!held_) return;
-  }
-  emit PiecePressed(*held_, event->globalPosition().toPoint());
+  emit PointerPressed(event->position().toPoint(), (event->buttons() & ~event->button()) != Qt::NoButton,
+                      event->globalPosition().toPoint());
 }
 
 void TStripPanel::mouseMoveEvent(QMouseEvent* event) {
-  if (held_) emit PieceMoved(*held_, event->globalPosition().toPoint());
+  emit PointerMoved(event->buttons() != Qt::NoButton, event->globalPosition().toPoint());
 }
 
-void TStripPanel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->buttons() == Qt::NoButton) LetGo();
-}
+void TStripPanel::mouseReleaseEvent(QMouseEvent* event) { emit PointerReleased(event->buttons() != Qt::NoButton); }
 
 void TStripPanel::hideEvent(QHideEvent* event) {
-  LetGo();
+  emit PointerLost();
   TBevelPanel::hideEvent(event);
-}
-
-void TStripPanel::LetGo() {
-  if (!held_) return;
-  const int pair = *held_;
-  held_.reset();
-  emit PieceReleased(pair);
 }
 
 }  // namespace velnor

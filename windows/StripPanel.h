@@ -3,7 +3,6 @@
 
 #include <QPoint>
 #include <QRect>
-#include <optional>
 
 #include "game/Board.h"
 #include "windows/BevelPanel.h"
@@ -18,11 +17,10 @@ inline QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); 
 // Mirrors one strip of a TBoard. Figures are drawn from the board's records in pair
 // order, so pair 5 lies uppermost; clBtnHighlight is the palette's Light colour.
 //
-// Pointer: a press goes to the uppermost figure whose whole box holds the pointer.
-// That figure is then held: every further press, every move and the final release
-// go to it, wherever the pointer is, until no button is down any more, whichever
-// buttons were used. Each signal carries the pointer's screen position taken from
-// the event itself. A hidden strip takes no input; hiding it lets go of a held figure.
+// Pointer: the strip only passes its pointer events on, with the position in its own
+// pixels and on the screen (taken from the event itself) and which buttons are down;
+// which piece they move is piece dragging's rule (TPieceDrag). A hidden strip takes no
+// input; hiding it is reported as the pointer lost.
 //
 // Keyboard (pn2, which takes focus): the arrange keys (Left, Right, Space, Enter,
 // Escape, 1..6) are handed on as KeyPressed; the window applies them and tells the
@@ -52,9 +50,12 @@ class TStripPanel : public TBevelPanel {
   bool MarkShown() const;
 
  signals:
-  void PiecePressed(int pair, QPoint screenPos);
-  void PieceMoved(int pair, QPoint screenPos);
-  void PieceReleased(int pair);
+  // otherButtonsDown: a button was already down before this press.
+  void PointerPressed(QPoint at, bool otherButtonsDown, QPoint screenPos);
+  void PointerMoved(bool buttonsDown, QPoint screenPos);
+  // buttonsStillDown: another button stays down after this release.
+  void PointerReleased(bool buttonsStillDown);
+  void PointerLost();
   void KeyPressed(int key);
 
  protected:
@@ -69,13 +70,11 @@ class TStripPanel : public TBevelPanel {
 
  private:
   QColor FillColour(TColor colour) const;
-  void LetGo();
   void PaintMark(QPainter& painter) const;
   void UpdateMark();
 
   TBoard& board_;
   StripId strip_;
-  std::optional<int> held_;
   int selected_ = 0;
   bool keyHeld_ = false;
   bool byKey_ = false;

@@ -36,16 +36,23 @@ constexpr int kStatusHeight = 19;
 constexpr int kStatusPanel0Width = 300;
 constexpr int kTimerInterval = 1000;
 
-// Keeps Bevel1 and SB fitted to the client area when the window is resized.
+// Panel 0 takes the first 300 pixels of the bar, panel 1 the rest; both its whole height.
+void PlaceStatusPanels(QWidget* panel0, QWidget* panel1, int width) {
+  panel0->setGeometry(0, 0, kStatusPanel0Width, kStatusHeight);
+  panel1->setGeometry(kStatusPanel0Width, 0, qMax(width - kStatusPanel0Width, 0), kStatusHeight);
+}
+
+// Keeps Bevel1, SB and its panels fitted to the client area when the window is resized.
 class TClientFitter : public QObject {
  public:
-  TClientFitter(QWidget* bevel, QWidget* statusBar, QObject* parent)
-      : QObject(parent), bevel_(bevel), statusBar_(statusBar) {}
+  TClientFitter(QWidget* bevel, QWidget* statusBar, QWidget* panel0, QWidget* panel1, QObject* parent)
+      : QObject(parent), bevel_(bevel), statusBar_(statusBar), panel0_(panel0), panel1_(panel1) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Resize) {
       const QSize size = static_cast<QWidget*>(watched)->size();
       statusBar_->setGeometry(0, size.height() - kStatusHeight, size.width(), kStatusHeight);
+      PlaceStatusPanels(panel0_, panel1_, size.width());
       bevel_->setGeometry(0, 0, size.width(), size.height() - kStatusHeight);
     }
     return false;
@@ -54,6 +61,8 @@ class TClientFitter : public QObject {
  private:
   QWidget* bevel_;
   QWidget* statusBar_;
+  QWidget* panel0_;
+  QWidget* panel1_;
 };
 
 }  // namespace
@@ -206,9 +215,10 @@ void TfrmMain::CreateControls() {
   // Tab reaches the pieces while they are shown; the pattern is only looked at.
   pn2_->setFocusPolicy(Qt::StrongFocus);
   // Only the pieces answer the pointer; the pattern figures have no handlers.
-  connect(pn2_, &TStripPanel::PiecePressed, this, Handler(&TfrmMain::Shape6MouseDown));
-  connect(pn2_, &TStripPanel::PieceMoved, this, Handler(&TfrmMain::Shape6MouseMove));
-  connect(pn2_, &TStripPanel::PieceReleased, this, Handler(&TfrmMain::Shape6MouseUp));
+  connect(pn2_, &TStripPanel::PointerPressed, this, Handler(&TfrmMain::Shape6MouseDown));
+  connect(pn2_, &TStripPanel::PointerMoved, this, Handler(&TfrmMain::Shape6MouseMove));
+  connect(pn2_, &TStripPanel::PointerReleased, this, Handler(&TfrmMain::Shape6MouseUp));
+  connect(pn2_, &TStripPanel::PointerLost, this, Handler(&TfrmMain::Shape6PointerLost));
   connect(pn2_, &TStripPanel::KeyPressed, this, Handler(&TfrmMain::pn2KeyDown));
 
   Button1_ = new QPushButton(tr("Проверить размещение"), client_);
@@ -247,6 +257,7 @@ void TfrmMain::CreateControls() {
   SB_->setGeometry(0, kClientSize.height() - kStatusHeight, kClientSize.width(), kStatusHeight);
   // Qt's grip would take the end of the bar from the last panel; the frame resizes.
   SB_->setSizeGripEnabled(false);
+  // The panels are placed by hand: the bar's own layout would inset them by its margins.
   for (int panel = 0; panel < 2; ++panel) {
     auto* label = new QLabel(SB_);
     label->setObjectName(QStringLiteral("SB%1").arg(panel));
@@ -256,11 +267,9 @@ void TfrmMain::CreateControls() {
   }
   SBPanels_[0]->setAccessibleName(tr("Итог"));
   SBPanels_[1]->setAccessibleName(tr("Время, с"));
-  SBPanels_[0]->setFixedWidth(kStatusPanel0Width);
-  SB_->addWidget(SBPanels_[0]);
-  SB_->addWidget(SBPanels_[1], 1);  // the last panel reaches to the right end
+  PlaceStatusPanels(SBPanels_[0], SBPanels_[1], kClientSize.width());
 
-  client_->installEventFilter(new TClientFitter(Bevel1_, SB_, this));
+  client_->installEventFilter(new TClientFitter(Bevel1_, SB_, SBPanels_[0], SBPanels_[1], this));
 }
 
 QTimer* TfrmMain::CreateTimer(const char* name, void (TfrmMain::*handler)()) {
@@ -353,19 +362,35 @@ void TfrmMain::Timer1Timer() { game_.MemoriseTick(); }
 
 void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
 
-void TfrmMain::Shape6MouseDown(int pair, QPoint screenPos) {
-  keys_.PointerPressed(pair);
-  pn2_->SetSelection(keys_.Selected(), keys_.Holding(), false);
+void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos) {
   const QPoint frame = FrameTopLeft();
-  drag_.Shape6MouseDown(pair, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
+  drag_.PointerPress({at.x(), at.y()}, otherButtonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
+  // The piece taken by the pointer becomes the keyboard's selection, unmarked.
+  if (const std::optional<int> held = drag_.Held()) {
+    keys_.PointerPressed(*held);
+    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), false);
+  }
 }
 
-void TfrmMain::Shape6MouseMove(int pair, QPoint screenPos) {
+void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) {
   const QPoint frame = FrameTopLeft();
-  drag_.Shape6MouseMove(pair, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
+  drag_.PointerMove(buttonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
 }
 
-void TfrmMain::Shape6MouseUp(int pair) { drag_.Shape6MouseUp(pair); }
+void TfrmMain::Shape6MouseUp(bool buttonsStillDown) { drag_.PointerRelease(buttonsStillDown); }
+
+void TfrmMain::Shape6PointerLost() { drag_.PointerLost(); }
+
+bool TfrmMain::event(QEvent* event) {
+  // A modal box took the pointer: the release will not come back to the strip.
+  if (event->type() == QEvent::WindowBlocked) Shape6PointerLost();
+  return QMainWindow::event(event);
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Shape6PointerLost();
+  QMainWindow::changeEvent(event);
+}
 
 void TfrmMain::pn2KeyDown(int key) {
   switch (key) {
@@ -388,7 +413,10 @@ void TfrmMain::N6Click() { game_.SetLevel(TGame::kMedium); }
 
 void TfrmMain::N7Click() { game_.SetLevel(TGame::kHard); }
 
-void TfrmMain::N10Click() { ShowMessage(ResultsMessage(results_.ReadLastFive(), tr("Последняя пятерка").toStdString())); }
+void TfrmMain::N10Click() {
+  TMessageBox::ShowLines(
+      QString::fromStdString(ResultsMessage(results_.ReadLastFive(), tr("Последняя пятерка").toStdString())));
+}
 
 void TfrmMain::N2Click() { close(); }
 

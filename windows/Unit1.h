@@ -94,9 +94,12 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void Button1Click();
   void Timer1Timer();
   void Timer2Timer();
-  void Shape6MouseDown(int pair, QPoint screenPos);
-  void Shape6MouseMove(int pair, QPoint screenPos);
-  void Shape6MouseUp(int pair);
+  void Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos);
+  void Shape6MouseMove(bool buttonsDown, QPoint screenPos);
+  void Shape6MouseUp(bool buttonsStillDown);
+  // The pointer went elsewhere before the release: a modal box opened, another window
+  // was activated, or pn2 was hidden.
+  void Shape6PointerLost();
   void pn2KeyDown(int key);
   void N5Click();
   void N6Click();
@@ -108,6 +111,10 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void LanguageSystemClick();
   void LanguageRussianClick();
   void LanguageEnglishClick();
+
+ protected:
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();

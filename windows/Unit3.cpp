@@ -14,6 +14,8 @@ TInNM::TInNM()
   edName_->setObjectName(QStringLiteral("edName"));
   edName_->setAccessibleName(tr("Имя"));
   edName_->setGeometry(16, 8, 121, 21);
+  // A record is written in one write(); a short one cannot be torn by a kill midway.
+  edName_->setMaxLength(kMaxNameLength);
   Button1_->setObjectName(QStringLiteral("Button1"));
   Button1_->setGeometry(16, 32, 75, 25);
   // Not a default button: Enter in the field must not close the window.

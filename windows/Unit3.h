@@ -10,11 +10,14 @@ namespace velnor {
 
 // "Введите имя": the field edName and the button "OK" that closes the window. Neither
 // Enter nor Escape closes it, and it has no caption buttons. The field keeps its text
-// between showings, so the last name is offered again.
+// between showings, so the last name is offered again. It takes at most
+// kMaxNameLength characters, typed or pasted.
 class TInNM : public TCentredDialog {
   Q_OBJECT
 
  public:
+  static constexpr int kMaxNameLength = 255;
+
   TInNM();
 
   // The text of edName.

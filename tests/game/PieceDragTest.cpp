@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace velnor {
 namespace {
 
@@ -90,6 +93,86 @@ TEST(PieceDrag, TwoPiecesDroppedOnOneSpotLeaveTheHigherPairOnTop) {
   EXPECT_EQ(board.Figure(StripId::pn2, 1).Left, board.Figure(StripId::pn2, 3).Left);
   EXPECT_EQ(board.HitTest(StripId::pn2, {160, 20}), 3);
 }
+
+// Which piece the pointer's events go to. Pairs 0 and 3 start at Left 16 and 184.
+struct PointerStep {
+  enum Kind { Press, PressWithOthers, Move, MoveNoButton, Release, ReleaseOthersDown, Lost } kind;
+  TPoint at;  // in pn2's pixels: where a press lands, or where the pointer moves to
+};
+
+struct PointerCase {
+  const char* what;
+  std::vector<PointerStep> steps;
+  std::int32_t left0, left3;
+  std::optional<int> held;
+};
+
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.what; }
+
+class PieceDragPointerTest : public ::testing::TestWithParam<PointerCase> {};
+
+TEST_P(PieceDragPointerTest, ThePressTakesThePieceAndEveryButtonKeepsIt) {
+  const PointerCase& c = GetParam();
+  TBoard board;
+  board.SetVisible(StripId::pn2, true);
+  TPieceDrag drag(board);
+  // The strip at (0, 0) of a frame at (0, 0): strip pixels are screen pixels.
+  for (const PointerStep& step : c.steps) {
+    switch (step.kind) {
+      case PointerStep::Press:
+      case PointerStep::PressWithOthers:
+        drag.PointerPress(step.at, step.kind == PointerStep::PressWithOthers, step.at, {0, 0});
+        break;
+      case PointerStep::Move:
+      case PointerStep::MoveNoButton:
+        drag.PointerMove(step.kind == PointerStep::Move, step.at, {0, 0});
+        break;
+      case PointerStep::Release:
+      case PointerStep::ReleaseOthersDown:
+        drag.PointerRelease(step.kind == PointerStep::ReleaseOthersDown);
+        break;
+      case PointerStep::Lost:
+        drag.PointerLost();
+        break;
+    }
+  }
+  EXPECT_EQ(board.Figure(StripId::pn2, 0).Left, c.left0);
+  EXPECT_EQ(board.Figure(StripId::pn2, 3).Left, c.left3);
+  EXPECT_EQ(drag.Held(), c.held);
+  EXPECT_EQ(drag.Dragging(), c.held.has_value());
+}
+
+using S = PointerStep;
+constexpr TPoint kOn0{30, 30}, kOn3{200, 30}, kEmpty{110, 4};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PieceDragPointerTest,
+    ::testing::Values(
+        PointerCase{"press_move_release", {{S::Press, kOn0}, {S::Move, {40, 30}}, {S::Release, {}}}, 26, 184, {}},
+        // The release went to a modal box: the next press takes the piece under it.
+        PointerCase{"release_lost_then_press_on_another",
+                    {{S::Press, kOn0}, {S::Move, {40, 30}}, {S::Press, kOn3}, {S::Move, {220, 30}}},
+                    26, 204, 3},
+        PointerCase{"release_lost_then_press_on_nothing",
+                    {{S::Press, kOn0}, {S::Move, {40, 30}}, {S::Press, kEmpty}, {S::Move, {150, 4}}},
+                    26, 184, {}},
+        PointerCase{"release_lost_then_a_buttonless_move",
+                    {{S::Press, kOn0}, {S::Move, {40, 30}}, {S::MoveNoButton, {90, 30}}}, 26, 184, {}},
+        PointerCase{"pointer_lost", {{S::Press, kOn0}, {S::Lost, {}}, {S::Move, {90, 30}}}, 16, 184, {}},
+        // With a button down, further presses and releases belong to the held piece.
+        // (Piece 0 is dragged over piece 3, which lies above it there.)
+        PointerCase{"second_button_over_another_piece",
+                    {{S::Press, kOn0}, {S::Move, kOn3}, {S::PressWithOthers, kOn3}, {S::ReleaseOthersDown, {}},
+                     {S::Move, {60, 30}}},
+                    46, 184, 0},
+        PointerCase{"second_button_then_both_released",
+                    {{S::Press, kOn0}, {S::PressWithOthers, kOn3}, {S::ReleaseOthersDown, {}}, {S::Release, {}},
+                     {S::Move, {50, 30}}},
+                    16, 184, {}},
+        // A second button first pressed on nothing, then on a piece, takes that piece.
+        PointerCase{"first_press_on_nothing", {{S::Press, kEmpty}, {S::PressWithOthers, kOn3}, {S::Move, {210, 30}}},
+                    16, 194, 3}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace velnor

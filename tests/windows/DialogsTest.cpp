@@ -20,6 +20,7 @@ class DialogsTest : public QObject {
   void nameEntryLayout();
   void nameEntryClosesOnlyByItsButton();
   void nameEntryOffersTheLastName();
+  void nameFieldTakes255Characters();
   void aboutLayout_data();
   void aboutLayout();
   void aboutBanner();
@@ -201,6 +202,18 @@ void DialogsTest::elapsedCountGoesOnBehindTheAboutBox() {
   QCOMPARE(script.Answered(), 1);
   QCOMPARE(w.frmMain.Game().ElapsedCount(), 2);
   QCOMPARE(w.StatusText(1), QStringLiteral("2"));
+}
+
+// A record must stay one small write: the field takes 255 characters, typed or pasted.
+void DialogsTest::nameFieldTakes255Characters() {
+  TWindows w;
+  auto* edName = Child<QLineEdit>(w.InNM, "edName");
+  QCOMPARE(edName->maxLength(), 255);
+  edName->insert(QString(300, QChar(0x44F)));  // as a paste does
+  QCOMPARE(w.InNM.Name(), QString(255, QChar(0x44F)));
+  edName->clear();
+  TypeText(edName, QString(256, QLatin1Char('a')));
+  QCOMPARE(w.InNM.Name().size(), 255);
 }
 
 QTEST_MAIN(DialogsTest)

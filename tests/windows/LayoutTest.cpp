@@ -40,6 +40,7 @@ class LayoutTest : public QObject {
   void tabOrder();
   void startsIdle();
   void resizingMovesOnlyBevelAndStatusBar();
+  void statusPanelsFillTheBar();
   void ctrlXClosesMidGame();
   void applicationTitleRule_data();
   void applicationTitleRule();
@@ -324,6 +325,17 @@ void LayoutTest::errorTextGetsAFullStop() {
   QFETCH(QString, error);
   QFETCH(QString, shown);
   QCOMPARE(TMessageBox::ErrorText(error), shown);
+}
+
+void LayoutTest::statusPanelsFillTheBar() {
+  TWindows w;
+  auto* sb0 = Child<QWidget>(w.frmMain, "SB0");
+  auto* sb1 = Child<QWidget>(w.frmMain, "SB1");
+  QCOMPARE(sb0->geometry(), QRect(0, 0, 300, 19));
+  QCOMPARE(sb1->geometry(), QRect(300, 0, 121, 19));
+  w.frmMain.resize(w.frmMain.size() + QSize(60, 0));
+  QTRY_COMPARE(sb1->geometry(), QRect(300, 0, 181, 19));
+  QCOMPARE(sb0->geometry(), QRect(0, 0, 300, 19));
 }
 
 QTEST_MAIN(LayoutTest)

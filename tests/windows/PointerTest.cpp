@@ -24,6 +24,7 @@ class PointerTest : public QObject {
   void patternFiguresDoNotMove();
   void hiddenStripTakesNoInput();
   void hidingTheStripLetsGo();
+  void aModalBoxDuringADragLetsGoOfThePiece();
 
  private:
   void StartArranging();
@@ -184,6 +185,43 @@ void PointerTest::hidingTheStripLetsGo() {
   w_->frmMain.Board().SetVisible(StripId::pn2, false);
   QVERIFY(!w_->frmMain.Drag().Dragging());
   QTest::mouseRelease(w_->pn2, Qt::LeftButton, Qt::NoModifier, w_->PieceCentre(0));
+}
+
+void PointerTest::aModalBoxDuringADragLetsGoOfThePiece() {
+  // Through the window, as the window system delivers them: the release goes to the box.
+  StartArranging();
+  w_->WriteRecord("Anna 12\r\n");
+  QWindow* window = w_->frmMain.windowHandle();
+  const QPoint onA = InWindow(w_->PieceCentre(0));
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, onA);
+  QTest::mouseMove(window, onA + QPoint(10, 0));
+  QCOMPARE(Piece(0).Left, SlotLeft(0) + 10);
+  TModalScript script({[](QWidget* box) {
+    QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    TModalScript::PressOk(nullptr)(box);
+  }});
+  QTest::keyClick(&w_->frmMain, Qt::Key_R, Qt::ControlModifier);
+  QCOMPARE(script.Answered(), 1);
+  QVERIFY(!w_->frmMain.Drag().Dragging());
+
+  // The next press takes the piece under it: B moves, A stays where it was left.
+  const QPoint onB = InWindow(w_->PieceCentre(3));
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, onB);
+  QTest::mouseMove(window, onB + QPoint(20, 0));
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, onB + QPoint(20, 0));
+  QCOMPARE(Piece(0).Left, SlotLeft(0) + 10);
+  QCOMPARE(Piece(3).Left, SlotLeft(3) + 20);
+
+  // A press on an empty part of the strip, after another lost release, moves nothing.
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, onA + QPoint(10, 0));
+  TModalScript again({TModalScript::PressOk(nullptr)});
+  QTest::keyClick(&w_->frmMain, Qt::Key_R, Qt::ControlModifier);
+  const QPoint empty = InWindow(QPoint(SlotLeft(1) + 28, 3));
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, empty);
+  QTest::mouseMove(window, empty + QPoint(30, 0));
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, empty + QPoint(30, 0));
+  QCOMPARE(Piece(0).Left, SlotLeft(0) + 10);
+  QCOMPARE(Piece(3).Left, SlotLeft(3) + 20);
 }
 
 QTEST_MAIN(PointerTest)

@@ -21,6 +21,7 @@ class ResultsMenuTest : public QObject {
   void timersGoOnWhileTheResultsAreOpen();
   void missingFileShowsTheErrorBoxAndLeavesTheGame();
   void markupInANameIsShownAsTyped();
+  void longLinesAreCutAndTheBoxFitsOnTheScreen();
 };
 
 namespace {
@@ -143,6 +144,39 @@ void ResultsMenuTest::markupInANameIsShownAsTyped() {
   QCOMPARE(script.Answered(), 1);
   QVERIFY(box.plainText);
   QCOMPARE(shown, QStringLiteral("Последняя пятерка\n<b>x</b> 5\n<i>&amp; 6\n\n\n"));
+}
+
+void ResultsMenuTest::longLinesAreCutAndTheBoxFitsOnTheScreen() {
+  TWindows w;
+  // A 1 MiB line, a line of words that would wrap, and a name holding a line separator.
+  QByteArray file = QByteArray(1024 * 1024, 'x') + "\r\n";
+  for (int n = 0; n < 300; ++n) file += "word ";
+  file += "7\r\nAnna\xE2\x80\xA8" "Boris 9\r\n";
+  w.WriteRecord(file);
+  QRect frame;
+  QRect screen;
+  QStringList shown;
+  bool wrapped = true;
+  TModalScript script({[&](QWidget* modal) {
+    frame = modal->frameGeometry();
+    screen = modal->screen()->availableGeometry();
+    auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label) {
+      shown = label->text().split(QLatin1Char('\n'));
+      wrapped = label->wordWrap();
+    }
+    TModalScript::PressOk(nullptr)(modal);
+  }});
+  QTest::keyClick(&w.frmMain, Qt::Key_R, Qt::ControlModifier);
+  QCOMPARE(script.Answered(), 1);
+  QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("box %1x%2").arg(frame.width()).arg(frame.height())));
+  QVERIFY(!wrapped);
+  QCOMPARE(shown.size(), 6);
+  // The 1 MiB line begins before the part of the file that is read.
+  QVERIFY(shown[1].startsWith(QStringLiteral("…xxx")) && shown[1].endsWith(QStringLiteral("…")));
+  QVERIFY(shown[2].startsWith(QStringLiteral("word word")) && shown[2].endsWith(QStringLiteral("…")));
+  QCOMPARE(shown[3], QStringLiteral("Anna Boris 9"));
+  QCOMPARE(shown[4], QString());
 }
 
 QTEST_MAIN(ResultsMenuTest)
