@@ -11,20 +11,14 @@
 
 #include "results/ResultsFile.h"
 #include "tests/support/ForwardLines.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 // One Record.txt for the whole run, in a folder of its own that is removed at exit.
 const std::filesystem::path& FilePath() {
-  static const std::filesystem::path path = [] {
-    std::string folder = (std::filesystem::temp_directory_path() / "velnor-fuzz-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) std::abort();
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(FilePath().parent_path(), ignored);
-    });
-    return std::filesystem::path(folder) / "Record.txt";
-  }();
+  static const velnor::test::TTempFolder folder;
+  static const std::filesystem::path path = folder / "Record.txt";
   return path;
 }
 
@@ -45,6 +39,13 @@ void Store(int fd, std::string_view bytes) {
 }
 
 }  // namespace
+
+// The file is rewritten for every input: in memory (/dev/shm) that is quick. A TMPDIR
+// set by the caller is kept.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 0);
+  return 0;
+}
 
 // The first byte picks the block size: mostly tiny, so that line ends and the two
 // bytes of CR LF fall across block boundaries; sometimes the real one. The second
