@@ -63,8 +63,8 @@ TStripAccessible* TStripAccessible::Of(TStripPanel* strip) {
 }
 
 void TStripAccessible::NotifyOrder() {
-  QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
-  QAccessible::updateAccessibility(&reorder);
+  // No ObjectReorder: Qt 6.4's Linux bridge sends it with a signature the AT-SPI
+  // clients reject. They read the children afresh when asked.
   QAccessibleEvent description(this, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&description);
 }

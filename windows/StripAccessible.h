@@ -40,7 +40,8 @@ class TStripAccessible : public QAccessibleWidget {
   // A figure moved: when the order on screen changed, the places in the figures'
   // names and the description did too.
   static void NotifyMoved(TStripPanel* strip);
-  // The strip was shown or hidden: its children and description changed.
+  // The strip was shown or hidden: its description changed (its children too; Qt
+  // tells of the strip's showing).
   static void NotifyShown(TStripPanel* strip);
   // pn2's selection moved, or the strip took the focus: the selected piece is focused.
   static void NotifySelection(TStripPanel* strip);

@@ -119,7 +119,10 @@ void TStripPanel::keyPressEvent(QKeyEvent* event) {
 void TStripPanel::focusInEvent(QFocusEvent* event) {
   TBevelPanel::focusInEvent(event);
   if (MarkShown()) UpdateMark();
-  TStripAccessible::NotifySelection(this);
+  // Qt announces the strip itself as focused after this handler; the selected piece's
+  // focus must come after that, or a screen reader would be left on the list.
+  if (QAccessible::isActive())
+    QMetaObject::invokeMethod(this, [this] { if (hasFocus()) TStripAccessible::NotifySelection(this); }, Qt::QueuedConnection);
 }
 
 void TStripPanel::focusOutEvent(QFocusEvent* event) {

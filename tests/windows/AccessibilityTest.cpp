@@ -244,7 +244,12 @@ void AccessibilityTest::changesAreAnnounced() {
   QVERIFY(SawEvent(QAccessible::ObjectHide, Iface(w.pn1)));
   QVERIFY(SawEvent(QAccessible::ObjectShow, Iface(w.pn2)));
   QVERIFY(SawEvent(QAccessible::DescriptionChanged, Iface(w.pn2)));
-  QVERIFY(SawEvent(QAccessible::Focus, Iface(w.pn2)->child(0), QStringLiteral("красный квадрат, место 1 из 6")));
+  // The piece's focus comes last, after the strip's own, so the screen reader stays on it.
+  QTRY_VERIFY(SawEvent(QAccessible::Focus, Iface(w.pn2)->child(0), QStringLiteral("красный квадрат, место 1 из 6")));
+  QAccessibleInterface* lastFocus = nullptr;
+  for (const Seen& s : seen)
+    if (s.type == QAccessible::Focus) lastFocus = s.iface;
+  QCOMPARE(lastFocus, Iface(w.pn2)->child(0));
   QVERIFY(SawText(Child<QLabel>(w.frmMain, "SB1"), QStringLiteral("1")));
 
   // Moving the selection moves the focus; carrying a piece renames it with its new place.

@@ -28,7 +28,11 @@ namespace {
 QWidget* Focused() { return QApplication::focusWidget(); }
 
 // A key pressed and released on whatever has the focus, as the player's keyboard does.
+// While a modal window is open the keys go to it, once it has taken the focus.
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    QVERIFY(QTest::qWaitFor([modal] { return Focused() && modal->isAncestorOf(Focused()); }));
+  }
   QWidget* target = Focused();
   QVERIFY2(target, "nothing has the focus");
   QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
@@ -92,13 +96,21 @@ void KeyboardTest::perfectGameWithKeysOnly() {
   TModalScript::Box message;
   bool openAfterEnter = false;
   TModalScript script({[&](QWidget* modal) {
+                         auto closeOnFailure = qScopeGuard([modal] {
+                           if (QTest::currentTestFailed()) modal->close();
+                         });
                          auto* box = qobject_cast<QMessageBox*>(modal);
                          QVERIFY(box);
                          message.text = box->text();
                          Key(Qt::Key_Return);  // the box's OK
                        },
                        [&](QWidget* modal) {
+                         // A failed check leaves the window open: close it so the test ends.
+                         auto closeOnFailure = qScopeGuard([modal] {
+                           if (QTest::currentTestFailed()) modal->close();
+                         });
                          QCOMPARE(modal, static_cast<QWidget*>(&w.InNM));
+                         QVERIFY(QTest::qWaitFor([modal] { return Focused() && modal->isAncestorOf(Focused()); }));
                          QCOMPARE(Focused(), static_cast<QWidget*>(Child<QLineEdit>(w.InNM, "edName")));
                          TypeText(Focused(), QStringLiteral("Аня"));
                          Key(Qt::Key_Return);
