@@ -14,6 +14,9 @@ A11Y_PACKAGES  := dbus at-spi2-core
 # Validators of the menu and AppStream entries, and what CPack needs to build and check the .deb.
 PACKAGING_PACKAGES := desktop-file-utils appstream dpkg-dev file lintian man-db
 FUZZ_SECONDS   ?= 60
+# One date for every build's embedded timestamps (Qt's resource compiler stamps each file,
+# the translations too): the changelog's, so that two builds of the same sources agree.
+export SOURCE_DATE_EPOCH ?= $(shell dpkg-parsechangelog -l packaging/changelog -STimestamp 2>/dev/null || echo 1)
 JOBS           ?= $(shell nproc)
 
 .PHONY: all run test test-asan bench fuzz screenshot deps packaging-deps build package translations clean
