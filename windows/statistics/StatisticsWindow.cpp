@@ -59,6 +59,7 @@ QChartView* TStatisticsWindow::CreateChart(const char* name, const QString& titl
   yAxis->setTitleText(unit);
   yAxis->setLabelFormat(QStringLiteral("%d"));
   yAxis->setRange(0, maxValue);
+  yAxis->setTickCount(7);  // whole numbers on the score's 0..6
   chart->addAxis(xAxis, Qt::AlignBottom);
   chart->addAxis(yAxis, Qt::AlignLeft);
   for (std::size_t i = 0; i < std::size(kLevels); ++i) {
@@ -116,7 +117,7 @@ void TStatisticsWindow::CreateControls() {
   auto* buttons = new QDialogButtonBox(this);
   ExportCsv_ = buttons->addButton(tr("Сохранить в CSV..."), QDialogButtonBox::ActionRole);
   ExportCsv_->setObjectName(QStringLiteral("ExportCsv"));
-  QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+  QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
   close->setObjectName(QStringLiteral("Close"));
   layout->addWidget(buttons);
 
@@ -172,6 +173,7 @@ void TStatisticsWindow::Fill() {
     }
     if (auto* yAxis = qobject_cast<QValueAxis*>(TimeChart_->chart()->axes(Qt::Vertical).value(0))) {
       yAxis->setRange(0, std::max(10.0, longest * 1.1));
+      yAxis->applyNiceNumbers();
     }
   } catch (const EHistoryError& error) {
     Summary_->setText(tr("История игр не прочитана: %1").arg(QString::fromStdString(error.what())));
