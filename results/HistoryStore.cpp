@@ -1,7 +1,12 @@
 // The game history over SQLite's C API: schema, WAL, prepared statements, and a damaged file set aside.
 #include "results/HistoryStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <system_error>
@@ -164,29 +169,22 @@ bool THistoryStore::Open(bool create) {
     std::filesystem::create_directories(file_.parent_path(), error);
     if (error) throw EHistoryError(file_.parent_path().string() + ": " + error.message());
   }
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-  const int code = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+  if (create && !std::filesystem::exists(file_, error)) CreateFresh();
+  const int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
   try {
     if (code != SQLITE_OK) Fail(code);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
-    const std::int64_t schema = Scalar("PRAGMA user_version");
-    if (schema > kSchemaVersion) {
-      throw EHistoryError("the history was written by a newer version of Velnor (schema " + std::to_string(schema) + ")");
-    }
-    if (schema != kSchemaVersion) {
-      // Any other database at this name is not ours to change.
-      if (schema != 0 || Scalar("SELECT COUNT(*) FROM sqlite_schema") != 0) throw EHistoryDamaged("not a Velnor game history");
-      if (!create) {
-        Close();
-        return false;
-      }
+    const std::int64_t schema = CheckShape();
+    if (schema == 0 && !create) {
+      Close();
+      return false;
     }
     if (create) {
       // Before anything is written: turning on WAL rewrites the header, and a damaged
       // file is to be set aside as it was found.
       if (schema != 0 && Text("PRAGMA quick_check(1)") != "ok") throw EHistoryDamaged("the history file is damaged");
-      Scalar("PRAGMA journal_mode = WAL");
+      if (Text("PRAGMA journal_mode") != "wal") Text("PRAGMA journal_mode = WAL");
       if (schema == 0) CreateSchema();
     }
     Prepare();
@@ -195,6 +193,21 @@ bool THistoryStore::Open(bool create) {
     throw;
   }
   return true;
+}
+
+std::int64_t THistoryStore::CheckShape() {
+  // One statement, so that both are read from one snapshot: another game creating the
+  // tables at this moment must not look like a foreign database half made.
+  TStatement shape(*this, "SELECT (SELECT user_version FROM pragma_user_version), (SELECT COUNT(*) FROM sqlite_schema)");
+  shape.Step();
+  const std::int64_t schema = sqlite3_column_int64(shape.Get(), 0);
+  const std::int64_t tables = sqlite3_column_int64(shape.Get(), 1);
+  if (schema > kSchemaVersion) {
+    throw EHistoryError("the history was written by a newer version of Velnor (schema " + std::to_string(schema) + ")");
+  }
+  // Any other database at this name is not ours to change.
+  if (schema != kSchemaVersion && (schema != 0 || tables != 0)) throw EHistoryDamaged("not a Velnor game history");
+  return schema;
 }
 
 std::int64_t THistoryStore::Scalar(const char* sql) {
@@ -209,16 +222,48 @@ std::string THistoryStore::Text(const char* sql) {
   return ColumnText(statement.Get(), 0);
 }
 
+void THistoryStore::CreateFresh() {
+  // Made whole under a name of its own, then put in place only if no other game has
+  // put one there meanwhile: a history file is never seen half made.
+  std::filesystem::path fresh = file_;
+  fresh += ".new-" + std::to_string(::getpid());
+  std::error_code ignored;
+  std::filesystem::remove(fresh, ignored);
+  sqlite3* db = nullptr;
+  int code = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (code == SQLITE_OK) {
+    const std::string sql = std::string("PRAGMA journal_mode = WAL; BEGIN;") + kSchema + "PRAGMA user_version = " +
+                            std::to_string(kSchemaVersion) + "; COMMIT;";
+    code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  }
+  const std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  const int systemError = db ? sqlite3_system_errno(db) : 0;
+  sqlite3_close_v2(db);
+  if (code != SQLITE_OK) {
+    std::filesystem::remove(fresh, ignored);
+    throw EHistoryError(systemError != 0 ? text + " (" + std::system_category().message(systemError) + ")" : text);
+  }
+  int placed = ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, file_.c_str(), RENAME_NOREPLACE);
+  // A file system without that kind of rename still refuses a hard link over a name taken.
+  if (placed != 0 && errno == EINVAL) placed = ::link(fresh.c_str(), file_.c_str());
+  if (placed != 0) {
+    const int renameError = errno;
+    std::filesystem::remove(fresh, ignored);
+    if (renameError != EEXIST) throw EHistoryError(file_.string() + ": " + std::system_category().message(renameError));
+  }
+  std::filesystem::remove(fresh, ignored);  // left behind by the hard link only
+}
+
 void THistoryStore::CreateSchema() {
-  // Two games starting at once may both find an empty file; the write lock taken by
-  // BEGIN IMMEDIATE lets only the first create the tables.
+  // An empty file someone else made: two games may both find it; the write lock taken
+  // by BEGIN IMMEDIATE lets only the first create the tables.
   auto run = [this](const char* sql) {
     const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) Fail(code);
   };
   run("BEGIN IMMEDIATE");
   try {
-    if (Scalar("PRAGMA user_version") == 0) {
+    if (CheckShape() == 0) {
       run(kSchema);
       run(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     }

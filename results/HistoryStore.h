@@ -94,7 +94,11 @@ class THistoryStore {
   bool Open(bool create);
   void OpenOrSetAside();
   void Prepare();
+  void CreateFresh();
   void CreateSchema();
+  // The schema's version: 0 for an empty file, kSchemaVersion for ours; throws for a
+  // newer version's file or another database.
+  std::int64_t CheckShape();
   // The first column of the first row of a statement run once.
   std::int64_t Scalar(const char* sql);
   std::string Text(const char* sql);

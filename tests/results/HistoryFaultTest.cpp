@@ -221,7 +221,12 @@ TEST_F(HistoryFaultTest, TwoGamesWritingAtOnceLoseNothing) {
     return [&, name] {
       FixedClock clock;
       THistoryStore store(history_, clock);
-      for (int i = 0; i < kGames; ++i) store.Add(6, i % 7, i, std::string(name));
+      try {
+        for (int i = 0; i < kGames; ++i) store.Add(6, i % 7, i, std::string(name));
+      } catch (const EHistoryError& error) {
+        std::fprintf(stderr, "%s: %s\n", name, error.what());
+        return 1;
+      }
       return 0;
     };
   };
