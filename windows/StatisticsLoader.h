@@ -9,7 +9,7 @@ class IStatisticsModule;
 
 // Where it looks, first found first: the folder named by VELNOR_MODULE_DIR (tests
 // point it at the build), the game's own folder (a build, or `make run`), and the
-// install folder relative to the game's (…/games/../lib/…/velnor).
+// install folder relative to the game's (…/games/../lib/…/velnor/plugins).
 class TStatisticsLoader {
  public:
   static constexpr const char* kFileName = "velnor-statistics.so";

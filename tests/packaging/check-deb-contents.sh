@@ -44,7 +44,7 @@ LIST
 )
 # The statistics module: in the game's private folder under usr/lib (with or without the
 # multiarch folder, as the install prefix gives it), where the game looks from usr/bin.
-module=$(dpkg-deb --contents "$deb" | awk '$6 ~ /^\.\/usr\/lib\/([^/]+\/)?velnor\/velnor-statistics\.so$/ { print $1, $6 }')
+module=$(dpkg-deb --contents "$deb" | awk '$6 ~ /^\.\/usr\/lib\/([^/]+\/)?velnor\/plugins\/velnor-statistics\.so$/ { print $1, $6 }')
 case "$module" in
   "-rw-r--r-- "*) ;;
   "") echo "the statistics module is not in usr/lib/…/velnor/"; status=1 ;;
