@@ -2,6 +2,7 @@
 #include "game/Game.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace velnor {
@@ -50,6 +51,7 @@ void TGame::MemoriseTick() {
   // At or past the limit, not only at it: a level lowered below the count already
   // reached must still end the phase, or the game would be stuck.
   if (memoriseCount_ >= levelLimit_) {
+    playedLimit_ = levelLimit_;
     board_.SetVisible(StripId::pn1, false);
     board_.SetVisible(StripId::pn2, true);
     display_.SetTimerEnabled(TimerId::Timer1, false);
@@ -94,10 +96,11 @@ void TGame::Check() {
     }
   } clear{*this};
 
-  if (score == kPairs) {
-    const std::string name = display_.AskName();
-    results_.AppendResult(name, elapsedCount_);
-  }
+  std::optional<std::string> name;
+  if (score == kPairs) name = display_.AskName();
+  // The level the pattern was shown at: a level chosen since then is for the next game.
+  if (history_) history_->RecordGame({playedLimit_ - 1, score, elapsedCount_, name});
+  if (name) results_.AppendResult(*name, elapsedCount_);
 }
 
 void TGame::SetLevel(std::int32_t limit) {

@@ -8,6 +8,7 @@
 #include "game/GameDisplay.h"
 #include "game/GameTexts.h"
 #include "game/RandomSource.h"
+#include "results/GameHistory.h"
 #include "results/ResultsStore.h"
 
 namespace velnor {
@@ -32,13 +33,16 @@ class TGame {
   // One second of the arrange phase.
   void ElapsedTick();
   // Stops the clock, scores the pieces, reveals the pattern and records a perfect game.
-  // An EInOutError from the results store goes on to the caller after the elapsed
-  // count has been cleared for the next game.
+  // Every checked game goes to the history, when there is one, before the results
+  // store. An EInOutError from the results store goes on to the caller after the
+  // elapsed count has been cleared for the next game.
   void Check();
   // The memorise phase's length: kEasy, kMedium or kHard; takes effect at once.
   void SetLevel(std::int32_t limit);
   // The sentences Check shows from now on; until then the Russian defaults.
   void SetTexts(TGameTexts texts) { texts_ = std::move(texts); }
+  // Where checked games are kept besides the results store; nullptr for nowhere.
+  void SetHistory(IGameHistory* history) { history_ = history; }
 
   // The number of pairs whose piece lies within 23 pixels of its pattern figure.
   int Score() const;
@@ -55,9 +59,11 @@ class TGame {
   IRandomSource& random_;
   IResultsStore& results_;
   TGameTexts texts_;
+  IGameHistory* history_ = nullptr;
   std::int32_t levelLimit_ = kEasy;
   std::int32_t memoriseCount_ = 0;
   std::int32_t elapsedCount_ = 0;
+  std::int32_t playedLimit_ = kEasy;  // the limit that ended the last memorise phase
 };
 
 }  // namespace velnor

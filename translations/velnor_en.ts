@@ -177,6 +177,81 @@
     </message>
 </context>
 <context>
+    <name>velnor::TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Игрок:</source>
+        <translation>Player:</translation>
+    </message>
+    <message>
+        <source>Все игроки</source>
+        <translation>All players</translation>
+    </message>
+    <message>
+        <source>История игр пуста. Чтобы она велась, включите «Настройки → Вести историю игр»: каждая проверенная игра появится здесь.</source>
+        <translation>The game history is empty. To keep it, check “Settings → Keep a game history”: every game you check will appear here.</translation>
+    </message>
+    <message>
+        <source>Угадано из 6</source>
+        <translation>In place, of 6</translation>
+    </message>
+    <message>
+        <source>фигур</source>
+        <translation>figures</translation>
+    </message>
+    <message>
+        <source>Время раскладки</source>
+        <translation>Time to arrange</translation>
+    </message>
+    <message>
+        <source>секунд</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Сохранить в CSV...</source>
+        <translation>Save as CSV...</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 с: %2 с</source>
+        <translation>%1 s: %2 s</translation>
+    </message>
+    <message>
+        <source>%1 с: —</source>
+        <translation>%1 s: —</translation>
+    </message>
+    <message>
+        <source>Игр: %1. Лучшее время при 6 из 6 на уровнях %2.</source>
+        <translation>Games: %1. Best time with 6 of 6 at levels %2.</translation>
+    </message>
+    <message>
+        <source>История игр не прочитана: %1</source>
+        <translation>The game history could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Сохранить историю игр</source>
+        <translation>Save the game history</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>История игр не сохранена: %1</source>
+        <translation>The game history was not saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>velnor::TfrmMain</name>
     <message>
         <source>%1 правильных</source>
@@ -279,6 +354,26 @@
     <message>
         <source>Время, с</source>
         <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Вести историю игр</source>
+        <translation>Keep a game history</translation>
+    </message>
+    <message>
+        <source>Файл истории игр был повреждён; он сохранён как %1, и начата новая история.</source>
+        <translation>The game history file was damaged; it has been kept as %1 and a new history started.</translation>
+    </message>
+    <message>
+        <source>Историю игр не удалось записать: %1. Игра и Record.txt от этого не пострадали.</source>
+        <translation>The game history could not be written: %1. The game and Record.txt are not affected.</translation>
+    </message>
+    <message>
+        <source>Окно статистики не открывается: %1</source>
+        <translation>The statistics window cannot be opened: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
+#include <QDialog>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -21,6 +24,7 @@
 #include "windows/HelpBox.h"
 #include "windows/Language.h"
 #include "windows/MessageBox.h"
+#include "windows/StatisticsModule.h"
 #include "windows/StripAccessible.h"
 #include "windows/StripPanel.h"
 #include "windows/TopLineBevel.h"
@@ -35,6 +39,7 @@ namespace {
 constexpr int kStatusHeight = 19;
 constexpr int kStatusPanel0Width = 300;
 constexpr int kTimerInterval = 1000;
+const QString kHistoryKey = QStringLiteral("history/enabled");
 
 // Panel 0 takes the first 300 pixels of the bar, panel 1 the rest; both its whole height.
 void PlaceStatusPanels(QWidget* panel0, QWidget* panel1, int width) {
@@ -98,6 +103,7 @@ TfrmMain::TfrmMain()
   //: The status bar after a check; %1 is the number of figures in their places, 0 to 6.
   texts.scoreStatus = tr("Вы угадали %1 из 6").toStdString();
   game_.SetTexts(std::move(texts));
+  SetHistoryEnabled(QSettings().value(kHistoryKey, false).toBool());
 
   const int menuHeight = menuBar()->heightForWidth(kClientSize.width());
   resize(kClientSize.width(), (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()) + kClientSize.height());
@@ -124,6 +130,7 @@ void TfrmMain::CreateMenu() {
   QMenu* N1 = menuBar()->addMenu(tr("Игра"));
   N1->setObjectName(QStringLiteral("N1"));
   AddCommand(N1, "N10", tr("Результаты"), &TfrmMain::N10Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  AddCommand(N1, "StatisticsItem", tr("Статистика"), &TfrmMain::StatisticsItemClick);
   AddCommand(N1, "N2", tr("Закрыть"), &TfrmMain::N2Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
   QMenu* N3 = menuBar()->addMenu(tr("Настройки"));
@@ -141,6 +148,8 @@ void TfrmMain::CreateMenu() {
     levels->addAction(level);
   }
   levels->actions().front()->setChecked(true);
+  HistoryItem_ = AddCommand(N3, "HistoryItem", tr("Вести историю игр"), &TfrmMain::HistoryItemClick);
+  HistoryItem_->setCheckable(true);
   CreateLanguageMenu(N3);
 
   QMenu* N8 = menuBar()->addMenu(tr("Помощь"));
@@ -447,6 +456,44 @@ void TfrmMain::ChooseLanguage(std::optional<TLanguage> language) {
   if (GameLanguage() != before) {
     TMessageBox::ShowMessage(tr("Игра заговорит на выбранном языке при следующем запуске."));
   }
+}
+
+QString TfrmMain::HistoryFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/velnor/history.sqlite");
+}
+
+void TfrmMain::SetHistoryEnabled(bool enabled) {
+  HistoryItem_->setChecked(enabled);
+  if (enabled && !history_) {
+    history_ = std::make_unique<THistoryRecorder>(HistoryFile().toStdString(), clock_,
+                                                  [this](const THistoryTrouble& trouble) { HistoryTrouble(trouble); });
+  }
+  game_.SetHistory(enabled ? history_.get() : nullptr);
+}
+
+void TfrmMain::HistoryTrouble(const THistoryTrouble& trouble) {
+  const QString detail = QString::fromStdString(trouble.detail);
+  const QString text = trouble.kind == THistoryTrouble::Kind::SetAside
+                           ? tr("Файл истории игр был повреждён; он сохранён как %1, и начата новая история.").arg(detail)
+                           : tr("Историю игр не удалось записать: %1. Игра и Record.txt от этого не пострадали.").arg(detail);
+  // Shown once the game's own flow (its message, the name entry, Record.txt) is over.
+  QTimer::singleShot(0, this, [text] { TMessageBox::ShowMessage(text); });
+}
+
+void TfrmMain::HistoryItemClick() {
+  const bool enabled = HistoryItem_->isChecked();
+  QSettings().setValue(kHistoryKey, enabled);
+  SetHistoryEnabled(enabled);
+}
+
+void TfrmMain::StatisticsItemClick() {
+  IStatisticsModule* module = statistics_.Module();
+  if (!module) {
+    TMessageBox::ShowMessage(tr("Окно статистики не открывается: %1").arg(statistics_.Error()));
+    return;
+  }
+  const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(HistoryFile(), this));
+  window->exec();
 }
 
 }  // namespace velnor

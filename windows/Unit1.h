@@ -12,7 +12,10 @@
 #include "game/PieceDrag.h"
 #include "game/PieceKeys.h"
 #include "game/RandomSource.h"
+#include "results/HistoryRecorder.h"
 #include "results/ResultsFile.h"
+#include "windows/StatisticsLoader.h"
+#include "windows/SystemClock.h"
 
 class QAction;
 class QLabel;
@@ -50,6 +53,13 @@ class TTopLineBevel;
 //
 // A results-file error (EInOutError) raised in any handler ends that handler and is
 // shown in the error box; the window then goes on with the next event.
+//
+// The game history is kept only while HistoryItem (Настройки → Вести историю игр) is
+// checked, which the per-user settings remember ("history/enabled", off at first). Off,
+// no history file or folder is opened or made. A history failure is shown once per run
+// in a plain message after the handler that met it, never in the middle of a game's
+// flow. StatisticsItem (Игра → Статистика) opens the statistics window, which lives in
+// a module loaded the first time it is asked for.
 class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver {
   Q_OBJECT
 
@@ -111,12 +121,21 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void LanguageSystemClick();
   void LanguageRussianClick();
   void LanguageEnglishClick();
+  void StatisticsItemClick();
+  void HistoryItemClick();
+
+ public:
+  // $XDG_DATA_HOME/velnor/history.sqlite, as the standard paths give it.
+  static QString HistoryFile();
 
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
+  void SetHistoryEnabled(bool enabled);
+  void HistoryTrouble(const THistoryTrouble& trouble);
+
   void CreateControls();
   void CreateMenu();
   void CreateLanguageMenu(QMenu* settings);
@@ -138,6 +157,10 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TGame game_;
   TPieceDrag drag_;
   TPieceKeys keys_;
+  TSystemClock clock_;
+  std::unique_ptr<THistoryRecorder> history_;  // made when first switched on
+  TStatisticsLoader statistics_;
+  QAction* HistoryItem_ = nullptr;
 
   QWidget* client_ = nullptr;
   QLabel* lbmain_ = nullptr;

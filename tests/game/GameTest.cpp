@@ -12,6 +12,7 @@
 
 #include "results/InOutError.h"
 #include "tests/support/FakeDisplay.h"
+#include "tests/support/MemoryHistory.h"
 #include "tests/support/MemoryResults.h"
 #include "tests/support/Phase.h"
 #include "tests/support/ScriptedRandom.h"
@@ -272,6 +273,47 @@ TEST_F(GameTest, LevelChangeOutsideMemoriseOnlyAffectsTheNextPhase) {
   EXPECT_EQ(CurrentPhase(), Phase::Memorise);
   game.MemoriseTick();  // 6 seconds on Medium
   EXPECT_EQ(CurrentPhase(), Phase::Arrange);
+}
+
+TEST_F(GameTest, EveryCheckedGameGoesToTheHistoryAtTheLevelItsPatternWasShown) {
+  test::TMemoryHistory history;
+  game.SetHistory(&history);
+  struct Case {
+    std::int32_t limit;       // the level the pattern is shown at
+    std::int32_t laterLimit;  // chosen in Arrange, for the next game
+    int score;
+    std::string name;
+  };
+  const Case cases[] = {
+      {TGame::kEasy, TGame::kEasy, 6, "Vera"},
+      {TGame::kMedium, TGame::kHard, 2, ""},
+      {TGame::kHard, TGame::kEasy, 6, ""},
+      {TGame::kEasy, TGame::kMedium, 0, ""},
+  };
+  std::vector<std::pair<std::string, std::int32_t>> expectedRecords;
+  for (const Case& c : cases) {
+    game.SetLevel(c.limit);
+    PlayMemorise();
+    game.SetLevel(c.laterLimit);
+    game.ElapsedTick();
+    std::array<std::int32_t, kPairs> offsets{};
+    for (int k = c.score; k < kPairs; ++k) offsets[static_cast<std::size_t>(k)] = 100;
+    PlacePieces(offsets);
+    display.nameToEnter = c.name;
+    game.Check();
+    if (c.score == kPairs) expectedRecords.emplace_back(c.name, 2);
+  }
+  ASSERT_EQ(history.games.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const TPlayedGame& played = history.games[i];
+    EXPECT_EQ(played.level, cases[i].limit - 1);
+    EXPECT_EQ(played.score, cases[i].score);
+    EXPECT_EQ(played.seconds, 2);
+    // A name only for perfect games, even an empty one; none when nothing was asked.
+    EXPECT_EQ(played.name, cases[i].score == kPairs ? std::optional<std::string>(cases[i].name) : std::nullopt);
+  }
+  EXPECT_EQ(results.records, expectedRecords);
 }
 
 TEST_F(GameTest, ShuffleReachesEveryPermutationWithDistinctSlots) {

@@ -22,7 +22,7 @@ expect_field Maintainer "Tarvel <tarvel@velnor.example>"
 
 # dpkg-shlibdeps must have found the libraries the executable links.
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6charts6 libsqlite3-0; do
   case "$depends" in
     *"$lib "*|*"$lib,"*|*"$lib") ;;
     *) echo "Depends lacks $lib: $depends"; status=1 ;;
@@ -42,8 +42,17 @@ expected=$(sort <<LIST
 ./usr/share/metainfo/$appstream_id.metainfo.xml
 LIST
 )
+# The statistics module: in the game's private folder under usr/lib (with or without the
+# multiarch folder, as the install prefix gives it), where the game looks from usr/bin.
+module=$(dpkg-deb --contents "$deb" | awk '$6 ~ /^\.\/usr\/lib\/([^/]+\/)?velnor\/plugins\/velnor-statistics\.so$/ { print $1, $6 }')
+case "$module" in
+  "-rw-r--r-- "*) ;;
+  "") echo "the statistics module is not in usr/lib/…/velnor/"; status=1 ;;
+  *) echo "the statistics module is installed as: $module"; status=1 ;;
+esac
+
 # Regular files only (the mode column starts with "-"); the path is the sixth column.
-actual=$(dpkg-deb --contents "$deb" | awk '$1 ~ /^-/ { print $6 }' | sort)
+actual=$(dpkg-deb --contents "$deb" | awk '$1 ~ /^-/ { print $6 }' | grep -v '/velnor-statistics\.so$' | sort)
 if [ "$actual" != "$expected" ]; then
   echo "files in $deb differ from the expected list:"
   diff <(echo "$expected") <(echo "$actual") || true

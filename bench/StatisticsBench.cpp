@@ -1,0 +1,106 @@
+// How fast the statistics window opens over a history of 100 000 games, and what the
+// first game recorded in such a history costs; rows for the table of `make bench`.
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "BenchTable.h"
+#include "results/HistoryStore.h"
+#include "windows/StatisticsLoader.h"
+#include "windows/StatisticsModule.h"
+
+namespace {
+
+constexpr int kGames = 100000;
+constexpr int kRuns = 15;
+constexpr double kOpenTargetMs = 100;
+
+class TFixedClock : public velnor::IClock {
+ public:
+  std::chrono::system_clock::time_point Now() override { return std::chrono::sys_seconds{std::chrono::seconds{1797321600}}; }
+};
+
+// Counts paint events of the widgets it watches.
+class TPaintWatch : public QObject {
+ public:
+  int painted = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++painted;
+    return false;
+  }
+};
+
+// A year of play: a game every few minutes by one of twenty players, at any level.
+void PrepareHistory(const std::filesystem::path& file) {
+  TFixedClock clock;
+  velnor::THistoryStore store(file, clock);
+  std::mt19937 random(20261215);
+  std::vector<velnor::THistoryGame> games;
+  auto at = std::chrono::sys_seconds{std::chrono::seconds{1765800000}};
+  for (int i = 0; i < kGames; ++i) {
+    at += std::chrono::seconds(60 + random() % 600);
+    const int score = static_cast<int>(random() % 7);
+    games.push_back({velnor::FormatUtc(at), static_cast<std::int32_t>(8 - 2 * (random() % 3)), score,
+                     static_cast<std::int32_t>(5 + random() % 60), "Player " + std::to_string(random() % 20)});
+  }
+  store.AddAll(games);
+}
+
+// Milliseconds from asking for the window to both charts painted on the screen.
+double OpenOnce(velnor::TStatisticsLoader& loader, const QString& file) {
+  QElapsedTimer timer;
+  timer.start();
+  velnor::IStatisticsModule* module = loader.Module();
+  if (!module) qFatal("statistics module: %s", qPrintable(loader.Error()));
+  QDialog* window = module->CreateStatisticsWindow(file, nullptr);
+  TPaintWatch watch;
+  const auto views = window->findChildren<QAbstractScrollArea*>();
+  for (QAbstractScrollArea* view : views) view->viewport()->installEventFilter(&watch);
+  window->show();
+  while (watch.painted < views.size()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  delete window;
+  return ms;
+}
+
+std::string Ms(double ms) { return velnor::bench::Duration(ms * 1000.0); }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("VELNOR_MODULE_DIR")) qputenv("VELNOR_MODULE_DIR", VELNOR_BUILD_MODULE_DIR);
+  QApplication application(argc, argv);
+  QTemporaryDir folder;
+  const std::filesystem::path file = folder.filePath(QStringLiteral("velnor/history.sqlite")).toStdString();
+  PrepareHistory(file);
+
+  // The first game of a run opens the file and checks it before writing.
+  TFixedClock clock;
+  QElapsedTimer timer;
+  timer.start();
+  velnor::THistoryStore(file, clock).Add(6, 6, 20, std::string("Vera"));
+  const double record = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+
+  velnor::TStatisticsLoader loader;
+  const QString historyFile = QString::fromStdString(file.string());
+  const double first = OpenOnce(loader, historyFile);
+  std::vector<double> again;
+  for (int run = 0; run < kRuns; ++run) again.push_back(OpenOnce(loader, historyFile));
+  std::sort(again.begin(), again.end());
+  const double median = again[again.size() / 2];
+
+  using velnor::bench::AddFigure;
+  using velnor::bench::Met;
+  AddFigure("Statistics, 100 000 games: first open (module loaded)", "< 100 ms", Ms(first), Met(first < kOpenTargetMs));
+  AddFigure("Statistics, 100 000 games: open again (median of 15)", "< 100 ms", Ms(median), Met(median < kOpenTargetMs));
+  AddFigure("History, 100 000 games: first game of a run recorded", "", Ms(record), "-");
+  return first < kOpenTargetMs && median < kOpenTargetMs ? 0 : 1;
+}

@@ -1,0 +1,18 @@
+// The wall clock as the history sees it: injected, so the core never reads the time itself.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace velnor {
+
+class IClock {
+ public:
+  virtual ~IClock() = default;
+  virtual std::chrono::system_clock::time_point Now() = 0;
+};
+
+// "2026-12-15T07:57:39Z": UTC, ISO 8601, whole seconds. Sorts as text in time order.
+std::string FormatUtc(std::chrono::system_clock::time_point time);
+
+}  // namespace velnor

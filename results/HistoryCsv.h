@@ -1,0 +1,22 @@
+// The game history as CSV for a spreadsheet: one header line, then one line per game.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "results/HistoryStore.h"
+
+namespace velnor {
+
+// One field with RFC 4180 quoting: quoted, its quotes doubled, when it holds a comma, a
+// quote, CR or LF, or when it must stay apart from a missing value (quoted = true).
+std::string CsvField(std::string_view text, bool quoted = false);
+
+// "played_at,level,score,seconds,name" and the games oldest first, every line ending in
+// CR LF. A game without a name has an empty last field; an empty name is "". Names are
+// written as the bytes they were typed in. Throws EHistoryError as the store does; a
+// stream that fails is the caller's to test.
+void WriteHistoryCsv(THistoryStore& store, const TNameFilter& name, std::ostream& out);
+
+}  // namespace velnor

@@ -1,0 +1,403 @@
+// The game history over SQLite's C API: schema, WAL, prepared statements, and a damaged file set aside.
+#include "results/HistoryStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "results/HistoryError.h"
+
+namespace velnor {
+
+namespace {
+
+// A file that SQLite cannot read as a database: set aside and started afresh when writing.
+class EHistoryDamaged : public EHistoryError {
+ public:
+  using EHistoryError::EHistoryError;
+};
+
+enum Which { kInsert, kCount, kNames, kSummary, kRange, kSeries, kAll, kStatementCount };
+
+// The order matches Which. ?1 IS NULL stands for "everyone's games".
+const char* const kSql[kStatementCount] = {
+    "INSERT INTO games (played_at, level, score, seconds, name) VALUES (?1, ?2, ?3, ?4, ?5)",
+    "SELECT COUNT(*) FROM games WHERE (?1 IS NULL OR name = ?1)",
+    "SELECT DISTINCT name FROM games WHERE name IS NOT NULL ORDER BY name",
+    "SELECT level, COUNT(*), MIN(CASE WHEN score = 6 THEN seconds END) FROM games"
+    " WHERE (?1 IS NULL OR name = ?1) GROUP BY level",
+    "SELECT MIN(id), MAX(id) FROM games WHERE level = ?1 AND (?2 IS NULL OR name = ?2)",
+    "SELECT MIN(played_at), AVG(score), AVG(seconds), COUNT(*) FROM games"
+    " WHERE level = ?1 AND (?2 IS NULL OR name = ?2) GROUP BY (id - ?3) / ?4 ORDER BY MIN(id)",
+    "SELECT played_at, level, score, seconds, name FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
+};
+
+const char* const kSchema =
+    "CREATE TABLE games ("
+    " id INTEGER PRIMARY KEY,"
+    " played_at TEXT NOT NULL,"
+    " level INTEGER NOT NULL CHECK (level IN (8, 6, 4)),"
+    " score INTEGER NOT NULL CHECK (score BETWEEN 0 AND 6),"
+    " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
+    " name TEXT);"
+    "CREATE INDEX games_by_level ON games (level);"
+    "CREATE INDEX games_by_name ON games (name);";
+
+constexpr std::int32_t kLevels[] = {8, 6, 4};
+
+bool IsDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+std::optional<std::string> ColumnName(sqlite3_stmt* statement, int column) {
+  if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
+  return ColumnText(statement, column);
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+  std::filesystem::path result = file;
+  result += suffix;
+  return result;
+}
+
+}  // namespace
+
+// One prepared statement, reset and unbound before each use.
+class THistoryStore::TStatement {
+ public:
+  TStatement(THistoryStore& store, const char* sql) : store_(store) {
+    const int code = sqlite3_prepare_v3(store.db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr);
+    if (code != SQLITE_OK) store.Fail(code);
+  }
+  TStatement(TStatement&& other) noexcept : store_(other.store_), statement_(std::exchange(other.statement_, nullptr)) {}
+  TStatement(const TStatement&) = delete;
+  TStatement& operator=(const TStatement&) = delete;
+  TStatement& operator=(TStatement&&) = delete;
+  ~TStatement() { sqlite3_finalize(statement_); }
+
+  TStatement& Begin() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+    return *this;
+  }
+  TStatement& Bind(int index, std::int64_t value) {
+    Check(sqlite3_bind_int64(statement_, index, value));
+    return *this;
+  }
+  TStatement& Bind(int index, const std::optional<std::string>& text) {
+    // Bound by length, so that any byte but NUL is kept; SQLite copies it.
+    Check(text ? sqlite3_bind_text(statement_, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT)
+               : sqlite3_bind_null(statement_, index));
+    return *this;
+  }
+  // True while there is a row to read.
+  bool Step() {
+    const int code = sqlite3_step(statement_);
+    if (code == SQLITE_ROW) return true;
+    if (code == SQLITE_DONE) return false;
+    sqlite3_reset(statement_);
+    store_.Fail(code);
+  }
+  sqlite3_stmt* Get() const { return statement_; }
+
+ private:
+  void Check(int code) {
+    if (code != SQLITE_OK) store_.Fail(code);
+  }
+
+  THistoryStore& store_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+THistoryStore::THistoryStore(std::filesystem::path file, IClock& clock) : file_(std::move(file)), clock_(clock) {}
+
+THistoryStore::~THistoryStore() { Close(); }
+
+std::filesystem::path THistoryStore::DefaultFile() {
+  std::filesystem::path folder;
+  const char* data = std::getenv("XDG_DATA_HOME");
+  // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
+  if (data && *data == '/') {
+    folder = data;
+  } else {
+    const char* home = std::getenv("HOME");
+    folder = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
+  }
+  return folder / "velnor" / "history.sqlite";
+}
+
+void THistoryStore::Fail(int code) {
+  std::string text = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+  // "disk I/O error" alone does not say that the disk is full, or that a folder is
+  // read-only: the system's own word for it does.
+  const int primary = code & 0xff;
+  const int systemError = db_ ? sqlite3_system_errno(db_) : 0;
+  if (systemError != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL ||
+                           primary == SQLITE_READONLY)) {
+    text += " (" + std::system_category().message(systemError) + ")";
+  }
+  if (IsDamage(code)) throw EHistoryDamaged(text);
+  throw EHistoryError(text);
+}
+
+void THistoryStore::Close() {
+  statements_.clear();
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+THistoryStore::TStatement& THistoryStore::Statement(int which) { return statements_[static_cast<std::size_t>(which)].Begin(); }
+
+bool THistoryStore::Open(bool create) {
+  if (db_) return true;
+  std::error_code error;
+  if (!create && !std::filesystem::exists(file_, error)) return false;
+  if (create) {
+    std::filesystem::create_directories(file_.parent_path(), error);
+    if (error) throw EHistoryError(file_.parent_path().string() + ": " + error.message());
+  }
+  if (create && !std::filesystem::exists(file_, error)) CreateFresh();
+  const int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  try {
+    if (code != SQLITE_OK) Fail(code);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+    const std::int64_t schema = CheckShape();
+    if (schema == 0 && !create) {
+      Close();
+      return false;
+    }
+    if (create) {
+      // Before anything is written: turning on WAL rewrites the header, and a damaged
+      // file is to be set aside as it was found.
+      if (schema != 0 && Text("PRAGMA quick_check(1)") != "ok") throw EHistoryDamaged("the history file is damaged");
+      if (Text("PRAGMA journal_mode") != "wal") Text("PRAGMA journal_mode = WAL");
+      if (schema == 0) CreateSchema();
+    }
+    Prepare();
+  } catch (...) {
+    Close();
+    throw;
+  }
+  return true;
+}
+
+std::int64_t THistoryStore::CheckShape() {
+  // One statement, so that both are read from one snapshot: another game creating the
+  // tables at this moment must not look like a foreign database half made.
+  TStatement shape(*this, "SELECT (SELECT user_version FROM pragma_user_version), (SELECT COUNT(*) FROM sqlite_schema)");
+  shape.Step();
+  const std::int64_t schema = sqlite3_column_int64(shape.Get(), 0);
+  const std::int64_t tables = sqlite3_column_int64(shape.Get(), 1);
+  if (schema > kSchemaVersion) {
+    throw EHistoryError("the history was written by a newer version of Velnor (schema " + std::to_string(schema) + ")");
+  }
+  // Any other database at this name is not ours to change.
+  if (schema != kSchemaVersion && (schema != 0 || tables != 0)) throw EHistoryDamaged("not a Velnor game history");
+  return schema;
+}
+
+std::int64_t THistoryStore::Scalar(const char* sql) {
+  TStatement statement(*this, sql);
+  statement.Step();
+  return sqlite3_column_int64(statement.Get(), 0);
+}
+
+std::string THistoryStore::Text(const char* sql) {
+  TStatement statement(*this, sql);
+  statement.Step();
+  return ColumnText(statement.Get(), 0);
+}
+
+void THistoryStore::CreateFresh() {
+  // Made whole under a name of its own, then put in place only if no other game has
+  // put one there meanwhile: a history file is never seen half made.
+  std::filesystem::path fresh = file_;
+  fresh += ".new-" + std::to_string(::getpid());
+  std::error_code ignored;
+  std::filesystem::remove(fresh, ignored);
+  sqlite3* db = nullptr;
+  int code = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (code == SQLITE_OK) {
+    const std::string sql = std::string("PRAGMA journal_mode = WAL; BEGIN;") + kSchema + "PRAGMA user_version = " +
+                            std::to_string(kSchemaVersion) + "; COMMIT;";
+    code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  }
+  const std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  const int systemError = db ? sqlite3_system_errno(db) : 0;
+  sqlite3_close_v2(db);
+  if (code != SQLITE_OK) {
+    std::filesystem::remove(fresh, ignored);
+    throw EHistoryError(systemError != 0 ? text + " (" + std::system_category().message(systemError) + ")" : text);
+  }
+  int placed = ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, file_.c_str(), RENAME_NOREPLACE);
+  // A file system without that kind of rename still refuses a hard link over a name taken.
+  if (placed != 0 && errno == EINVAL) placed = ::link(fresh.c_str(), file_.c_str());
+  if (placed != 0) {
+    const int renameError = errno;
+    std::filesystem::remove(fresh, ignored);
+    if (renameError != EEXIST) throw EHistoryError(file_.string() + ": " + std::system_category().message(renameError));
+  }
+  std::filesystem::remove(fresh, ignored);  // left behind by the hard link only
+}
+
+void THistoryStore::CreateSchema() {
+  // An empty file someone else made: two games may both find it; the write lock taken
+  // by BEGIN IMMEDIATE lets only the first create the tables.
+  auto run = [this](const char* sql) {
+    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) Fail(code);
+  };
+  run("BEGIN IMMEDIATE");
+  try {
+    if (CheckShape() == 0) {
+      run(kSchema);
+      run(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+    }
+    run("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void THistoryStore::Prepare() {
+  statements_.reserve(kStatementCount);
+  for (const char* sql : kSql) statements_.emplace_back(*this, sql);
+}
+
+void THistoryStore::MoveAside() {
+  std::string stamp = FormatUtc(clock_.Now());
+  std::erase(stamp, '-');
+  std::erase(stamp, ':');
+  std::filesystem::path target = WithSuffix(file_, ".corrupt-" + stamp);
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(target, error); ++n) {
+    target = WithSuffix(file_, ".corrupt-" + stamp + "-" + std::to_string(n));
+  }
+  // The write-ahead log and its index belong to the damaged file and go with it.
+  for (const char* part : {"", "-wal", "-shm"}) {
+    const std::filesystem::path from = WithSuffix(file_, part);
+    if (!std::filesystem::exists(from, error)) continue;
+    std::filesystem::rename(from, WithSuffix(target, part), error);
+    if (error) throw EHistoryError(from.string() + ": " + error.message());
+  }
+  setAside_ = target;
+}
+
+template <typename Operation>
+void THistoryStore::Writing(Operation operation) {
+  try {
+    Open(true);
+    operation();
+  } catch (const EHistoryDamaged&) {
+    Close();
+    MoveAside();
+    Open(true);
+    operation();
+  }
+}
+
+void THistoryStore::Add(std::int32_t level, int score, std::int32_t seconds, const std::optional<std::string>& name) {
+  AddAll({THistoryGame{FormatUtc(clock_.Now()), level, score, seconds, name}});
+}
+
+void THistoryStore::AddAll(const std::vector<THistoryGame>& games) {
+  Writing([&] {
+    const bool many = games.size() > 1;
+    if (many && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sqlite3_errcode(db_));
+    try {
+      for (const THistoryGame& game : games) {
+        Statement(kInsert)
+            .Bind(1, game.playedAt)
+            .Bind(2, game.level)
+            .Bind(3, game.score)
+            .Bind(4, game.seconds)
+            .Bind(5, game.name)
+            .Step();
+      }
+      if (many && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sqlite3_errcode(db_));
+    } catch (...) {
+      if (many) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  });
+}
+
+std::int64_t THistoryStore::Count(const TNameFilter& name) {
+  if (!Open(false)) return 0;
+  TStatement& count = Statement(kCount).Bind(1, name);
+  count.Step();
+  return sqlite3_column_int64(count.Get(), 0);
+}
+
+std::vector<std::string> THistoryStore::Names() {
+  std::vector<std::string> names;
+  if (!Open(false)) return names;
+  TStatement& rows = Statement(kNames);
+  while (rows.Step()) names.push_back(ColumnText(rows.Get(), 0));
+  return names;
+}
+
+std::vector<TLevelSummary> THistoryStore::Summaries(const TNameFilter& name) {
+  std::vector<TLevelSummary> summaries;
+  for (const std::int32_t level : kLevels) summaries.push_back({level, 0, std::nullopt});
+  if (!Open(false)) return summaries;
+  TStatement& rows = Statement(kSummary).Bind(1, name);
+  while (rows.Step()) {
+    const auto level = static_cast<std::int32_t>(sqlite3_column_int64(rows.Get(), 0));
+    for (TLevelSummary& summary : summaries) {
+      if (summary.level != level) continue;
+      summary.games = sqlite3_column_int64(rows.Get(), 1);
+      if (sqlite3_column_type(rows.Get(), 2) != SQLITE_NULL) {
+        summary.bestSeconds = static_cast<std::int32_t>(sqlite3_column_int64(rows.Get(), 2));
+      }
+    }
+  }
+  return summaries;
+}
+
+std::vector<THistoryPoint> THistoryStore::Series(std::int32_t level, const TNameFilter& name, int maxPoints) {
+  std::vector<THistoryPoint> points;
+  if (maxPoints < 1 || !Open(false)) return points;
+  TStatement& range = Statement(kRange).Bind(1, level).Bind(2, name);
+  range.Step();
+  if (sqlite3_column_type(range.Get(), 0) == SQLITE_NULL) return points;
+  const std::int64_t first = sqlite3_column_int64(range.Get(), 0);
+  const std::int64_t span = sqlite3_column_int64(range.Get(), 1) - first + 1;
+  // Games are taken together by stretches of ids, so that the points stay in the order
+  // played and there are never more than maxPoints of them.
+  const std::int64_t width = (span + maxPoints - 1) / maxPoints;
+  TStatement& rows = Statement(kSeries).Bind(1, level).Bind(2, name).Bind(3, first).Bind(4, width);
+  while (rows.Step()) {
+    points.push_back({ColumnText(rows.Get(), 0), sqlite3_column_double(rows.Get(), 1),
+                      sqlite3_column_double(rows.Get(), 2), sqlite3_column_int64(rows.Get(), 3)});
+  }
+  return points;
+}
+
+void THistoryStore::ForEach(const TNameFilter& name, const std::function<void(const THistoryGame&)>& visit) {
+  if (!Open(false)) return;
+  TStatement& rows = Statement(kAll).Bind(1, name);
+  while (rows.Step()) {
+    sqlite3_stmt* row = rows.Get();
+    visit({ColumnText(row, 0), static_cast<std::int32_t>(sqlite3_column_int64(row, 1)),
+           static_cast<int>(sqlite3_column_int64(row, 2)), static_cast<std::int32_t>(sqlite3_column_int64(row, 3)),
+           ColumnName(row, 4)});
+  }
+}
+
+}  // namespace velnor

@@ -1,0 +1,119 @@
+// The game history: every checked game in one SQLite file per user, and the figures drawn from it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "results/Clock.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace velnor {
+
+// One stored game. PlayedAt is FormatUtc's text.
+struct THistoryGame {
+  std::string playedAt;
+  std::int32_t level = 8;
+  int score = 0;
+  std::int32_t seconds = 0;
+  std::optional<std::string> name;
+
+  bool operator==(const THistoryGame&) const = default;
+};
+
+// One point of a chart: the games of a stretch of the history taken together (one game
+// while the history is short), dated by the first of them.
+struct THistoryPoint {
+  std::string playedAt;
+  double score = 0;
+  double seconds = 0;
+  std::int64_t games = 0;
+};
+
+// The figures of one level: how many games, and the best time of a perfect game.
+struct TLevelSummary {
+  std::int32_t level = 8;
+  std::int64_t games = 0;
+  std::optional<std::int32_t> bestSeconds;
+};
+
+// Whose games to look at: nullopt for everyone's, games without a name included.
+using TNameFilter = std::optional<std::string>;
+
+// The file and its folder are created by the first Add, never by a query: a query on a
+// missing file finds an empty history. The schema's version is PRAGMA user_version; the
+// file is in WAL mode with a busy timeout, so that two running games share it; every
+// statement is prepared once, with bound parameters only (a name is data, never SQL).
+// Names are bytes, stored and given back unchanged.
+//
+// Every failure throws EHistoryError with SQLite's text (or the system's, for the
+// folder). A file that is not a database, is damaged, or holds something other than this
+// history is renamed aside with a ".corrupt-<time>" suffix, never deleted, and a fresh one
+// started in its place: Add then succeeds, and SetAside() says where the old one went.
+// A file made by a newer version of the program is left alone and not written.
+class THistoryStore {
+ public:
+  static constexpr int kSchemaVersion = 1;
+  static constexpr int kBusyTimeoutMs = 2000;
+
+  THistoryStore(std::filesystem::path file, IClock& clock);
+  THistoryStore(const THistoryStore&) = delete;
+  THistoryStore& operator=(const THistoryStore&) = delete;
+  ~THistoryStore();
+
+  // $XDG_DATA_HOME/velnor/history.sqlite, or ~/.local/share/velnor/ without it.
+  static std::filesystem::path DefaultFile();
+
+  const std::filesystem::path& File() const { return file_; }
+  // Where a damaged file was put by this store, if it had to.
+  const std::optional<std::filesystem::path>& SetAside() const { return setAside_; }
+
+  // Keeps one game, dated by the clock now.
+  void Add(std::int32_t level, int score, std::int32_t seconds, const std::optional<std::string>& name);
+  // Keeps games as they are, dates included, in one transaction.
+  void AddAll(const std::vector<THistoryGame>& games);
+
+  std::int64_t Count(const TNameFilter& name);
+  // The names in the history, each once, in byte order.
+  std::vector<std::string> Names();
+  // Levels 8, 6 and 4 in that order, each present even without games.
+  std::vector<TLevelSummary> Summaries(const TNameFilter& name);
+  // One level's games in the order played, taken together into at most maxPoints points.
+  std::vector<THistoryPoint> Series(std::int32_t level, const TNameFilter& name, int maxPoints);
+  // Every game, oldest first.
+  void ForEach(const TNameFilter& name, const std::function<void(const THistoryGame&)>& visit);
+
+ private:
+  class TStatement;
+
+  bool Open(bool create);
+  void OpenOrSetAside();
+  void Prepare();
+  void CreateFresh();
+  void CreateSchema();
+  // The schema's version: 0 for an empty file, kSchemaVersion for ours; throws for a
+  // newer version's file or another database.
+  std::int64_t CheckShape();
+  // The first column of the first row of a statement run once.
+  std::int64_t Scalar(const char* sql);
+  std::string Text(const char* sql);
+  void Close();
+  void MoveAside();
+  [[noreturn]] void Fail(int code);
+  template <typename Operation>
+  void Writing(Operation operation);
+  TStatement& Statement(int which);
+
+  std::filesystem::path file_;
+  IClock& clock_;
+  sqlite3* db_ = nullptr;
+  std::vector<TStatement> statements_;
+  std::optional<std::filesystem::path> setAside_;
+};
+
+}  // namespace velnor

@@ -1,0 +1,336 @@
+// A history that cannot be written never costs a game: Check goes on, Record.txt gets its record
+// byte for byte, the trouble is reported once, and a damaged file is set aside, not deleted.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "TempFolder.h"
+#include "fakes/FakeDisplay.h"
+#include "fakes/FixedClock.h"
+#include "game/Game.h"
+#include "results/HistoryError.h"
+#include "results/HistoryRecorder.h"
+#include "results/HistoryStore.h"
+#include "results/ResultsFile.h"
+
+namespace velnor {
+namespace {
+
+using testing::FakeDisplay;
+using testing::FixedClock;
+using testing::ScriptedRandom;
+using test::ReadBytes;
+using test::RunInChild;
+using test::TTempFolder;
+using test::WriteBytes;
+
+using Kind = THistoryTrouble::Kind;
+
+const std::string kRecordBefore = "Anna 12\r\nBoris 7\r\n";
+
+void Exec(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+// A whole game through TGame with the real results file and a recorder on the history file.
+class PlayedGames {
+ public:
+  PlayedGames(std::filesystem::path record, std::filesystem::path history)
+      : record_(std::move(record)),
+        results_(record_),
+        recorder_(std::move(history), clock_, [this](const THistoryTrouble& trouble) { troubles.push_back(trouble); }) {
+    game_.SetHistory(&recorder_);
+    game_.Start();
+  }
+
+  // Plays one game of the given score on Easy and checks it; the name is typed when asked.
+  void Play(int score, const std::string& name) {
+    display_.nameToEnter = name;
+    game_.Generate();
+    while (display_.timer1) game_.MemoriseTick();
+    for (int tick = 0; tick < 4; ++tick) game_.ElapsedTick();
+    for (int k = 0; k < kPairs; ++k) {
+      board_.SetLeft(StripId::pn2, k, board_.Figure(StripId::pn1, k).Left + (k < score ? 0 : 100));
+    }
+    game_.Check();
+  }
+
+  const FakeDisplay& Display() const { return display_; }
+  std::vector<THistoryTrouble> troubles;
+
+ private:
+  std::filesystem::path record_;
+  TBoard board_;
+  FakeDisplay display_;
+  ScriptedRandom random_{{3, 1, 4, 0, 5, 2}};
+  TResultsFile results_;
+  FixedClock clock_{std::chrono::seconds{1}};
+  THistoryRecorder recorder_;
+  TGame game_{board_, display_, random_, results_};
+};
+
+class HistoryFaultTest : public ::testing::Test {
+ protected:
+  HistoryFaultTest() { WriteBytes(record_, kRecordBefore); }
+
+  // Two games, a perfect one and one of three; what the player and Record.txt see.
+  void PlayBoth(PlayedGames& games) {
+    games.Play(6, "Vera");
+    games.Play(3, "");
+    EXPECT_EQ(ReadBytes(record_), kRecordBefore + "Vera 5\r\n");
+    EXPECT_EQ(games.Display().messages, (std::vector<std::string>{"6 правильных", "3 правильных"}));
+    EXPECT_EQ(games.Display().nameEntries, 1);
+    EXPECT_EQ(games.Display().status[0], "Вы угадали 3 из 6");
+    EXPECT_EQ(games.Display().status[1], "");
+    EXPECT_TRUE(games.Display().generateEnabled);
+  }
+
+  std::int64_t StoredGames() {
+    FixedClock clock;
+    return THistoryStore(history_, clock).Count(std::nullopt);
+  }
+
+  TTempFolder folder_;
+  std::filesystem::path record_ = folder_ / "Record.txt";
+  std::filesystem::path history_ = folder_ / "velnor" / "history.sqlite";
+};
+
+TEST_F(HistoryFaultTest, AWorkingHistoryKeepsEveryCheckedGameWithItsLevelAndName) {
+  PlayedGames games(record_, history_);
+  PlayBoth(games);
+  EXPECT_TRUE(games.troubles.empty());
+  FixedClock clock;
+  THistoryStore store(history_, clock);
+  std::vector<THistoryGame> kept;
+  store.ForEach(std::nullopt, [&](const THistoryGame& game) { kept.push_back(game); });
+  EXPECT_EQ(kept, (std::vector<THistoryGame>{{"2026-12-15T08:00:00Z", 8, 6, 5, "Vera"},
+                                             {"2026-12-15T08:00:01Z", 8, 3, 5, std::nullopt}}));
+}
+
+// Each case spoils the history file or its folder before the games; the games must go on.
+TEST_F(HistoryFaultTest, AHistoryThatCannotBeWrittenIsReportedOnceAndCostsNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> spoil;
+    const char* detail;  // a part of SQLite's (or the system's) text
+  };
+  const Case cases[] = {
+      {"newer schema",
+       [](const std::filesystem::path& file) {
+         std::filesystem::create_directories(file.parent_path());
+         Exec(file, "CREATE TABLE games (x); PRAGMA user_version = 99;");
+       },
+       "newer version"},
+      {"folder is a file",
+       [](const std::filesystem::path& file) { WriteBytes(file.parent_path(), "not a folder"); },
+       "Not a directory"},
+      {"file is a folder",
+       [](const std::filesystem::path& file) { std::filesystem::create_directories(file); },
+       "unable to open database file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(history_.parent_path());
+    WriteBytes(record_, kRecordBefore);
+    c.spoil(history_);
+    PlayedGames games(record_, history_);
+    PlayBoth(games);
+    ASSERT_EQ(games.troubles.size(), 1u);
+    EXPECT_EQ(games.troubles[0].kind, Kind::NotWritten);
+    EXPECT_NE(games.troubles[0].detail.find(c.detail), std::string::npos) << games.troubles[0].detail;
+  }
+}
+
+TEST_F(HistoryFaultTest, ALockHeldLongerThanTheBusyTimeoutLosesTheGameToTheHistoryOnly) {
+  FixedClock clock;
+  THistoryStore(history_, clock).Add(8, 1, 1, std::nullopt);
+  sqlite3* rival = nullptr;
+  ASSERT_EQ(sqlite3_open(history_.c_str(), &rival), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    PlayedGames games(record_, history_);
+    PlayBoth(games);
+    ASSERT_EQ(games.troubles.size(), 1u);
+    EXPECT_EQ(games.troubles[0].detail, "database is locked");
+  }
+  sqlite3_exec(rival, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(rival);
+  EXPECT_EQ(StoredGames(), 1);
+}
+
+TEST_F(HistoryFaultTest, ADamagedFileIsSetAsideUntouchedAndAFreshHistoryStarted) {
+  const auto realButDamaged = [](const std::filesystem::path& file) {
+    Exec(file, "PRAGMA page_size = 1024; CREATE TABLE games (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL,"
+               " level INTEGER NOT NULL, score INTEGER NOT NULL, seconds INTEGER NOT NULL, name TEXT);"
+               "CREATE INDEX games_by_level ON games (level); CREATE INDEX games_by_name ON games (name);"
+               "PRAGMA user_version = 1;");
+    for (int i = 0; i < 50; ++i) {
+      Exec(file, "INSERT INTO games VALUES (NULL, '2026', 8, 3, 20, '" + std::string(200, 'n') + "')");
+    }
+    // The table's pages after the first, overwritten with noise.
+    std::string bytes = ReadBytes(file);
+    for (std::size_t i = 1024; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+    WriteBytes(file, bytes);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const Case cases[] = {
+      {"text, not a database", [](const std::filesystem::path& file) { WriteBytes(file, std::string(5000, 'z')); }},
+      {"another program's database", [](const std::filesystem::path& file) { Exec(file, "CREATE TABLE notes (t);"); }},
+      {"damaged pages", realButDamaged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(history_.parent_path());
+    std::filesystem::create_directories(history_.parent_path());
+    WriteBytes(record_, kRecordBefore);
+    c.make(history_);
+    const std::string damaged = ReadBytes(history_);
+
+    PlayedGames games(record_, history_);
+    PlayBoth(games);
+    ASSERT_EQ(games.troubles.size(), 1u);
+    EXPECT_EQ(games.troubles[0].kind, Kind::SetAside);
+    const std::filesystem::path aside = games.troubles[0].detail;
+    EXPECT_EQ(aside.parent_path(), history_.parent_path());
+    EXPECT_EQ(aside.filename(), "history.sqlite.corrupt-20261215T080001Z");
+    EXPECT_EQ(ReadBytes(aside), damaged);
+    EXPECT_EQ(StoredGames(), 2);
+  }
+}
+
+TEST_F(HistoryFaultTest, TwoGamesWritingAtOnceLoseNothing) {
+  constexpr int kGames = 150;
+  const auto writer = [&](const char* name) {
+    return [&, name] {
+      FixedClock clock;
+      THistoryStore store(history_, clock);
+      try {
+        for (int i = 0; i < kGames; ++i) store.Add(6, i % 7, i, std::string(name));
+      } catch (const EHistoryError& error) {
+        std::fprintf(stderr, "%s: %s\n", name, error.what());
+        return 1;
+      }
+      return 0;
+    };
+  };
+  // Both start on a missing file, so that they race to create it too.
+  const pid_t parent = ::getpid();
+  int statuses[2] = {-1, -1};
+  std::thread first([&] { statuses[0] = RunInChild(writer("first")); });
+  std::thread second([&] { statuses[1] = RunInChild(writer("second")); });
+  first.join();
+  second.join();
+  ASSERT_EQ(::getpid(), parent);
+  EXPECT_EQ(statuses[0], 0);
+  EXPECT_EQ(statuses[1], 0);
+  FixedClock clock;
+  THistoryStore store(history_, clock);
+  EXPECT_EQ(store.Count(std::string("first")), kGames);
+  EXPECT_EQ(store.Count(std::string("second")), kGames);
+}
+
+// The folder read-only: by its mode, or, for root whom modes do not stop, by a read-only
+// bind mount in the child's own mount namespace.
+TEST_F(HistoryFaultTest, AReadOnlyFolderLosesTheGamesToTheHistoryOnly) {
+  constexpr int kCannotProtect = 20;
+  for (const bool withFile : {false, true}) {
+    SCOPED_TRACE(withFile ? "file present" : "no file yet");
+    std::filesystem::remove_all(history_.parent_path());
+    std::filesystem::create_directories(history_.parent_path());
+    if (withFile) {
+      FixedClock clock;
+      THistoryStore(history_, clock).Add(4, 2, 3, std::nullopt);
+    }
+    WriteBytes(record_, kRecordBefore);
+    const std::string folder = history_.parent_path();
+    const int status = RunInChild([&] {
+      if (::geteuid() == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+          return kCannotProtect;
+        }
+      } else {
+        ::chmod(folder.c_str(), 0555);
+        if (withFile) ::chmod(history_.c_str(), 0444);
+      }
+      PlayedGames games(record_, history_);
+      PlayBoth(games);
+      if (::testing::Test::HasFailure()) return 1;
+      if (games.troubles.size() != 1 || games.troubles[0].kind != Kind::NotWritten) return 2;
+      return 0;
+    });
+    ::chmod(folder.c_str(), 0755);
+    if (status == kCannotProtect) GTEST_SKIP() << "no read-only mount can be made here";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadBytes(record_), kRecordBefore + "Vera 5\r\n");
+    EXPECT_EQ(StoredGames(), withFile ? 1 : 0);
+  }
+}
+
+// A real full disk: a small tmpfs in the child's own mount namespace, filled up after
+// the history has been started on it.
+TEST_F(HistoryFaultTest, AFullDiskLosesTheGamesToTheHistoryOnlyAndKeepsTheOldOnes) {
+  constexpr int kCannotMount = 20;
+  const std::filesystem::path disk = folder_ / "disk";
+  std::filesystem::create_directory(disk);
+  const int status = RunInChild([&] {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
+      return kCannotMount;
+    }
+    const std::filesystem::path history = disk / "velnor" / "history.sqlite";
+    {
+      FixedClock clock;
+      THistoryStore store(history, clock);
+      store.Add(8, 6, 10, "Anna");
+    }
+    // Fills the disk to its last byte.
+    {
+      std::FILE* filler = std::fopen((disk / "filler").c_str(), "wb");
+      const std::string block(4096, 'f');
+      while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
+      }
+      std::fclose(filler);
+    }
+    PlayedGames games(record_, history);
+    games.Play(6, std::string(100000, 'V'));
+    games.Play(6, std::string(100000, 'W'));
+    if (::testing::Test::HasFailure()) return 1;
+    if (games.troubles.size() != 1 || games.troubles[0].kind != Kind::NotWritten) return 2;
+    const std::string& detail = games.troubles[0].detail;
+    if (detail.find("No space left on device") == std::string::npos && detail.find("disk is full") == std::string::npos) {
+      std::fprintf(stderr, "reported: %s\n", games.troubles[0].detail.c_str());
+      return 3;
+    }
+    std::filesystem::remove(disk / "filler");
+    FixedClock clock;
+    return THistoryStore(history, clock).Count(std::nullopt) == 1 ? 0 : 4;
+  });
+  if (status == kCannotMount) GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(status, 0);
+  // Compared as a whole but reported by size only, the names being long.
+  const std::string expected = kRecordBefore + std::string(100000, 'V') + " 5\r\n" + std::string(100000, 'W') + " 5\r\n";
+  const std::string record = ReadBytes(record_);
+  EXPECT_TRUE(record == expected) << "Record.txt holds " << record.size() << " bytes, not " << expected.size();
+}
+
+}  // namespace
+}  // namespace velnor

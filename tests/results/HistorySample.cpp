@@ -1,0 +1,50 @@
+// Writes a sample game history for pictures and trying the statistics window:
+//   velnor_history_sample FILE [GAMES]
+// Three players over some weeks, getting faster and surer as they go.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "results/HistoryError.h"
+#include "results/HistoryStore.h"
+
+namespace {
+
+class TStartClock : public velnor::IClock {
+ public:
+  std::chrono::system_clock::time_point Now() override { return std::chrono::sys_seconds{std::chrono::seconds{1797321600}}; }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 2) {
+    std::fputs("usage: velnor_history_sample FILE [GAMES]\n", stderr);
+    return 2;
+  }
+  const int count = argc > 2 ? std::atoi(argv[2]) : 120;
+  const char* names[] = {"Аня", "Борис", "Вера"};
+  std::mt19937 random(7);
+  std::vector<velnor::THistoryGame> games;
+  auto at = std::chrono::sys_seconds{std::chrono::seconds{1797321600}} - std::chrono::hours(24 * 42);
+  for (int i = 0; i < count; ++i) {
+    at += std::chrono::minutes(5 + random() % (60 * 12));
+    const double progress = static_cast<double>(i) / count;
+    const auto level = static_cast<std::int32_t>(progress < 0.4 ? 8 : progress < 0.75 ? 6 : 4);
+    const int score = std::min(6, static_cast<int>(2 + progress * 4 + random() % 3));
+    const auto seconds = static_cast<std::int32_t>(45 - progress * 25 + random() % 15);
+    games.push_back({velnor::FormatUtc(at), level, score, seconds,
+                     score == 6 ? std::optional<std::string>(names[random() % 3]) : std::nullopt});
+  }
+  TStartClock clock;
+  try {
+    velnor::THistoryStore(argv[1], clock).AddAll(games);
+  } catch (const velnor::EHistoryError& error) {
+    std::fprintf(stderr, "velnor_history_sample: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,262 @@
+// The game history store: its file and schema, the games it keeps, the figures it gives, and CSV.
+#include "results/HistoryStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "fakes/FixedClock.h"
+#include "results/HistoryCsv.h"
+#include "results/HistoryError.h"
+
+namespace velnor {
+namespace {
+
+using testing::FixedClock;
+using test::TTempFolder;
+
+// One value read straight from the file with SQLite, bypassing the store.
+std::string Query(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string value = "(cannot open)";
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    value = "(no row)";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+      value = std::string("(error) ") + sqlite3_errmsg(db);
+    } else if (sqlite3_step(statement) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      value = text ? text : "NULL";
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+std::vector<THistoryGame> AllGames(THistoryStore& store, const TNameFilter& name = std::nullopt) {
+  std::vector<THistoryGame> games;
+  store.ForEach(name, [&](const THistoryGame& game) { games.push_back(game); });
+  return games;
+}
+
+class HistoryStoreTest : public ::testing::Test {
+ protected:
+  TTempFolder folder_;
+  std::filesystem::path file_ = folder_ / "data" / "velnor" / "history.sqlite";
+  FixedClock clock_{std::chrono::seconds{60}};
+  THistoryStore store_{file_, clock_};
+};
+
+TEST_F(HistoryStoreTest, QueriesOnAMissingFileFindNothingAndCreateNothing) {
+  EXPECT_EQ(store_.Count(std::nullopt), 0);
+  EXPECT_TRUE(store_.Names().empty());
+  EXPECT_TRUE(store_.Series(8, std::nullopt, 100).empty());
+  EXPECT_TRUE(AllGames(store_).empty());
+  for (const TLevelSummary& summary : store_.Summaries(std::nullopt)) {
+    EXPECT_EQ(summary.games, 0);
+    EXPECT_FALSE(summary.bestSeconds);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "data"));
+}
+
+TEST_F(HistoryStoreTest, TheFirstGameCreatesFolderAndFileWithTheVersionedSchemaInWalMode) {
+  store_.Add(8, 6, 31, "Anna");
+  ASSERT_TRUE(std::filesystem::is_regular_file(file_));
+  EXPECT_EQ(Query(file_, "PRAGMA user_version"), std::to_string(THistoryStore::kSchemaVersion));
+  EXPECT_EQ(Query(file_, "PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(Query(file_, "SELECT group_concat(name, ',') FROM pragma_table_info('games')"),
+            "id,played_at,level,score,seconds,name");
+  EXPECT_EQ(Query(file_, "SELECT played_at || ' ' || level || ' ' || score || ' ' || seconds || ' ' || name FROM games"),
+            "2026-12-15T08:00:00Z 8 6 31 Anna");
+}
+
+TEST_F(HistoryStoreTest, EachGameIsOneRowDatedByTheClockWithOrWithoutAName) {
+  store_.Add(8, 6, 31, "Anna");
+  store_.Add(6, 2, 17, std::nullopt);
+  store_.Add(4, 6, 9, "");
+  EXPECT_EQ(AllGames(store_), (std::vector<THistoryGame>{{"2026-12-15T08:00:00Z", 8, 6, 31, "Anna"},
+                                                         {"2026-12-15T08:01:00Z", 6, 2, 17, std::nullopt},
+                                                         {"2026-12-15T08:02:00Z", 4, 6, 9, ""}}));
+  EXPECT_EQ(Query(file_, "SELECT COUNT(*) FROM games WHERE name IS NULL"), "1");
+}
+
+TEST_F(HistoryStoreTest, NamesAreBoundAsDataAndComeBackByteForByte) {
+  std::string binary;
+  for (int byte = 1; byte < 256; ++byte) binary += static_cast<char>(byte);
+  const std::vector<std::string> names = {
+      "O'Brien",
+      "\"quoted\"",
+      "'; DROP TABLE games; --",
+      "Robert'); DELETE FROM games WHERE ('1'='1",
+      "?1 ?2 :name @x $y",
+      binary,
+      std::string(1 << 20, 'x'),
+      "Вера Никитина",
+  };
+  for (const std::string& name : names) store_.Add(6, 6, 20, name);
+
+  const std::vector<THistoryGame> games = AllGames(store_);
+  ASSERT_EQ(games.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(games[i].name, names[i]) << "name " << i;
+  EXPECT_EQ(Query(file_, "SELECT COUNT(*) FROM sqlite_schema WHERE name = 'games'"), "1");
+  for (const std::string& name : names) EXPECT_EQ(store_.Count(name), 1) << name.substr(0, 40);
+  EXPECT_EQ(store_.Count(std::string("O'Brien' OR '1'='1")), 0);
+}
+
+TEST_F(HistoryStoreTest, OutOfRangeGamesAreRefusedWithSqlitesText) {
+  struct Case {
+    std::int32_t level;
+    int score;
+    std::int32_t seconds;
+  };
+  for (const Case& bad : {Case{7, 3, 10}, Case{8, 7, 10}, Case{8, -1, 10}, Case{4, 3, -5}}) {
+    try {
+      store_.Add(bad.level, bad.score, bad.seconds, "x");
+      ADD_FAILURE() << "accepted level " << bad.level << " score " << bad.score << " seconds " << bad.seconds;
+    } catch (const EHistoryError& error) {
+      EXPECT_NE(std::string(error.what()).find("CHECK constraint failed"), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_EQ(store_.Count(std::nullopt), 0);
+}
+
+TEST_F(HistoryStoreTest, SummariesCountGamesAndTakeTheBestTimeOfPerfectGamesPerLevelAndName) {
+  store_.AddAll({{"2026-01-01T10:00:00Z", 8, 6, 40, "Anna"},
+                 {"2026-01-01T10:01:00Z", 8, 5, 10, "Anna"},  // faster, but not perfect
+                 {"2026-01-01T10:02:00Z", 8, 6, 25, "Boris"},
+                 {"2026-01-01T10:03:00Z", 6, 6, 30, "Anna"},
+                 {"2026-01-01T10:04:00Z", 6, 6, 22, "Anna"},
+                 {"2026-01-01T10:05:00Z", 4, 3, 15, std::nullopt}});
+  struct Case {
+    TNameFilter name;
+    std::int64_t count;
+    std::vector<TLevelSummary> summaries;
+  };
+  const Case cases[] = {
+      {std::nullopt, 6, {{8, 3, 25}, {6, 2, 22}, {4, 1, std::nullopt}}},
+      {"Anna", 4, {{8, 2, 40}, {6, 2, 22}, {4, 0, std::nullopt}}},
+      {"Boris", 1, {{8, 1, 25}, {6, 0, std::nullopt}, {4, 0, std::nullopt}}},
+      {"Nobody", 0, {{8, 0, std::nullopt}, {6, 0, std::nullopt}, {4, 0, std::nullopt}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.value_or("everyone"));
+    EXPECT_EQ(store_.Count(c.name), c.count);
+    const std::vector<TLevelSummary> summaries = store_.Summaries(c.name);
+    ASSERT_EQ(summaries.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(summaries[i].level, c.summaries[i].level);
+      EXPECT_EQ(summaries[i].games, c.summaries[i].games);
+      EXPECT_EQ(summaries[i].bestSeconds, c.summaries[i].bestSeconds);
+    }
+  }
+  EXPECT_EQ(store_.Names(), (std::vector<std::string>{"Anna", "Boris"}));
+}
+
+TEST_F(HistoryStoreTest, SeriesKeepsEveryGameWhileShortAndTakesStretchesTogetherWhenLong) {
+  std::vector<THistoryGame> games;
+  for (int i = 0; i < 10; ++i) {
+    games.push_back({"2026-01-01T10:0" + std::to_string(i) + ":00Z", i % 2 ? 6 : 8, i % 7, 10 + i, "Anna"});
+  }
+  store_.AddAll(games);
+
+  // Level 8 holds games 0, 2, 4, 6, 8.
+  const std::vector<THistoryPoint> every = store_.Series(8, std::nullopt, 100);
+  ASSERT_EQ(every.size(), 5u);
+  for (std::size_t k = 0; k < every.size(); ++k) {
+    EXPECT_EQ(every[k].playedAt, games[2 * k].playedAt);
+    EXPECT_EQ(every[k].score, games[2 * k].score);
+    EXPECT_EQ(every[k].seconds, games[2 * k].seconds);
+    EXPECT_EQ(every[k].games, 1);
+  }
+
+  for (const int maxPoints : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(maxPoints);
+    const std::vector<THistoryPoint> points = store_.Series(8, std::nullopt, maxPoints);
+    ASSERT_FALSE(points.empty());
+    EXPECT_LE(points.size(), static_cast<std::size_t>(maxPoints));
+    std::int64_t total = 0;
+    double secondsSum = 0;
+    for (const THistoryPoint& point : points) {
+      total += point.games;
+      secondsSum += point.seconds * static_cast<double>(point.games);
+    }
+    EXPECT_EQ(total, 5);
+    EXPECT_DOUBLE_EQ(secondsSum, 10 + 12 + 14 + 16 + 18);
+    EXPECT_EQ(points.front().playedAt, games[0].playedAt);
+    for (std::size_t k = 1; k < points.size(); ++k) EXPECT_LT(points[k - 1].playedAt, points[k].playedAt);
+  }
+  EXPECT_TRUE(store_.Series(4, std::nullopt, 100).empty());
+  EXPECT_TRUE(store_.Series(8, std::string("Boris"), 100).empty());
+}
+
+TEST_F(HistoryStoreTest, CsvQuotesAsRfc4180AndEndsLinesWithCrLf) {
+  struct Case {
+    std::string text;
+    bool quoted;
+    std::string field;
+  };
+  const Case cases[] = {
+      {"Anna", false, "Anna"},
+      {"", false, ""},
+      {"", true, "\"\""},
+      {"Smith, Anna", false, "\"Smith, Anna\""},
+      {"say \"hi\"", false, "\"say \"\"hi\"\"\""},
+      {"two\r\nlines", false, "\"two\r\nlines\""},
+      {"bare\nLF", false, "\"bare\nLF\""},
+      {"=1+2 'x' ;", false, "=1+2 'x' ;"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CsvField(c.text, c.quoted), c.field) << c.text;
+
+  store_.Add(8, 6, 31, "Smith, \"Ann\"");
+  store_.Add(6, 2, 17, std::nullopt);
+  store_.Add(4, 6, 9, "");
+  std::ostringstream everyone;
+  WriteHistoryCsv(store_, std::nullopt, everyone);
+  EXPECT_EQ(everyone.str(),
+            "played_at,level,score,seconds,name\r\n"
+            "2026-12-15T08:00:00Z,8,6,31,\"Smith, \"\"Ann\"\"\"\r\n"
+            "2026-12-15T08:01:00Z,6,2,17,\r\n"
+            "2026-12-15T08:02:00Z,4,6,9,\"\"\r\n");
+  std::ostringstream nobody;
+  WriteHistoryCsv(store_, std::string("Nobody"), nobody);
+  EXPECT_EQ(nobody.str(), "played_at,level,score,seconds,name\r\n");
+}
+
+TEST(HistoryDefaultFileTest, FollowsXdgDataHomeAndFallsBackToTheHomeFolder) {
+  struct Case {
+    const char* dataHome;
+    std::filesystem::path file;
+  };
+  const Case cases[] = {
+      {"/tmp/xdg", "/tmp/xdg/velnor/history.sqlite"},
+      {nullptr, "/home/vera/.local/share/velnor/history.sqlite"},
+      {"", "/home/vera/.local/share/velnor/history.sqlite"},
+      {"relative/data", "/home/vera/.local/share/velnor/history.sqlite"},
+  };
+  const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const char* oldData = std::getenv("XDG_DATA_HOME");
+  const std::string savedData = oldData ? oldData : "";
+  ::setenv("HOME", "/home/vera", 1);
+  for (const Case& c : cases) {
+    if (c.dataHome) {
+      ::setenv("XDG_DATA_HOME", c.dataHome, 1);
+    } else {
+      ::unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(THistoryStore::DefaultFile(), c.file) << (c.dataHome ? c.dataHome : "(unset)");
+  }
+  ::setenv("HOME", oldHome.c_str(), 1);
+  if (oldData) {
+    ::setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_DATA_HOME");
+  }
+}
+
+}  // namespace
+}  // namespace velnor

@@ -1,0 +1,16 @@
+// A game history that keeps the played games in memory.
+#pragma once
+
+#include <vector>
+
+#include "results/GameHistory.h"
+
+namespace velnor::test {
+
+class TMemoryHistory : public IGameHistory {
+ public:
+  std::vector<TPlayedGame> games;
+  void RecordGame(const TPlayedGame& game) noexcept override { games.push_back(game); }
+};
+
+}  // namespace velnor::test

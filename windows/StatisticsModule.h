@@ -1,0 +1,25 @@
+// What the statistics module offers the game: its window, made on demand.
+#pragma once
+
+#include <QtPlugin>
+
+class QDialog;
+class QString;
+class QWidget;
+
+namespace velnor {
+
+// The statistics window lives in a module of its own, loaded when it is first asked
+// for, so that the charts library is not loaded before the game's first paint.
+class IStatisticsModule {
+ public:
+  virtual ~IStatisticsModule() = default;
+  // A modal window over the history file, not yet shown; the caller owns it. A missing
+  // file is an empty history.
+  virtual QDialog* CreateStatisticsWindow(const QString& historyFile, QWidget* parent) = 0;
+};
+
+}  // namespace velnor
+
+#define VelnorStatisticsModule_iid "org.velnor.velnor.IStatisticsModule/1"
+Q_DECLARE_INTERFACE(velnor::IStatisticsModule, VelnorStatisticsModule_iid)
