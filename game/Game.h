@@ -8,7 +8,7 @@
 #include "game/GameDisplay.h"
 #include "game/GameTexts.h"
 #include "game/RandomSource.h"
-#include "results/GameHistory.h"
+#include "game/GameHistory.h"
 #include "results/ResultsStore.h"
 
 namespace velnor {

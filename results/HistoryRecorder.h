@@ -7,7 +7,7 @@
 #include <string>
 
 #include "results/Clock.h"
-#include "results/GameHistory.h"
+#include "game/GameHistory.h"
 #include "results/HistoryStore.h"
 
 namespace velnor {

@@ -12,10 +12,12 @@
 #include <thread>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "TempFolder.h"
-#include "fakes/FakeDisplay.h"
-#include "fakes/FixedClock.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/FakeDisplay.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ScriptedRandom.h"
+#include "tests/support/FixedClock.h"
 #include "game/Game.h"
 #include "results/HistoryError.h"
 #include "results/HistoryRecorder.h"
@@ -25,9 +27,9 @@
 namespace velnor {
 namespace {
 
-using testing::FakeDisplay;
-using testing::FixedClock;
-using testing::ScriptedRandom;
+using test::TFakeDisplay;
+using test::TFixedClock;
+using test::TScriptedRandom;
 using test::ReadBytes;
 using test::RunInChild;
 using test::TTempFolder;
@@ -69,16 +71,16 @@ class PlayedGames {
     game_.Check();
   }
 
-  const FakeDisplay& Display() const { return display_; }
+  const TFakeDisplay& Display() const { return display_; }
   std::vector<THistoryTrouble> troubles;
 
  private:
   std::filesystem::path record_;
   TBoard board_;
-  FakeDisplay display_;
-  ScriptedRandom random_{{3, 1, 4, 0, 5, 2}};
+  TFakeDisplay display_;
+  TScriptedRandom random_{{3, 1, 4, 0, 5, 2}};
   TResultsFile results_;
-  FixedClock clock_{std::chrono::seconds{1}};
+  TFixedClock clock_{std::chrono::seconds{1}};
   THistoryRecorder recorder_;
   TGame game_{board_, display_, random_, results_};
 };
@@ -100,7 +102,7 @@ class HistoryFaultTest : public ::testing::Test {
   }
 
   std::int64_t StoredGames() {
-    FixedClock clock;
+    TFixedClock clock;
     return THistoryStore(history_, clock).Count(std::nullopt);
   }
 
@@ -113,7 +115,7 @@ TEST_F(HistoryFaultTest, AWorkingHistoryKeepsEveryCheckedGameWithItsLevelAndName
   PlayedGames games(record_, history_);
   PlayBoth(games);
   EXPECT_TRUE(games.troubles.empty());
-  FixedClock clock;
+  TFixedClock clock;
   THistoryStore store(history_, clock);
   std::vector<THistoryGame> kept;
   store.ForEach(std::nullopt, [&](const THistoryGame& game) { kept.push_back(game); });
@@ -156,7 +158,7 @@ TEST_F(HistoryFaultTest, AHistoryThatCannotBeWrittenIsReportedOnceAndCostsNothin
 }
 
 TEST_F(HistoryFaultTest, ALockHeldLongerThanTheBusyTimeoutLosesTheGameToTheHistoryOnly) {
-  FixedClock clock;
+  TFixedClock clock;
   THistoryStore(history_, clock).Add(8, 1, 1, std::nullopt);
   sqlite3* rival = nullptr;
   ASSERT_EQ(sqlite3_open(history_.c_str(), &rival), SQLITE_OK);
@@ -219,7 +221,7 @@ TEST_F(HistoryFaultTest, TwoGamesWritingAtOnceLoseNothing) {
   constexpr int kGames = 150;
   const auto writer = [&](const char* name) {
     return [&, name] {
-      FixedClock clock;
+      TFixedClock clock;
       THistoryStore store(history_, clock);
       try {
         for (int i = 0; i < kGames; ++i) store.Add(6, i % 7, i, std::string(name));
@@ -240,7 +242,7 @@ TEST_F(HistoryFaultTest, TwoGamesWritingAtOnceLoseNothing) {
   ASSERT_EQ(::getpid(), parent);
   EXPECT_EQ(statuses[0], 0);
   EXPECT_EQ(statuses[1], 0);
-  FixedClock clock;
+  TFixedClock clock;
   THistoryStore store(history_, clock);
   EXPECT_EQ(store.Count(std::string("first")), kGames);
   EXPECT_EQ(store.Count(std::string("second")), kGames);
@@ -255,7 +257,7 @@ TEST_F(HistoryFaultTest, AReadOnlyFolderLosesTheGamesToTheHistoryOnly) {
     std::filesystem::remove_all(history_.parent_path());
     std::filesystem::create_directories(history_.parent_path());
     if (withFile) {
-      FixedClock clock;
+      TFixedClock clock;
       THistoryStore(history_, clock).Add(4, 2, 3, std::nullopt);
     }
     WriteBytes(record_, kRecordBefore);
@@ -298,7 +300,7 @@ TEST_F(HistoryFaultTest, AFullDiskLosesTheGamesToTheHistoryOnlyAndKeepsTheOldOne
     }
     const std::filesystem::path history = disk / "velnor" / "history.sqlite";
     {
-      FixedClock clock;
+      TFixedClock clock;
       THistoryStore store(history, clock);
       store.Add(8, 6, 10, "Anna");
     }
@@ -321,7 +323,7 @@ TEST_F(HistoryFaultTest, AFullDiskLosesTheGamesToTheHistoryOnlyAndKeepsTheOldOne
       return 3;
     }
     std::filesystem::remove(disk / "filler");
-    FixedClock clock;
+    TFixedClock clock;
     return THistoryStore(history, clock).Count(std::nullopt) == 1 ? 0 : 4;
   });
   if (status == kCannotMount) GTEST_SKIP() << "no tmpfs can be mounted here";

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
-#include "fakes/FixedClock.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/FixedClock.h"
 #include "results/HistoryCsv.h"
 #include "results/HistoryError.h"
 
 namespace velnor {
 namespace {
 
-using testing::FixedClock;
+using test::TFixedClock;
 using test::TTempFolder;
 
 // One value read straight from the file with SQLite, bypassing the store.
@@ -48,7 +48,7 @@ class HistoryStoreTest : public ::testing::Test {
  protected:
   TTempFolder folder_;
   std::filesystem::path file_ = folder_ / "data" / "velnor" / "history.sqlite";
-  FixedClock clock_{std::chrono::seconds{60}};
+  TFixedClock clock_{std::chrono::seconds{60}};
   THistoryStore store_{file_, clock_};
 };
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "results/GameHistory.h"
+#include "game/GameHistory.h"
 
 namespace velnor::test {
 

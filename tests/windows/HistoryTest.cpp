@@ -16,11 +16,11 @@
 #include <QTest>
 
 #include "WindowTesting.h"
-#include "fakes/FixedClock.h"
+#include "tests/support/FixedClock.h"
 #include "results/HistoryStore.h"
 
 using namespace velnor;
-using namespace velnor::testing;
+using namespace velnor::test;
 
 class HistoryTest : public QObject {
   Q_OBJECT
@@ -182,12 +182,12 @@ void HistoryTest::anEmptyHistorySaysHowToSwitchItOn() {
 void HistoryTest::aLongHistoryIsDrawnInFewPointsAndFiltersAndExports() {
   constexpr int kGames = 100000;
   {
-    FixedClock clock;
+    TFixedClock clock;
     THistoryStore store((DataFolder() + "/history.sqlite").toStdString(), clock);
     std::vector<THistoryGame> games;
     const char* names[] = {"Anna", "Boris", "Вера"};
     for (int i = 0; i < kGames; ++i) {
-      const auto at = FixedClock::kStart + std::chrono::minutes(i);
+      const auto at = TFixedClock::kStart + std::chrono::minutes(i);
       games.push_back({FormatUtc(at), 8 - 2 * (i % 3), i % 7, 10 + i % 50, std::string(names[i % 3])});
     }
     store.AddAll(games);
