@@ -8,7 +8,7 @@
 #include "game/GameDisplay.h"
 #include "game/GameTexts.h"
 #include "game/RandomSource.h"
-#include "results/ResultsStore.h"
+#include "game/ResultsStore.h"
 
 namespace velnor {
 
