@@ -9,7 +9,7 @@
 #include "game/GameTexts.h"
 #include "game/RandomSource.h"
 #include "game/GameHistory.h"
-#include "results/ResultsStore.h"
+#include "game/ResultsStore.h"
 
 namespace velnor {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "results/ResultsStore.h"
+#include "game/ResultsStore.h"
 
 namespace velnor {
 

@@ -16,8 +16,8 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cassert>
+#include <exception>
 
-#include "results/InOutError.h"
 #include "windows/AccessibleFactory.h"
 #include "windows/EnterPressesButton.h"
 #include "windows/FormStyle.h"
@@ -77,16 +77,16 @@ auto TfrmMain::Handler(void (TfrmMain::*handler)(Args...)) {
   return [this, handler](Args... args) {
     try {
       (this->*handler)(args...);
-    } catch (const EInOutError& error) {
+    } catch (const std::exception& error) {  // EInOutError, and anything else that went wrong
       TMessageBox::ShowError(QString::fromUtf8(error.what()));
     }
   };
 }
 
-TfrmMain::TfrmMain()
+TfrmMain::TfrmMain(IResultsStore* results)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      game_(board_, *this, random_, results_),
+      game_(board_, *this, random_, results ? *results : results_),
       drag_(board_),
       keys_(board_) {
   setObjectName(QStringLiteral("frmMain"));

@@ -51,7 +51,8 @@ class TTopLineBevel;
 // selected, and its keys arrange the pieces (TPieceKeys, handler pn2KeyDown). Enter
 // and keypad Enter press the focused button, as Space does.
 //
-// A results-file error (EInOutError) raised in any handler ends that handler and is
+// An exception raised in any handler (EInOutError from the results file, or any
+// other std::exception such as std::bad_alloc) ends that handler and its text is
 // shown in the error box; the window then goes on with the next event.
 //
 // The game history is kept only while HistoryItem (Настройки → Вести историю игр) is
@@ -67,8 +68,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   static constexpr QPoint kFirstPosition{219, 128};
   static constexpr QSize kClientSize{421, 241};
 
-  // Lays out every control, then runs FormCreate.
-  TfrmMain();
+  // Lays out every control, then runs FormCreate. Perfect games go to the results
+  // file unless another store is given (tests give a failing one).
+  explicit TfrmMain(IResultsStore* results = nullptr);
   ~TfrmMain() override;
 
   // The two modal windows, created after this one; used only while handling events.
@@ -146,8 +148,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TStripPanel* Strip(StripId strip) const;
   QPoint FrameTopLeft() const;
 
-  // Wraps a handler for connecting: the one place where results-file errors are
-  // caught and shown.
+  // Wraps a handler for connecting: the one place where errors are caught and shown.
   template <typename... Args>
   auto Handler(void (TfrmMain::*handler)(Args...));
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "results/ResultsStore.h"
+#include "game/ResultsStore.h"
 
 namespace velnor::test {
 

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <new>
 
 #include "WindowTesting.h"
 
@@ -19,11 +20,18 @@ class GamePlayTest : public QObject {
  private slots:
   void perfectGameIsRecorded();
   void gameBelowSixAsksNothingAndWritesNothing();
+  void recordErrorIsShownAndTheGameGoesOn_data();
   void recordErrorIsShownAndTheGameGoesOn();
   void enablingARunningTimerKeepsItsPeriod();
 };
 
 namespace {
+
+// A results store out of memory: every append throws std::bad_alloc.
+class TExhaustedResults : public IResultsStore {
+ public:
+  void AppendResult(std::string_view, std::int32_t) override { throw std::bad_alloc(); }
+};
 
 // Generate by a click, then the memorise ticks by the handler, checking the count,
 // the progress bar and the strips at each second; returns with the board shown.
@@ -140,9 +148,19 @@ void GamePlayTest::gameBelowSixAsksNothingAndWritesNothing() {
   QCOMPARE(w.ReadRecord(), QByteArray("Old 12\r\n"));
 }
 
+void GamePlayTest::recordErrorIsShownAndTheGameGoesOn_data() {
+  QTest::addColumn<bool>("outOfMemory");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("a folder where Record.txt should be") << false << QStringLiteral("File access denied.");
+  QTest::newRow("a store out of memory") << true << QStringLiteral("std::bad_alloc.");  // the box ends its text with a full stop
+}
+
 void GamePlayTest::recordErrorIsShownAndTheGameGoesOn() {
-  TWindows w;
-  QVERIFY(QDir().mkdir(w.RecordPath()));  // a folder where the file should be
+  QFETCH(bool, outOfMemory);
+  QFETCH(QString, text);
+  TExhaustedResults exhausted;
+  TWindows w(outOfMemory ? &exhausted : nullptr);
+  if (!outOfMemory) QVERIFY(QDir().mkdir(w.RecordPath()));
   PlayMemorisePhase(w);
   if (QTest::currentTestFailed()) return;
   ArrangePieces(w, [](int k) { return k; });
@@ -155,7 +173,7 @@ void GamePlayTest::recordErrorIsShownAndTheGameGoesOn() {
   QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button1"), Qt::LeftButton);
 
   QCOMPARE(script.Answered(), 3);
-  QCOMPARE(error.text, QStringLiteral("File access denied."));
+  QCOMPARE(error.text, text);
   QCOMPARE(error.icon, int(QMessageBox::Critical));
   QCOMPARE(error.title, ExpectedTitle());
   QVERIFY(error.centred);

@@ -47,7 +47,8 @@ void PressKey(TWindows& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
 // current folder a fresh empty one (where Record.txt lives) for the fixture's life.
 class TWindows {
  public:
-  TWindows();
+  // Perfect games go to results when given, else to Record.txt.
+  explicit TWindows(IResultsStore* results = nullptr);
   ~TWindows();
 
   QString RecordPath() const;           // Record.txt in the scratch folder
