@@ -113,6 +113,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void LanguageSystemClick();
   void LanguageRussianClick();
   void LanguageEnglishClick();
+  // The colour-blind aid's menu item ("Метки цвета", objectName ColourMarks): shows or
+  // hides the pairs' marks on both strips and keeps the choice for the next run.
+  void ColourMarksClick(bool on);
 
  protected:
   bool event(QEvent* event) override;
@@ -152,6 +155,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QLabel* SBPanels_[2] = {nullptr, nullptr};
   QTimer* Timer1_ = nullptr;
   QTimer* Timer2_ = nullptr;
+  QAction* colourMarks_ = nullptr;
 
   TAboutBox* AboutBox_ = nullptr;
   TInNM* InNM_ = nullptr;
