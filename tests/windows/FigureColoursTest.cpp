@@ -13,7 +13,7 @@
 #include "windows/FigureLook.h"
 
 using namespace velnor;
-using namespace velnor::testing;
+using namespace velnor::test;
 
 class FigureColoursTest : public QObject {
   Q_OBJECT
