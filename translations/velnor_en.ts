@@ -316,6 +316,10 @@
         <translation>As the system</translation>
     </message>
     <message>
+        <source>Метки цвета</source>
+        <translation>Colour marks</translation>
+    </message>
+    <message>
         <source>Проверить размещение</source>
         <translation>Check arrangement</translation>
     </message>

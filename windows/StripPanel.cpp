@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "windows/FigureLook.h"
 #include "windows/StripAccessible.h"
 
 namespace velnor {
@@ -31,16 +32,16 @@ void TStripPanel::FigureMoved(int pair, TRect before) {
   update(PaintedArea(board_.Figure(strip_, pair).Box(), devicePixelRatio()));
 }
 
-QColor TStripPanel::FillColour(TColor colour) const {
-  if (colour == TColor::clBtnHighlight) return palette().color(QPalette::Light);
-  const TRgb rgb = DefaultRgb(colour);
-  return QColor(rgb.r, rgb.g, rgb.b);
+void TStripPanel::SetColourMarks(bool on) {
+  if (colourMarks_ == on) return;
+  colourMarks_ = on;
+  update();
 }
 
 void TStripPanel::paintEvent(QPaintEvent* event) {
   TBevelPanel::paintEvent(event);
   QPainter painter(this);
-  painter.setPen(QPen(Qt::black, 1));
+  painter.setPen(QPen(FigureOutlineColour(palette()), 1));
   // Ratio 1 keeps the classic aliased pixels; finer screens get smooth circles and corners.
   const qreal ratio = painter.device()->devicePixelRatio();
   const bool smooth = ratio > 1;
@@ -55,7 +56,8 @@ void TStripPanel::paintEvent(QPaintEvent* event) {
     QRectF area(figure.Left + outline.bounds.left, figure.Top + outline.bounds.top, outline.bounds.width - 1,
                 outline.bounds.height - 1);
     if (smooth) area.translate(0.5, 0.5);
-    painter.setBrush(FillColour(figure.Brush));
+    const QColor fill = FigureFill(figure.Brush, palette());
+    painter.setBrush(fill);
     switch (outline.kind) {
       case TShapeType::stSquare:
         painter.drawRect(area);
@@ -66,6 +68,11 @@ void TStripPanel::paintEvent(QPaintEvent* event) {
       case TShapeType::stRoundSquare:
         painter.drawRoundedRect(area, outline.cornerDiameter / 2.0, outline.cornerDiameter / 2.0);
         break;
+    }
+    if (colourMarks_) {
+      const QPointF centre(figure.Left + outline.bounds.left + outline.bounds.width / 2.0,
+                           figure.Top + outline.bounds.top + outline.bounds.height / 2.0);
+      DrawPairMark(painter, k, centre, fill);
     }
   }
   if (MarkShown()) PaintMark(painter);

@@ -15,7 +15,7 @@ namespace velnor {
 inline QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); }
 
 // Mirrors one strip of a TBoard. Figures are drawn from the board's records in pair
-// order, so pair 5 lies uppermost; clBtnHighlight is the palette's Light colour.
+// order, so pair 5 lies uppermost, in the colours FigureLook gives for the palette.
 //
 // Pointer: the strip only passes its pointer events on, with the position in its own
 // pixels and on the screen (taken from the event itself) and which buttons are down;
@@ -48,6 +48,9 @@ class TStripPanel : public TBevelPanel {
   bool Held() const { return keyHeld_; }
   bool LastInputWasKey() const { return byKey_; }
   bool MarkShown() const;
+  // The colour-blind aid: each figure carries its pair's dice mark. Off at first.
+  void SetColourMarks(bool on);
+  bool ColourMarks() const { return colourMarks_; }
 
  signals:
   // otherButtonsDown: a button was already down before this press.
@@ -69,7 +72,6 @@ class TStripPanel : public TBevelPanel {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  QColor FillColour(TColor colour) const;
   void PaintMark(QPainter& painter) const;
   void UpdateMark();
 
@@ -78,6 +80,7 @@ class TStripPanel : public TBevelPanel {
   int selected_ = 0;
   bool keyHeld_ = false;
   bool byKey_ = false;
+  bool colourMarks_ = false;
 };
 
 }  // namespace velnor

@@ -40,6 +40,8 @@ constexpr int kStatusHeight = 19;
 constexpr int kStatusPanel0Width = 300;
 constexpr int kTimerInterval = 1000;
 const QString kHistoryKey = QStringLiteral("history/enabled");
+// Where the colour-blind aid's choice is kept between runs.
+constexpr char kColourMarksKey[] = "view/colourMarks";
 
 // Panel 0 takes the first 300 pixels of the bar, panel 1 the rest; both its whole height.
 void PlaceStatusPanels(QWidget* panel0, QWidget* panel1, int width) {
@@ -94,6 +96,7 @@ TfrmMain::TfrmMain(IResultsStore* results)
   setWindowTitle(QStringLiteral("Velnor"));
   CreateMenu();
   CreateControls();
+  for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(colourMarks_->isChecked());
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
   Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
   board_.SetObserver(this);
@@ -151,6 +154,12 @@ void TfrmMain::CreateMenu() {
   HistoryItem_ = AddCommand(N3, "HistoryItem", tr("Вести историю игр"), &TfrmMain::HistoryItemClick);
   HistoryItem_->setCheckable(true);
   CreateLanguageMenu(N3);
+
+  colourMarks_ = N3->addAction(tr("Метки цвета"));
+  colourMarks_->setObjectName(QStringLiteral("ColourMarks"));
+  colourMarks_->setCheckable(true);
+  colourMarks_->setChecked(QSettings().value(QLatin1String(kColourMarksKey), false).toBool());
+  connect(colourMarks_, &QAction::triggered, this, Handler(&TfrmMain::ColourMarksClick));
 
   QMenu* N8 = menuBar()->addMenu(tr("Помощь"));
   N8->setObjectName(QStringLiteral("N8"));
@@ -494,6 +503,11 @@ void TfrmMain::StatisticsItemClick() {
   }
   const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(HistoryFile(), this));
   window->exec();
+}
+
+void TfrmMain::ColourMarksClick(bool on) {
+  for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
+  QSettings().setValue(QLatin1String(kColourMarksKey), on);
 }
 
 }  // namespace velnor

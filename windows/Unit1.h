@@ -125,6 +125,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void LanguageEnglishClick();
   void StatisticsItemClick();
   void HistoryItemClick();
+  // The colour-blind aid's menu item ("Метки цвета", objectName ColourMarks): shows or
+  // hides the pairs' marks on both strips and keeps the choice for the next run.
+  void ColourMarksClick(bool on);
 
  public:
   // $XDG_DATA_HOME/velnor/history.sqlite, as the standard paths give it.
@@ -175,6 +178,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QLabel* SBPanels_[2] = {nullptr, nullptr};
   QTimer* Timer1_ = nullptr;
   QTimer* Timer2_ = nullptr;
+  QAction* colourMarks_ = nullptr;
 
   TAboutBox* AboutBox_ = nullptr;
   TInNM* InNM_ = nullptr;
