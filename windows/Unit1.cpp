@@ -115,7 +115,12 @@ TfrmMain::TfrmMain(IResultsStore* results)
   FormCreate();
 }
 
-TfrmMain::~TfrmMain() { board_.SetObserver(nullptr); }  // the help window goes with its owner
+TfrmMain::~TfrmMain() {
+  // The strips are destroyed after this window's own part: the pieces' strip hiding then
+  // must not call back into it.
+  pn2_->disconnect(this);
+  board_.SetObserver(nullptr);  // the help window goes with its owner
+}
 
 void TfrmMain::SetDialogs(TAboutBox* aboutBox, TInNM* inNM) {
   AboutBox_ = aboutBox;

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
@@ -32,6 +31,8 @@ using test::TFixedClock;
 using test::TScriptedRandom;
 using test::ReadBytes;
 using test::RunInChild;
+using test::StartChild;
+using test::WaitChild;
 using test::TTempFolder;
 using test::WriteBytes;
 
@@ -233,15 +234,10 @@ TEST_F(HistoryFaultTest, TwoGamesWritingAtOnceLoseNothing) {
     };
   };
   // Both start on a missing file, so that they race to create it too.
-  const pid_t parent = ::getpid();
-  int statuses[2] = {-1, -1};
-  std::thread first([&] { statuses[0] = RunInChild(writer("first")); });
-  std::thread second([&] { statuses[1] = RunInChild(writer("second")); });
-  first.join();
-  second.join();
-  ASSERT_EQ(::getpid(), parent);
-  EXPECT_EQ(statuses[0], 0);
-  EXPECT_EQ(statuses[1], 0);
+  const pid_t first = StartChild(writer("first"));
+  const pid_t second = StartChild(writer("second"));
+  EXPECT_EQ(WaitChild(first), 0);
+  EXPECT_EQ(WaitChild(second), 0);
   TFixedClock clock;
   THistoryStore store(history_, clock);
   EXPECT_EQ(store.Count(std::string("first")), kGames);

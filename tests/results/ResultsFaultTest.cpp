@@ -6,9 +6,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <map>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "results/InOutError.h"
@@ -166,6 +168,9 @@ TEST_F(ResultsFaultTest, TwoWritersNeitherInterleaveNorLoseRecordsAndReadersSeeW
         ++done;
       }
     }
+    // A player reads now and then, not back to back: a reader that held the lock all the
+    // time would keep the writers past their wait for it, and they write without it then.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(statuses, std::vector<int>(writers.size(), 0)) << "a writer failed";
   EXPECT_EQ(broken, "") << "a reader saw part of a record";

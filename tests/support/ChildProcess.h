@@ -9,11 +9,11 @@
 
 namespace velnor::test {
 
-// The child's exit status as the body returned it; 200 for an escaped exception, 300
-// plus the signal number when a signal ended it, -1 when it could not be started.
-inline int RunInChild(const std::function<int()>& body) {
+// Starts the body in a forked child and returns its process id, or -1 when it could not be
+// started. Children that must run at the same time are started one after the other from one
+// thread: a fork from one of several threads can copy a lock another thread holds.
+inline pid_t StartChild(const std::function<int()>& body) {
   const pid_t pid = ::fork();
-  if (pid < 0) return -1;
   if (pid == 0) {
     int status = 200;
     try {
@@ -22,6 +22,13 @@ inline int RunInChild(const std::function<int()>& body) {
     }
     ::_exit(status);
   }
+  return pid;
+}
+
+// The child's exit status as the body returned it; 200 for an escaped exception, 300
+// plus the signal number when a signal ended it, -1 when it could not be started.
+inline int WaitChild(pid_t pid) {
+  if (pid < 0) return -1;
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return -1;
@@ -29,5 +36,7 @@ inline int RunInChild(const std::function<int()>& body) {
   if (WIFSIGNALED(status)) return 300 + WTERMSIG(status);
   return WEXITSTATUS(status);
 }
+
+inline int RunInChild(const std::function<int()>& body) { return WaitChild(StartChild(body)); }
 
 }  // namespace velnor::test
