@@ -85,10 +85,10 @@ auto TfrmMain::Handler(void (TfrmMain::*handler)(Args...)) {
   };
 }
 
-TfrmMain::TfrmMain(IResultsStore* results)
+TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      game_(board_, *this, random_, results ? *results : results_),
+      game_(board_, *this, random ? *random : random_, results ? *results : results_),
       drag_(board_),
       keys_(board_) {
   setObjectName(QStringLiteral("frmMain"));

@@ -69,8 +69,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   static constexpr QSize kClientSize{421, 241};
 
   // Lays out every control, then runs FormCreate. Perfect games go to the results
-  // file unless another store is given (tests give a failing one).
-  explicit TfrmMain(IResultsStore* results = nullptr);
+  // file and patterns come from the clock unless tests hand in their own store or
+  // random source.
+  explicit TfrmMain(IResultsStore* results = nullptr, IRandomSource* random = nullptr);
   ~TfrmMain() override;
 
   // The two modal windows, created after this one; used only while handling events.

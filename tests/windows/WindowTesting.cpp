@@ -26,7 +26,7 @@ void PressKey(TWindows& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(&w.frmMain, key, modifiers);
 }
 
-TWindows::TWindows(IResultsStore* results) : frmMain(results), previousDir_(QDir::currentPath()) {
+TWindows::TWindows(IResultsStore* results) : frmMain(results, &Random), previousDir_(QDir::currentPath()) {
   InstallApplicationTitle();
   InstallApplicationFont();
   frmMain.SetDialogs(&AboutBox, &InNM);

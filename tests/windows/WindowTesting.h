@@ -15,6 +15,7 @@
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
+#include "tests/support/SeededRandom.h"
 
 class QMessageBox;
 class QLabel;
@@ -62,6 +63,10 @@ class TWindows {
   // Runs the memorise phase to its end by calling the tick handler.
   void FinishMemorising();
 
+  // A fixed pattern sequence: a game checked without a move is then never perfect by
+  // chance, which with patterns from the clock happened once in 720 games.
+  static constexpr std::uint32_t kPatternSeed = 1;
+  TSeededRandom Random{kPatternSeed};
   TfrmMain frmMain;
   TAboutBox AboutBox;
   TInNM InNM;
