@@ -13,9 +13,14 @@ namespace velnor {
 // quote, CR or LF, or when it must stay apart from a missing value (quoted = true).
 std::string CsvField(std::string_view text, bool quoted = false);
 
+// A field typed by a player. A spreadsheet takes a cell that begins with =, +, -, @, a tab
+// or CR for a formula (formula injection), so such a text gets a leading single quote,
+// which shows it as text; then it is quoted as CsvField quotes.
+std::string CsvTextField(std::string_view text, bool quoted = false);
+
 // "played_at,level,score,seconds,name" and the games oldest first, every line ending in
 // CR LF. A game without a name has an empty last field; an empty name is "". Names are
-// written as the bytes they were typed in. Throws EHistoryError as the store does; a
+// written as the bytes they were typed in, through CsvTextField. Throws EHistoryError as the store does; a
 // stream that fails is the caller's to test.
 void WriteHistoryCsv(THistoryStore& store, const TNameFilter& name, std::ostream& out);
 

@@ -194,7 +194,7 @@ TEST_F(HistoryStoreTest, SeriesKeepsEveryGameWhileShortAndTakesStretchesTogether
   EXPECT_TRUE(store_.Series(8, std::string("Boris"), 100).empty());
 }
 
-TEST_F(HistoryStoreTest, CsvQuotesAsRfc4180AndEndsLinesWithCrLf) {
+TEST_F(HistoryStoreTest, CsvQuotesAsRfc4180KeepsTypedFormulasTextAndEndsLinesWithCrLf) {
   struct Case {
     std::string text;
     bool quoted;
@@ -212,16 +212,37 @@ TEST_F(HistoryStoreTest, CsvQuotesAsRfc4180AndEndsLinesWithCrLf) {
   };
   for (const Case& c : cases) EXPECT_EQ(CsvField(c.text, c.quoted), c.field) << c.text;
 
+  // A spreadsheet would run these as formulas; the quote makes them text, the rest stays.
+  const Case typed[] = {
+      {"=1+2", false, "'=1+2"},
+      {"+7", false, "'+7"},
+      {"-2+3", false, "'-2+3"},
+      {"@SUM(A1)", false, "'@SUM(A1)"},
+      {"\tAnna", false, "'\tAnna"},
+      {"\rAnna", false, "\"'\rAnna\""},
+      {"=HYPERLINK(\"http://x\",\"y\")", false, "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+      {"-", false, "'-"},
+      {"Anna=Boris", false, "Anna=Boris"},
+      {" =1", false, " =1"},
+      {"'quoted", false, "'quoted"},
+      {"Smith, Anna", false, "\"Smith, Anna\""},
+      {"", true, "\"\""},
+      {"Вера", false, "Вера"},
+  };
+  for (const Case& c : typed) EXPECT_EQ(CsvTextField(c.text, c.quoted), c.field) << c.text;
+
   store_.Add(8, 6, 31, "Smith, \"Ann\"");
   store_.Add(6, 2, 17, std::nullopt);
   store_.Add(4, 6, 9, "");
+  store_.Add(8, 1, 12, "=cmd|' /C calc'!A0");
   std::ostringstream everyone;
   WriteHistoryCsv(store_, std::nullopt, everyone);
   EXPECT_EQ(everyone.str(),
             "played_at,level,score,seconds,name\r\n"
             "2026-12-15T08:00:00Z,8,6,31,\"Smith, \"\"Ann\"\"\"\r\n"
             "2026-12-15T08:01:00Z,6,2,17,\r\n"
-            "2026-12-15T08:02:00Z,4,6,9,\"\"\r\n");
+            "2026-12-15T08:02:00Z,4,6,9,\"\"\r\n"
+            "2026-12-15T08:03:00Z,8,1,12,'=cmd|' /C calc'!A0\r\n");
   std::ostringstream nobody;
   WriteHistoryCsv(store_, std::string("Nobody"), nobody);
   EXPECT_EQ(nobody.str(), "played_at,level,score,seconds,name\r\n");
