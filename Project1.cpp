@@ -37,8 +37,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication application(argc, argv);
-  // The style caches the pixmaps it draws with, and the cache's 30 s flush timer would
-  // wake the game while it waits for the player; the few pixmaps are cheap to redraw.
+  // No cache, no 30 s flush timer waking a game that waits for the player; its few pixmaps are cheap.
   QPixmapCache::setCacheLimit(0);
   velnor::InstallApplicationTitle();
   QCoreApplication::setOrganizationName(QStringLiteral("velnor"));  // where the settings live

@@ -215,9 +215,7 @@ void TfrmMain::CreateControls() {
   countPalette.setColor(QPalette::WindowText, Qt::red);
   lbmain_->setPalette(countPalette);
   lbmain_->move(137, 8);
-  // The count starts empty and takes no room: sizing it to its font now (or letting Qt
-  // do so when it is shown) would load the large bold font before anything needs it.
-  // SetCountText fits the label to each count.
+  // Empty and sized by SetCountText: sizing it now would load its large bold font before the first paint.
   lbmain_->resize(0, 0);
 
   Bevel1_ = new TTopLineBevel(client_);
@@ -244,17 +242,8 @@ void TfrmMain::CreateControls() {
   connect(pn2_, &TStripPanel::PointerLost, this, Handler(&TfrmMain::Shape6PointerLost));
   connect(pn2_, &TStripPanel::KeyPressed, this, Handler(&TfrmMain::pn2KeyDown));
 
-  Button1_ = new QPushButton(tr("Проверить размещение"), client_);
-  Button1_->setObjectName(QStringLiteral("Button1"));
-  Button1_->setGeometry(208, 192, 129, 25);
-  FitCaption(*Button1_);
-  connect(Button1_, &QPushButton::clicked, this, Handler(&TfrmMain::Button1Click));
-
-  Button2_ = new QPushButton(tr("Сгенерировать"), client_);
-  Button2_->setObjectName(QStringLiteral("Button2"));
-  Button2_->setGeometry(32, 192, 115, 25);
-  FitCaption(*Button2_);
-  connect(Button2_, &QPushButton::clicked, this, Handler(&TfrmMain::Button2Click));
+  Button1_ = CreateButton("Button1", tr("Проверить размещение"), QRect(208, 192, 129, 25), &TfrmMain::Button1Click);
+  Button2_ = CreateButton("Button2", tr("Сгенерировать"), QRect(32, 192, 115, 25), &TfrmMain::Button2Click);
 
   auto* enter = new TEnterPressesButton(this);
   Button1_->installEventFilter(enter);
@@ -267,9 +256,7 @@ void TfrmMain::CreateControls() {
   pbr_->setRange(0, TGame::kEasy);
   pbr_->setValue(0);
   pbr_->setTextVisible(false);
-  // Fusion draws the bar's chunk as many stripes, which Qt's raster engine fills on its
-  // worker threads: several wake-ups a second in the memorise phase instead of one.
-  // The plain Windows style fills one rectangle; without it the bar keeps the app's style.
+  // The plain style fills the chunk with one rectangle, so a memorise tick wakes the game once.
   if (QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"))) {
     plain->setParent(pbr_);
     pbr_->setStyle(plain);
@@ -293,6 +280,16 @@ void TfrmMain::CreateControls() {
   PlaceStatusPanels(SBPanels_[0], SBPanels_[1], kClientSize.width());
 
   client_->installEventFilter(new TClientFitter(Bevel1_, SB_, SBPanels_[0], SBPanels_[1], this));
+}
+
+QPushButton* TfrmMain::CreateButton(const char* name, const QString& caption, const QRect& geometry,
+                                    void (TfrmMain::*handler)()) {
+  auto* button = new QPushButton(caption, client_);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(geometry);
+  FitCaption(*button);
+  connect(button, &QPushButton::clicked, this, Handler(handler));
+  return button;
 }
 
 QTimer* TfrmMain::CreateTimer(const char* name, void (TfrmMain::*handler)()) {

@@ -147,6 +147,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void CreateLanguageMenu(QMenu* settings);
   // Keeps the player's choice (none: as the system) for the next start.
   void ChooseLanguage(std::optional<TLanguage> language);
+  QPushButton* CreateButton(const char* name, const QString& caption, const QRect& geometry, void (TfrmMain::*handler)());
   QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
   QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)());
   TStripPanel* Strip(StripId strip) const;
