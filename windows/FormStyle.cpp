@@ -1,4 +1,4 @@
-// The shared font and screen centring.
+// The shared font, and where windows go on the screen.
 #include "windows/FormStyle.h"
 
 #include <QFontDatabase>
@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace velnor {
@@ -47,6 +48,29 @@ void CentreOnScreen(QWidget& window) {
   QRect frame = window.frameGeometry();
   frame.moveCenter(screen->availableGeometry().center());
   window.move(frame.topLeft());
+}
+
+QPoint KeptOnScreen(const QRect& frame, const QRect& available) {
+  auto along = [](int start, int length, int areaStart, int areaLength) {
+    if (length >= areaLength) return areaStart;
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+  };
+  return {along(frame.left(), frame.width(), available.left(), available.width()),
+          along(frame.top(), frame.height(), available.top(), available.height())};
+}
+
+void PlaceOnScreen(QWidget& window, QPoint topLeft) {
+  QMargins frame = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull() && !(window.windowFlags() & Qt::FramelessWindowHint)) {
+    // An X11 window manager frames the window only once it is shown: until then reckon
+    // with the frame Qt's own dialogs assume when they know none (10 wide, 40 high).
+    frame = QMargins(5, 35, 5, 5);
+  }
+  const QRect wanted(topLeft, window.size().grownBy(frame));
+  QScreen* screen = QGuiApplication::screenAt(wanted.center());
+  if (!screen) screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  window.move(KeptOnScreen(wanted, screen->availableGeometry()));
 }
 
 }  // namespace velnor

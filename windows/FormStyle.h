@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
+#include <QRect>
 
 class QPushButton;
 class QWidget;
@@ -24,5 +26,13 @@ void FitCaption(QPushButton& button);
 
 // Puts the window's frame in the middle of the available area of its screen.
 void CentreOnScreen(QWidget& window);
+
+// Where a frame goes to lie wholly on the available area: where it is, when it does; else
+// moved just enough, or to the area's left (top) edge when it is wider (taller) than the area.
+QPoint KeptOnScreen(const QRect& frame, const QRect& available);
+
+// Moves the window's frame to topLeft, or just enough to lie wholly on the available area
+// of the screen there (of the window's own screen when that point is on none).
+void PlaceOnScreen(QWidget& window, QPoint topLeft);
 
 }  // namespace velnor

@@ -108,8 +108,8 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random)
   game_.SetTexts(std::move(texts));
   SetHistoryEnabled(QSettings().value(kHistoryKey, false).toBool());
 
-  const int menuHeight = menuBar()->heightForWidth(kClientSize.width());
-  resize(kClientSize.width(), (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()) + kClientSize.height());
+  menuHeight_ = MenuHeight(kClientSize.width());
+  resize(kClientSize.width(), menuHeight_ + kClientSize.height());
   move(kFirstPosition);
 
   FormCreate();
@@ -404,7 +404,33 @@ void TfrmMain::Shape6PointerLost() { drag_.PointerLost(); }
 bool TfrmMain::event(QEvent* event) {
   // A modal box took the pointer: the release will not come back to the strip.
   if (event->type() == QEvent::WindowBlocked) Shape6PointerLost();
-  return QMainWindow::event(event);
+  const bool handled = QMainWindow::event(event);
+  // The menu bar asks for a new height when its font or style changes.
+  if (event->type() == QEvent::LayoutRequest) KeepClientUnderMenu();
+  return handled;
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  // The fonts may have changed since the window was made, before it had a layout to tell.
+  KeepClientUnderMenu();
+  if (!placed_) {
+    placed_ = true;
+    PlaceOnScreen(*this, kFirstPosition);
+  }
+  QMainWindow::showEvent(event);
+}
+
+int TfrmMain::MenuHeight(int width) const {
+  const int height = menuBar()->heightForWidth(width);
+  return height > 0 ? height : menuBar()->sizeHint().height();
+}
+
+void TfrmMain::KeepClientUnderMenu() {
+  const int menuHeight = MenuHeight(width());
+  if (menuHeight == menuHeight_) return;
+  const int clientHeight = height() - menuHeight_;
+  menuHeight_ = menuHeight;
+  if (!isMaximized() && !isFullScreen()) resize(width(), menuHeight + clientHeight);
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

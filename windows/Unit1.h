@@ -39,7 +39,11 @@ class TTopLineBevel;
 // back through IGameDisplay; the board's changes arrive through IBoardObserver.
 //
 // The controls lie at fixed places in a client area of 421 x 241 under the menu bar
-// and keep them when the window is resized; only Bevel1 and SB follow its size. Each
+// and keep them when the window is resized; only Bevel1 and SB follow its size. The
+// window's height is the menu bar's and the client area's: when the menu bar's height
+// changes (fonts, style), the window's changes with it and the client area keeps its
+// size. The window opens at kFirstPosition, or moved just enough to lie wholly on the
+// available area of its screen (PlaceOnScreen). Each
 // control is reachable by its objectName (lbmain, Bevel1, pn1, pn2, Button1, Button2,
 // pbr, SB with its panels SB0 and SB1, Timer1, Timer2, menu items N1 to N10, HowToPlay,
 // and the Language submenu LanguageMenu with LanguageSystem, LanguageRussian, LanguageEnglish).
@@ -137,6 +141,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void SetHistoryEnabled(bool enabled);
@@ -152,6 +157,10 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)());
   TStripPanel* Strip(StripId strip) const;
   QPoint FrameTopLeft() const;
+  // The menu bar's height at the given window width, as the window's layout gives it.
+  int MenuHeight(int width) const;
+  // Gives the window the menu bar's new height, if it has changed, beside the client area's.
+  void KeepClientUnderMenu();
 
   // Wraps a handler for connecting: the one place where errors are caught and shown.
   template <typename... Args>
@@ -181,6 +190,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QTimer* Timer1_ = nullptr;
   QTimer* Timer2_ = nullptr;
   QAction* colourMarks_ = nullptr;
+  int menuHeight_ = 0;  // the menu bar's height the window's height was made for
+  bool placed_ = false;  // put on its screen at the first show
 
   TAboutBox* AboutBox_ = nullptr;
   TInNM* InNM_ = nullptr;
