@@ -24,22 +24,86 @@ class EHistoryDamaged : public EHistoryError {
   using EHistoryError::EHistoryError;
 };
 
-enum Which { kInsert, kCount, kNames, kSummary, kRange, kSeries, kAll, kStatementCount };
+enum Which {
+  kInsert,
+  kCount,
+  kNames,
+  kSummary,
+  kGames,
+  kNamedGames,
+  kHourRange,
+  kHourSeries,
+  kAll,
+  kStatementCount
+};
 
-// The order matches Which. ?1 IS NULL stands for "everyone's games".
+// The order matches Which. In the figures tables everyone's games are the rows with
+// named 0 (and name ''), a player's named 1; in kAll, ?1 IS NULL stands for everyone's.
 const char* const kSql[kStatementCount] = {
     "INSERT INTO games (played_at, level, score, seconds, name) VALUES (?1, ?2, ?3, ?4, ?5)",
-    "SELECT COUNT(*) FROM games WHERE (?1 IS NULL OR name = ?1)",
-    "SELECT DISTINCT name FROM games WHERE name IS NOT NULL ORDER BY name",
-    "SELECT level, COUNT(*), MIN(CASE WHEN score = 6 THEN seconds END) FROM games"
-    " WHERE (?1 IS NULL OR name = ?1) GROUP BY level",
-    "SELECT MIN(id), MAX(id) FROM games WHERE level = ?1 AND (?2 IS NULL OR name = ?2)",
-    "SELECT MIN(played_at), AVG(score), AVG(seconds), COUNT(*) FROM games"
-    " WHERE level = ?1 AND (?2 IS NULL OR name = ?2) GROUP BY (id - ?3) / ?4 ORDER BY MIN(id)",
+    "SELECT ifnull(SUM(games), 0) FROM game_levels WHERE level IN (8, 6, 4) AND named = ?1 AND name = ?2",
+    // Each name found by one step down the index, not by reading every game.
+    "WITH RECURSIVE names(name) AS (SELECT MIN(name) FROM games"
+    " UNION ALL SELECT (SELECT MIN(name) FROM games WHERE name > names.name) FROM names WHERE name IS NOT NULL)"
+    " SELECT name FROM names WHERE name IS NOT NULL",
+    "SELECT level, games, best_seconds FROM game_levels WHERE level IN (8, 6, 4) AND named = ?1 AND name = ?2",
+    "SELECT played_at, score, seconds FROM games WHERE level = ?1 ORDER BY id",
+    "SELECT played_at, score, seconds FROM games WHERE name = ?2 AND level = ?1 ORDER BY id",
+    "SELECT games,"
+    " (SELECT MIN(hour) FROM game_hours WHERE level = ?1 AND named = ?2 AND name = ?3),"
+    " (SELECT MAX(hour) FROM game_hours WHERE level = ?1 AND named = ?2 AND name = ?3)"
+    " FROM game_levels WHERE level = ?1 AND named = ?2 AND name = ?3",
+    "SELECT MIN(first_played_at), CAST(SUM(score_sum) AS REAL) / SUM(games),"
+    " CAST(SUM(seconds_sum) AS REAL) / SUM(games), SUM(games) FROM game_hours"
+    " WHERE level = ?1 AND named = ?2 AND name = ?3 GROUP BY (hour - ?4) / ?5 ORDER BY MIN(hour)",
     "SELECT played_at, level, score, seconds, name FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
 };
 
-const char* const kSchema =
+// The hour of a game (hours since 1970, UTC) from its played_at column; 0 for a date
+// that is not one.
+std::string HourOf(const std::string& playedAt) {
+  return "ifnull(CAST(strftime('%s', " + playedAt + ") AS INTEGER) / 3600, 0)";
+}
+
+// The figures of the games, kept by a trigger with every game, so that the statistics
+// read a few thousand rows however many games there are: per level (game_levels) and per
+// hour of play at a level (game_hours), each for everyone's games (named 0, name '') and
+// for each name's (named 1). Made from the games already kept when an older file gets
+// them; a temporary copy, without the trigger, lets a connection read an older file
+// without changing it.
+std::string FiguresSchema(bool temporary) {
+  const std::string figures =
+      ", MIN(played_at), COUNT(*), SUM(score), SUM(seconds), MIN(CASE WHEN score = 6 THEN seconds END)";
+  const std::string kept =
+      " ON CONFLICT DO UPDATE SET first_played_at = min(first_played_at, excluded.first_played_at),"
+      " games = games + excluded.games, score_sum = score_sum + excluded.score_sum,"
+      " seconds_sum = seconds_sum + excluded.seconds_sum,"
+      " best_seconds = coalesce(min(best_seconds, excluded.best_seconds), best_seconds, excluded.best_seconds);";
+  std::string schema;
+  std::string trigger = "CREATE TRIGGER games_into_figures AFTER INSERT ON games BEGIN";
+  for (const bool byHour : {false, true}) {
+    const std::string table = byHour ? "game_hours" : "game_levels";
+    const auto hour = [byHour](const char* playedAt) { return byHour ? ", " + HourOf(playedAt) : std::string(); };
+    schema += std::string("CREATE ") + (temporary ? "TEMP " : "") + "TABLE " + table +
+              " (level INTEGER NOT NULL, named INTEGER NOT NULL, name TEXT NOT NULL," +
+              (byHour ? " hour INTEGER NOT NULL," : "") +
+              " first_played_at TEXT NOT NULL, games INTEGER NOT NULL, score_sum INTEGER NOT NULL,"
+              " seconds_sum INTEGER NOT NULL, best_seconds INTEGER,"
+              " PRIMARY KEY (level, named, name" + (byHour ? ", hour" : "") + ")) WITHOUT ROWID;" +
+              "INSERT INTO " + table + " SELECT level, 0, ''" + hour("played_at") + figures +
+              " FROM games GROUP BY level" + hour("played_at") + ";" +
+              "INSERT INTO " + table + " SELECT level, 1, name" + hour("played_at") + figures +
+              " FROM games WHERE name IS NOT NULL GROUP BY level, name" + hour("played_at") + ";";
+    for (const auto& [whose, when] : {std::pair{"0, ''", "true"}, std::pair{"1, NEW.name", "NEW.name IS NOT NULL"}}) {
+      trigger += std::string(" INSERT INTO ") + table + " SELECT NEW.level, " + whose + hour("NEW.played_at") +
+                 ", NEW.played_at, 1, NEW.score, NEW.seconds, CASE WHEN NEW.score = 6 THEN NEW.seconds END WHERE " +
+                 when + kept;
+    }
+  }
+  return temporary ? schema : schema + trigger + " END;";
+}
+
+const char* const kGamesSchema =
     "CREATE TABLE games ("
     " id INTEGER PRIMARY KEY,"
     " played_at TEXT NOT NULL,"
@@ -48,7 +112,15 @@ const char* const kSchema =
     " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
     " name TEXT);"
     "CREATE INDEX games_by_level ON games (level);"
-    "CREATE INDEX games_by_name ON games (name);";
+    "CREATE INDEX games_by_name ON games (name, level);";
+
+// The statements that bring a file of schema version `from` to the next; from 0, an
+// empty file, they make the whole of the current schema.
+std::string Upgrade(std::int64_t from) {
+  if (from == 0) return kGamesSchema + FiguresSchema(false);
+  // 1 to 2: the figures, and a player's games of one level found by the index.
+  return "DROP INDEX games_by_name; CREATE INDEX games_by_name ON games (name, level);" + FiguresSchema(false);
+}
 
 constexpr std::int32_t kLevels[] = {8, 6, 4};
 
@@ -155,6 +227,7 @@ void THistoryStore::Fail(int code) {
 
 void THistoryStore::Close() {
   statements_.clear();
+  schema_ = 0;
   sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -162,7 +235,9 @@ void THistoryStore::Close() {
 THistoryStore::TStatement& THistoryStore::Statement(int which) { return statements_[static_cast<std::size_t>(which)].Begin(); }
 
 bool THistoryStore::Open(bool create) {
-  if (db_) return true;
+  // A store that has read an older file as it was brings it up to date before writing.
+  if (db_ && (!create || schema_ == kSchemaVersion)) return true;
+  Close();
   std::error_code error;
   if (!create && !std::filesystem::exists(file_, error)) return false;
   if (create) {
@@ -175,17 +250,21 @@ bool THistoryStore::Open(bool create) {
     if (code != SQLITE_OK) Fail(code);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
-    const std::int64_t schema = CheckShape();
-    if (schema == 0 && !create) {
+    schema_ = CheckShape();
+    if (schema_ == 0 && !create) {
       Close();
       return false;
     }
     if (create) {
       // Before anything is written: turning on WAL rewrites the header, and a damaged
       // file is to be set aside as it was found.
-      if (schema != 0 && Text("PRAGMA quick_check(1)") != "ok") throw EHistoryDamaged("the history file is damaged");
+      if (schema_ != 0 && Text("PRAGMA quick_check(1)") != "ok") throw EHistoryDamaged("the history file is damaged");
       if (Text("PRAGMA journal_mode") != "wal") Text("PRAGMA journal_mode = WAL");
-      if (schema == 0) CreateSchema();
+      if (schema_ < kSchemaVersion) BringUpToDate();
+    } else if (schema_ < kSchemaVersion) {
+      // Looking at an older file does not change it (it may be read-only, or still in
+      // use by an older game): its figures are counted into tables of this connection's own.
+      Run(FiguresSchema(true));
     }
     Prepare();
   } catch (...) {
@@ -193,6 +272,11 @@ bool THistoryStore::Open(bool create) {
     throw;
   }
   return true;
+}
+
+void THistoryStore::Run(const std::string& sql) {
+  const int code = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) Fail(code);
 }
 
 std::int64_t THistoryStore::CheckShape() {
@@ -206,7 +290,7 @@ std::int64_t THistoryStore::CheckShape() {
     throw EHistoryError("the history was written by a newer version of Velnor (schema " + std::to_string(schema) + ")");
   }
   // Any other database at this name is not ours to change.
-  if (schema != kSchemaVersion && (schema != 0 || tables != 0)) throw EHistoryDamaged("not a Velnor game history");
+  if (schema < 0 || (schema == 0 && tables != 0)) throw EHistoryDamaged("not a Velnor game history");
   return schema;
 }
 
@@ -232,7 +316,7 @@ void THistoryStore::CreateFresh() {
   sqlite3* db = nullptr;
   int code = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code == SQLITE_OK) {
-    const std::string sql = std::string("PRAGMA journal_mode = WAL; BEGIN;") + kSchema + "PRAGMA user_version = " +
+    const std::string sql = "PRAGMA journal_mode = WAL; BEGIN;" + Upgrade(0) + "PRAGMA user_version = " +
                             std::to_string(kSchemaVersion) + "; COMMIT;";
     code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   }
@@ -254,24 +338,22 @@ void THistoryStore::CreateFresh() {
   std::filesystem::remove(fresh, ignored);  // left behind by the hard link only
 }
 
-void THistoryStore::CreateSchema() {
-  // An empty file someone else made: two games may both find it; the write lock taken
-  // by BEGIN IMMEDIATE lets only the first create the tables.
-  auto run = [this](const char* sql) {
-    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) Fail(code);
-  };
-  run("BEGIN IMMEDIATE");
+void THistoryStore::BringUpToDate() {
+  // Two games may both find an empty or older file; the write lock taken by BEGIN
+  // IMMEDIATE lets only the first change it, and the second finds it done.
+  Run("BEGIN IMMEDIATE");
   try {
-    if (CheckShape() == 0) {
-      run(kSchema);
-      run(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+    std::int64_t schema = CheckShape();
+    if (schema < kSchemaVersion) {
+      for (; schema < kSchemaVersion; ++schema) Run(Upgrade(schema));
+      Run("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     }
-    run("COMMIT");
+    Run("COMMIT");
   } catch (...) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+  schema_ = kSchemaVersion;
 }
 
 void THistoryStore::Prepare() {
@@ -339,7 +421,7 @@ void THistoryStore::AddAll(const std::vector<THistoryGame>& games) {
 
 std::int64_t THistoryStore::Count(const TNameFilter& name) {
   if (!Open(false)) return 0;
-  TStatement& count = Statement(kCount).Bind(1, name);
+  TStatement& count = Statement(kCount).Bind(1, name ? 1 : 0).Bind(2, name.value_or(""));
   count.Step();
   return sqlite3_column_int64(count.Get(), 0);
 }
@@ -356,7 +438,7 @@ std::vector<TLevelSummary> THistoryStore::Summaries(const TNameFilter& name) {
   std::vector<TLevelSummary> summaries;
   for (const std::int32_t level : kLevels) summaries.push_back({level, 0, std::nullopt});
   if (!Open(false)) return summaries;
-  TStatement& rows = Statement(kSummary).Bind(1, name);
+  TStatement& rows = Statement(kSummary).Bind(1, name ? 1 : 0).Bind(2, name.value_or(""));
   while (rows.Step()) {
     const auto level = static_cast<std::int32_t>(sqlite3_column_int64(rows.Get(), 0));
     for (TLevelSummary& summary : summaries) {
@@ -373,15 +455,24 @@ std::vector<TLevelSummary> THistoryStore::Summaries(const TNameFilter& name) {
 std::vector<THistoryPoint> THistoryStore::Series(std::int32_t level, const TNameFilter& name, int maxPoints) {
   std::vector<THistoryPoint> points;
   if (maxPoints < 1 || !Open(false)) return points;
-  TStatement& range = Statement(kRange).Bind(1, level).Bind(2, name);
-  range.Step();
-  if (sqlite3_column_type(range.Get(), 0) == SQLITE_NULL) return points;
-  const std::int64_t first = sqlite3_column_int64(range.Get(), 0);
-  const std::int64_t span = sqlite3_column_int64(range.Get(), 1) - first + 1;
-  // Games are taken together by stretches of ids, so that the points stay in the order
-  // played and there are never more than maxPoints of them.
+  TStatement& range = Statement(kHourRange).Bind(1, level).Bind(2, name ? 1 : 0).Bind(3, name.value_or(""));
+  if (!range.Step()) return points;
+  if (sqlite3_column_int64(range.Get(), 0) <= maxPoints) {
+    TStatement& rows = Statement(name ? kNamedGames : kGames).Bind(1, level);
+    if (name) rows.Bind(2, name);
+    while (rows.Step()) {
+      points.push_back({ColumnText(rows.Get(), 0), sqlite3_column_double(rows.Get(), 1),
+                        sqlite3_column_double(rows.Get(), 2), 1});
+    }
+    return points;
+  }
+  const std::int64_t first = sqlite3_column_int64(range.Get(), 1);
+  const std::int64_t span = sqlite3_column_int64(range.Get(), 2) - first + 1;
+  // Hours taken together in stretches of equal length, as few as keep the points within
+  // maxPoints.
   const std::int64_t width = (span + maxPoints - 1) / maxPoints;
-  TStatement& rows = Statement(kSeries).Bind(1, level).Bind(2, name).Bind(3, first).Bind(4, width);
+  TStatement& rows =
+      Statement(kHourSeries).Bind(1, level).Bind(2, name ? 1 : 0).Bind(3, name.value_or("")).Bind(4, first).Bind(5, width);
   while (rows.Step()) {
     points.push_back({ColumnText(rows.Get(), 0), sqlite3_column_double(rows.Get(), 1),
                       sqlite3_column_double(rows.Get(), 2), sqlite3_column_int64(rows.Get(), 3)});

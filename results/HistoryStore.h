@@ -26,13 +26,15 @@ struct THistoryGame {
   bool operator==(const THistoryGame&) const = default;
 };
 
-// One point of a chart: the games of a stretch of the history taken together (one game
-// while the history is short), dated by the first of them.
+// One point of a chart: one game while the history is short, else the games of an hour,
+// or of a stretch of hours, taken together (their mean score and time), dated by the first.
 struct THistoryPoint {
   std::string playedAt;
   double score = 0;
   double seconds = 0;
   std::int64_t games = 0;
+
+  bool operator==(const THistoryPoint&) const = default;
 };
 
 // The figures of one level: how many games, and the best time of a perfect game.
@@ -40,13 +42,16 @@ struct TLevelSummary {
   std::int32_t level = 8;
   std::int64_t games = 0;
   std::optional<std::int32_t> bestSeconds;
+
+  bool operator==(const TLevelSummary&) const = default;
 };
 
 // Whose games to look at: nullopt for everyone's, games without a name included.
 using TNameFilter = std::optional<std::string>;
 
 // The file and its folder are created by the first Add, never by a query: a query on a
-// missing file finds an empty history. The schema's version is PRAGMA user_version; the
+// missing file finds an empty history. The schema's version is PRAGMA user_version (an
+// older file is read as it is, and brought up to date by the first Add); the
 // file is in WAL mode with a busy timeout, so that two running games share it; every
 // statement is prepared once, with bound parameters only (a name is data, never SQL).
 // Names are bytes, stored and given back unchanged.
@@ -58,7 +63,7 @@ using TNameFilter = std::optional<std::string>;
 // A file made by a newer version of the program is left alone and not written.
 class THistoryStore {
  public:
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
   static constexpr int kBusyTimeoutMs = 2000;
 
   THistoryStore(std::filesystem::path file, IClock& clock);
@@ -83,7 +88,10 @@ class THistoryStore {
   std::vector<std::string> Names();
   // Levels 8, 6 and 4 in that order, each present even without games.
   std::vector<TLevelSummary> Summaries(const TNameFilter& name);
-  // One level's games in the order played, taken together into at most maxPoints points.
+  // One level's games in the order played: a point for each game while there are at most
+  // maxPoints of them, else for each hour with games, or for each stretch of hours when
+  // the first game and the last are more than maxPoints hours apart. Reads the figures
+  // kept per hour with the games, so that 100 000 games take no longer than a year of hours.
   std::vector<THistoryPoint> Series(std::int32_t level, const TNameFilter& name, int maxPoints);
   // Every game, oldest first.
   void ForEach(const TNameFilter& name, const std::function<void(const THistoryGame&)>& visit);
@@ -95,7 +103,9 @@ class THistoryStore {
   void OpenOrSetAside();
   void Prepare();
   void CreateFresh();
-  void CreateSchema();
+  // Makes the schema of an empty or older file the current one.
+  void BringUpToDate();
+  void Run(const std::string& sql);
   // The schema's version: 0 for an empty file, kSchemaVersion for ours; throws for a
   // newer version's file or another database.
   std::int64_t CheckShape();
@@ -112,6 +122,8 @@ class THistoryStore {
   std::filesystem::path file_;
   IClock& clock_;
   sqlite3* db_ = nullptr;
+  // The schema's version of the file open now.
+  std::int64_t schema_ = 0;
   std::vector<TStatement> statements_;
   std::optional<std::filesystem::path> setAside_;
 };

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/TempFolder.h"
 #include "results/HistoryCsv.h"
 #include "results/HistoryError.h"
 
@@ -192,6 +194,112 @@ TEST_F(HistoryStoreTest, SeriesKeepsEveryGameWhileShortAndTakesStretchesTogether
   }
   EXPECT_TRUE(store_.Series(4, std::nullopt, 100).empty());
   EXPECT_TRUE(store_.Series(8, std::string("Boris"), 100).empty());
+}
+
+TEST_F(HistoryStoreTest, ALongHistoryIsDrawnByTheHourOrByStretchesOfHours) {
+  store_.AddAll({{"2026-01-01T10:00:00Z", 8, 6, 20, "Anna"},
+                 {"2026-01-01T10:30:00Z", 8, 2, 40, "Boris"},
+                 {"2026-01-01T10:45:00Z", 8, 1, 50, std::nullopt},
+                 {"2026-01-01T10:59:59Z", 6, 1, 99, "Anna"},  // another level
+                 {"2026-01-01T11:10:00Z", 8, 3, 30, "Anna"},
+                 {"2026-01-01T13:00:00Z", 8, 4, 10, std::nullopt}});
+  struct Case {
+    TNameFilter name;
+    int maxPoints;
+    std::vector<THistoryPoint> points;
+  };
+  const Case cases[] = {
+      // Five games in hours 10 to 13: a point for each hour with games.
+      {std::nullopt, 4,
+       {{"2026-01-01T10:00:00Z", 3, 110.0 / 3, 3}, {"2026-01-01T11:10:00Z", 3, 30, 1}, {"2026-01-01T13:00:00Z", 4, 10, 1}}},
+      // Stretches of two hours: 10-11 and 12-13.
+      {std::nullopt, 2, {{"2026-01-01T10:00:00Z", 3, 35, 4}, {"2026-01-01T13:00:00Z", 4, 10, 1}}},
+      {std::nullopt, 1, {{"2026-01-01T10:00:00Z", 16.0 / 5, 30, 5}}},
+      // Anna's two games of level 8 while there is room for each.
+      {"Anna", 2, {{"2026-01-01T10:00:00Z", 6, 20, 1}, {"2026-01-01T11:10:00Z", 3, 30, 1}}},
+      {"Anna", 1, {{"2026-01-01T10:00:00Z", 4.5, 25, 2}}},
+      {"Boris", 1, {{"2026-01-01T10:30:00Z", 2, 40, 1}}},
+      {"Nobody", 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.value_or("everyone") + " at most " + std::to_string(c.maxPoints));
+    EXPECT_EQ(store_.Series(8, c.name, c.maxPoints), c.points);
+  }
+}
+
+// The figures of an older file, read as it is, equal those of the same games in a new
+// one; the first game written brings it up to date.
+TEST_F(HistoryStoreTest, AnOlderFileIsReadUnchangedAndBroughtUpToDateByTheNextGame) {
+  const char* const version1 =
+      "CREATE TABLE games (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL,"
+      " level INTEGER NOT NULL CHECK (level IN (8, 6, 4)), score INTEGER NOT NULL CHECK (score BETWEEN 0 AND 6),"
+      " seconds INTEGER NOT NULL CHECK (seconds >= 0), name TEXT);"
+      "CREATE INDEX games_by_level ON games (level); CREATE INDEX games_by_name ON games (name);"
+      "PRAGMA user_version = 1;";
+  std::mt19937 random(12);
+  std::vector<THistoryGame> games;
+  auto at = std::chrono::sys_seconds{std::chrono::seconds{1767261600}};
+  const char* names[] = {"Anna", "Boris", "", "Вера"};
+  for (int i = 0; i < 300; ++i) {
+    at += std::chrono::seconds(random() % 3000);
+    std::optional<std::string> name;
+    if (random() % 4 != 0) name = names[random() % 4];
+    games.push_back({FormatUtc(at), static_cast<std::int32_t>(8 - 2 * (random() % 3)), static_cast<int>(random() % 7),
+                     static_cast<std::int32_t>(random() % 60), name});
+  }
+
+  const std::filesystem::path older = folder_ / "older.sqlite";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(older.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, version1, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_stmt* insert = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO games (played_at, level, score, seconds, name) VALUES (?, ?, ?, ?, ?)", -1,
+                               &insert, nullptr),
+            SQLITE_OK);
+  for (const THistoryGame& game : games) {
+    sqlite3_bind_text(insert, 1, game.playedAt.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(insert, 2, game.level);
+    sqlite3_bind_int(insert, 3, game.score);
+    sqlite3_bind_int(insert, 4, game.seconds);
+    if (game.name) {
+      sqlite3_bind_text(insert, 5, game.name->c_str(), -1, SQLITE_TRANSIENT);
+    } else {
+      sqlite3_bind_null(insert, 5);
+    }
+    ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+  sqlite3_close(db);
+  const std::string olderBytes = test::ReadBytes(older);
+
+  store_.AddAll(games);
+  THistoryStore old(older, clock_);
+  const auto expectSameFigures = [&] {
+    EXPECT_EQ(old.Names(), store_.Names());
+    for (const TNameFilter& name : {TNameFilter(), TNameFilter("Anna"), TNameFilter(""), TNameFilter("Nobody")}) {
+      SCOPED_TRACE(name.value_or("everyone"));
+      EXPECT_EQ(old.Count(name), store_.Count(name));
+      EXPECT_EQ(old.Summaries(name), store_.Summaries(name));
+      for (const std::int32_t level : {8, 6, 4}) {
+        for (const int maxPoints : {1, 7, 40, 1000}) {
+          EXPECT_EQ(old.Series(level, name, maxPoints), store_.Series(level, name, maxPoints)) << level << " " << maxPoints;
+        }
+      }
+    }
+  };
+  expectSameFigures();
+  EXPECT_EQ(store_.Count(std::nullopt), 300);
+  EXPECT_EQ(test::ReadBytes(older), olderBytes);
+  EXPECT_EQ(Query(older, "PRAGMA user_version"), "1");
+
+  const THistoryGame next{"2026-03-01T08:00:00Z", 4, 6, 3, "Anna"};
+  old.AddAll({next});
+  store_.AddAll({next});
+  EXPECT_EQ(Query(older, "PRAGMA user_version"), std::to_string(THistoryStore::kSchemaVersion));
+  EXPECT_EQ(AllGames(old), AllGames(store_));
+  expectSameFigures();
+  EXPECT_EQ(store_.Summaries("Anna")[2].bestSeconds, 3);
 }
 
 TEST_F(HistoryStoreTest, CsvQuotesAsRfc4180KeepsTypedFormulasTextAndEndsLinesWithCrLf) {
