@@ -1,5 +1,6 @@
-# The project's commands: make run, make test, make bench and friends.
-# Each installs the Debian packages it needs, then configures and builds incrementally.
+# The project's commands: make run, make test, make bench and friends. Each installs the Debian
+# packages it needs, then runs a workflow of CMakePresets.json, which says how to configure,
+# build, test, benchmark, fuzz and package.
 
 MAKEFLAGS += --no-print-directory
 
@@ -8,17 +9,20 @@ CORE_PACKAGES  := g++ cmake make libgtest-dev libsqlite3-dev
 # draws the statistics window, and its CMake package needs Qt OpenGL's, which Debian ships apart.
 GUI_PACKAGES   := qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev libqt6opengl6-dev xvfb xauth
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
-BENCH_PACKAGES := libbenchmark-dev
+BENCH_PACKAGES := libbenchmark-dev bsdextrautils
 SHOT_PACKAGES  := xdotool imagemagick
 # The accessibility test's own D-Bus session and accessibility bus.
 A11Y_PACKAGES  := dbus at-spi2-core
 # Validators of the menu and AppStream entries, and what CPack needs to build and check the .deb.
 PACKAGING_PACKAGES := desktop-file-utils appstream dpkg-dev file lintian man-db
-FUZZ_SECONDS   ?= 60
+export FUZZ_SECONDS ?= 60
 # One date for every build's embedded timestamps (Qt's resource compiler stamps each file,
 # the translations too): the changelog's, so that two builds of the same sources agree.
 export SOURCE_DATE_EPOCH ?= $(shell dpkg-parsechangelog -l packaging/changelog -STimestamp 2>/dev/null || echo 1)
+# Both cores for the builds and the tests, unless JOBS says otherwise.
 JOBS           ?= $(shell nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
+export CTEST_PARALLEL_LEVEL := $(JOBS)
 
 .PHONY: all run test test-asan bench fuzz screenshot deps packaging-deps build package translations clean
 
@@ -30,47 +34,40 @@ deps:
 packaging-deps:
 	@scripts/ensure-packages.sh $(PACKAGING_PACKAGES)
 
+# Everything, the tests too.
 build: deps
-	@cmake --preset default >/dev/null
-	@cmake --build --preset default -j $(JOBS)
+	@cmake --workflow --preset build
 
-# Starts the game in this folder, where it keeps Record.txt. Without a display the game
-# says so in one line and make fails, since nothing was started.
-run: build
+# Builds the game alone and starts it in this folder, where it keeps Record.txt. Without
+# a display the game says so in one line and make fails, since nothing was started.
+run: deps
+	@cmake --workflow --preset game
 	@build/default/velnor
 
-test: build packaging-deps
+test: deps packaging-deps
 	@scripts/ensure-packages.sh $(A11Y_PACKAGES)
-	@ctest --preset default -j $(JOBS)
+	@cmake --workflow --preset default
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps packaging-deps
 	@scripts/ensure-packages.sh $(A11Y_PACKAGES)
-	@cmake --preset asan >/dev/null
-	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
+	@cmake --workflow --preset asan
 
 # The optimised build's benchmarks, summed up in one table of figures and targets.
 bench: deps
 	@scripts/ensure-packages.sh $(BENCH_PACKAGES)
-	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS)
-	@scripts/bench.sh build/release
+	@rm -f build/release/bench/figures.tsv
+	@status=0; cmake --workflow --preset bench || status=$$?; scripts/bench-table.sh build/release; exit $$status
 
 # Compares the backwards reading of the results file with a forward reader on inputs
 # libFuzzer makes up, for FUZZ_SECONDS per target; stops at the first difference.
 fuzz:
 	@scripts/ensure-packages.sh $(CORE_PACKAGES) $(FUZZ_PACKAGES)
-	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
-	@scripts/fuzz.sh $(FUZZ_SECONDS) build/fuzz
+	@cmake --workflow --preset fuzz
 
 # The Debian package of an optimised build: build/package/velnor_<version>_<architecture>.deb
 package: deps packaging-deps
-	@cmake --preset package >/dev/null
-	@cmake --build --preset package -j $(JOBS)
-	@test -f build/package/CPackConfig.cmake || { echo "make package: there is no game executable to package yet" >&2; exit 1; }
-	@cd build/package && cpack
+	@cmake --workflow --preset package
 
 # Plays the real game under a private Xvfb and pictures its window: docs/screenshot.png.
 screenshot: build

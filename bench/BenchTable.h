@@ -7,8 +7,8 @@
 
 namespace velnor::bench {
 
-// Rows go to the file named by VELNOR_BENCH_TABLE (scripts/bench.sh collects them from
-// every benchmark program into one table), or to standard output when it is unset.
+// Rows go to the file named by VELNOR_BENCH_TABLE (bench/figures.tsv under CTest, where every
+// benchmark program adds its rows to one table), or to standard output when it is unset.
 // `met` is "yes", "no", or "-" for a figure that is only reported.
 inline void AddFigure(const std::string& figure, const std::string& target, const std::string& measured,
                       const std::string& met) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the game program's benchmarks; their rows join the table of scripts/bench.sh.
+# Runs the game program's benchmarks; their rows join the table of scripts/bench-table.sh.
 #
 #   scripts/bench-app.sh BUILD_DIR   (a build of the release preset)
 #
@@ -32,7 +32,7 @@ failed() {
   status=1
 }
 
-# Run alone, it prints its own rows as scripts/bench.sh would.
+# Run alone, it prints its own rows as scripts/bench-table.sh would.
 standalone=
 if [ -z "${VELNOR_BENCH_TABLE:-}" ]; then
   standalone=1
