@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Plays the real game to the middle of a game under a private Xvfb and takes a picture
-# of its window: docs/screenshot.png. Then opens Игра → Статистика over a sample history
-# in a private home folder and pictures that window: docs/statistics.png.
+# Plays the real game to the middle of a game under a private Xvfb and takes pictures of
+# its window: docs/screenshot.png, docs/screenshot-x2.png at QT_SCALE_FACTOR=2 and
+# docs/screenshot-marks.png with the colour marks on. Then opens Игра → Статистика over a
+# sample history in a private home folder and pictures that window: docs/statistics.png.
+# Each run has settings of its own, so the player's are neither read nor touched.
 # Needs xvfb, xdotool and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,82 +11,111 @@ cd "$(dirname "$0")/.."
 game=build/default/velnor
 out=${1:-docs/screenshot.png}
 stats_out=${2:-docs/statistics.png}
+x2_out=${3:-docs/screenshot-x2.png}
+marks_out=${4:-docs/screenshot-marks.png}
 work=$(mktemp -d)
 trap 'kill "${game_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # Xvfb picks a free display number and writes it to the descriptor we give it.
 exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# The game keeps Record.txt in its current folder; play in a scratch one.
-(cd "$work" && exec "$OLDPWD/$game") &
-game_pid=$!
-
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Velnor$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "screenshot: the game window did not appear" >&2; exit 1; }
-sleep 0.5
-
-# The client area (421 x 241) lies under the menu bar at the bottom of the window.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-client_x=$X
-client_y=$((Y + HEIGHT - 241))
-click() { xdotool mousemove $((client_x + $1)) $((client_y + $2)) click 1; }
-drag() {  # from (x1, y1) to (x2, y2), client coordinates, in small steps
-  xdotool mousemove $((client_x + $1)) $((client_y + $2)) mousedown 1
-  for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $((client_x + $1 + ($3 - $1) * step / 8)) $((client_y + $2 + ($4 - $2) * step / 8))
-    sleep 0.05
+# Prints the id of the visible window whose title matches, waiting up to 10 s for it.
+wait_for_window() {
+  local found=""
+  for _ in $(seq 100); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$found" ] && break
+    sleep 0.1
   done
-  xdotool mouseup 1
+  [ -n "$found" ] || { echo "screenshot: no window called $1 appeared" >&2; exit 1; }
+  echo "$found"
 }
 
-click 89 204                      # Сгенерировать
-sleep 9.5                         # the pattern is shown for 8 seconds on the easy level
-# The pieces' strip lies at (24, 112); piece k's centre is at 24 + 16 + 56k + 28, 112 + 8 + 24.
-drag $((68 + 56 * 0)) 144 $((68 + 56 * 3 + 2)) 140
-drag $((68 + 56 * 5)) 144 $((68 + 56 * 1 - 3)) 146
-sleep 2.2
-import -window "$window" "$out"
-echo "screenshot: $out"
+# Starts the game in the scratch folder (it keeps Record.txt in its current one) with the
+# given home folder and variables, in Russian, and waits for its window: $window.
+start_game() {
+  local home=$1
+  shift
+  mkdir -p "$home/.config" "$home/.local/share"
+  (cd "$work" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+     LANG=C.UTF-8 LANGUAGE= LC_ALL= exec env "$@" "$OLDPWD/$game") &
+  game_pid=$!
+  window=$(wait_for_window '^Velnor$')
+  sleep 0.5
+}
 
-# The statistics window: a sample history, the switch on, and a home of its own, so that
-# the player's own history and settings are neither read nor touched.
-kill "$game_pid"
-wait "$game_pid" 2>/dev/null || true
+stop_game() {
+  kill "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+}
+
+# Plays to the middle of a game at the given scale and pictures the window in the file;
+# with "check", checks the arrangement first, which shows the pattern above the pieces.
+play_and_picture() {
+  local scale=$1 file=$2 check=${3:-}
+  # The client area (421 x 241) lies under the menu bar at the bottom of the window.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  client_x=$X
+  client_y=$((Y + HEIGHT - 241 * scale))
+  click() { xdotool mousemove $((client_x + $1 * scale)) $((client_y + $2 * scale)) click 1; }
+  drag() {  # from (x1, y1) to (x2, y2), client coordinates, in small steps
+    xdotool mousemove $((client_x + $1 * scale)) $((client_y + $2 * scale)) mousedown 1
+    for step in 1 2 3 4 5 6 7 8; do
+      xdotool mousemove $((client_x + ($1 + ($3 - $1) * step / 8) * scale)) \
+        $((client_y + ($2 + ($4 - $2) * step / 8) * scale))
+      sleep 0.05
+    done
+    xdotool mouseup 1
+  }
+
+  click 89 204                      # Сгенерировать
+  sleep 9.5                         # the pattern is shown for 8 seconds on the easy level
+  # The pieces' strip lies at (24, 112); piece k's centre is at 24 + 16 + 56k + 28, 112 + 8 + 24.
+  drag $((68 + 56 * 0)) 144 $((68 + 56 * 3 + 2)) 140
+  drag $((68 + 56 * 5)) 144 $((68 + 56 * 1 - 3)) 146
+  sleep 2.2
+  if [ "$check" = check ]; then
+    click 272 204                   # Проверить размещение; two pieces on one place: never all six
+    sleep 0.5
+    xdotool key Return              # the score's message box
+    sleep 0.5
+  fi
+  import -window "$window" "$file"
+  echo "screenshot: $file"
+}
+
+start_game "$work/plain"
+play_and_picture 1 "$out"
+stop_game
+
+# At scale 2 the 512 x 384 screen is too small for the window's first place: it is moved onto it.
+start_game "$work/x2" QT_SCALE_FACTOR=2
+play_and_picture 2 "$x2_out"
+stop_game
+
+# The colour marks on, as Настройки → Метки цвета leaves them for the next start.
+mkdir -p "$work/marks/.config/velnor"
+printf '[view]\ncolourMarks=true\n' >"$work/marks/.config/velnor/velnor.conf"
+start_game "$work/marks"
+play_and_picture 1 "$marks_out" check
+stop_game
+
+# The statistics window: a sample history and the switch on.
 home=$work/home
 mkdir -p "$home/.config/velnor" "$home/.local/share/velnor"
 printf '[history]\nenabled=true\n' >"$home/.config/velnor/velnor.conf"
 build/default/tests/results/velnor_history_sample "$home/.local/share/velnor/history.sqlite" 150
-(cd "$work" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share exec "$OLDPWD/$game") &
-game_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Velnor$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "screenshot: the game window did not appear a second time" >&2; exit 1; }
-sleep 0.5
+start_game "$home"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 20)) $((Y + 10)) click 1   # the Игра menu
 sleep 0.3
 xdotool key Down Down Return                         # Результаты, Статистика
-stats=""
-for _ in $(seq 100); do
-  stats=$(xdotool search --onlyvisible --name 'Статистика' 2>/dev/null | head -n 1 || true)
-  [ -n "$stats" ] && break
-  sleep 0.1
-done
-[ -n "$stats" ] || { echo "screenshot: the statistics window did not appear" >&2; exit 1; }
+stats=$(wait_for_window 'Статистика')
 sleep 1
 import -window "$stats" "$stats_out"
 echo "screenshot: $stats_out"
