@@ -258,7 +258,9 @@ bool THistoryStore::Open(bool create) {
     if (create) {
       // Before anything is written: turning on WAL rewrites the header, and a damaged
       // file is to be set aside as it was found.
-      if (schema_ != 0 && Text("PRAGMA quick_check(1)") != "ok") throw EHistoryDamaged("the history file is damaged");
+      // The games and their indexes only: the figures are half the file and made from the
+      // games, and a fault in them shows as damage when the game writes its figures.
+      if (schema_ != 0 && Text("PRAGMA quick_check(games)") != "ok") throw EHistoryDamaged("the history file is damaged");
       if (Text("PRAGMA journal_mode") != "wal") Text("PRAGMA journal_mode = WAL");
       if (schema_ < kSchemaVersion) BringUpToDate();
     } else if (schema_ < kSchemaVersion) {

@@ -189,6 +189,36 @@ TEST_F(HistoryFaultTest, ADamagedFileIsSetAsideUntouchedAndAFreshHistoryStarted)
     for (std::size_t i = 1024; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
     WriteBytes(file, bytes);
   };
+  // The file is checked for the games only before a game is written; damage among the
+  // figures made from them is found by writing them.
+  const auto damagedFigures = [](const std::filesystem::path& file) {
+    {
+      TFixedClock clock;
+      THistoryStore store(file, clock);
+      std::vector<THistoryGame> games;
+      for (int i = 0; i < 200; ++i) {
+        games.push_back({FormatUtc(std::chrono::sys_seconds{std::chrono::seconds{1767261600 + 1800 * i}}), 8, i % 7, 20,
+                         "Player " + std::to_string(i % 5)});
+      }
+      store.AddAll(games);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* pages = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT pageno, (SELECT page_size FROM pragma_page_size) FROM dbstat WHERE name = 'game_hours'",
+                                 -1, &pages, nullptr),
+              SQLITE_OK);
+    std::vector<std::pair<std::int64_t, std::int64_t>> spoilt;
+    while (sqlite3_step(pages) == SQLITE_ROW) spoilt.emplace_back(sqlite3_column_int64(pages, 0), sqlite3_column_int64(pages, 1));
+    sqlite3_finalize(pages);
+    sqlite3_close(db);
+    ASSERT_GT(spoilt.size(), 1u);
+    std::string bytes = ReadBytes(file);
+    for (const auto& [page, size] : spoilt) {
+      for (std::int64_t i = (page - 1) * size; i < page * size; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<char>(i * 7 + 3);
+    }
+    WriteBytes(file, bytes);
+  };
   struct Case {
     const char* what;
     std::function<void(const std::filesystem::path&)> make;
@@ -197,6 +227,7 @@ TEST_F(HistoryFaultTest, ADamagedFileIsSetAsideUntouchedAndAFreshHistoryStarted)
       {"text, not a database", [](const std::filesystem::path& file) { WriteBytes(file, std::string(5000, 'z')); }},
       {"another program's database", [](const std::filesystem::path& file) { Exec(file, "CREATE TABLE notes (t);"); }},
       {"damaged pages", realButDamaged},
+      {"damaged figures", damagedFigures},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
