@@ -1,9 +1,11 @@
-// One row of the table that `make bench` prints: a figure, its target, what was measured, and whether it is met.
+// The rows of the table that `make bench` prints (figure, target, measured, met) and the one way its numbers are written.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace velnor::bench {
 
@@ -21,15 +23,24 @@ inline void AddFigure(const std::string& figure, const std::string& target, cons
 
 inline std::string Met(bool met) { return met ? "yes" : "no"; }
 
+// The value with a fixed count of decimals: Fixed(1.234, 1) is "1.2".
+inline std::string Fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
 // A duration given in microseconds, in the unit that reads best.
 inline std::string Duration(double microseconds) {
-  char text[32];
-  if (microseconds >= 1000.0) {
-    std::snprintf(text, sizeof text, "%.2f ms", microseconds / 1000.0);
-  } else {
-    std::snprintf(text, sizeof text, "%.1f µs", microseconds);
-  }
-  return text;
+  return microseconds >= 1000.0 ? Fixed(microseconds / 1000.0, 2) + " ms" : Fixed(microseconds, 1) + " µs";
+}
+
+// The middle value, or the mean of the two middle ones; 0 for none.
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace velnor::bench

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "BenchTable.h"
+#include "MonotonicClock.h"
 #include "results/ResultsFile.h"
 #include "tests/support/TempFolder.h"
 
@@ -89,15 +89,13 @@ int main() {
     const long peakKiB = PeakGrowthKiB([&] { file.ReadLastFive(); });
     std::vector<double> microseconds;
     for (int run = 0; run < kRuns; ++run) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = bench::MonotonicUs();
       const TLastFive lines = file.ReadLastFive();
-      const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-      microseconds.push_back(took.count());
+      microseconds.push_back(bench::MonotonicUs() - start);
       if (lines[0].empty()) status = 1;
     }
-    std::sort(microseconds.begin(), microseconds.end());
-    const double best = microseconds.front();
-    const double median = microseconds[microseconds.size() / 2];
+    const double best = *std::min_element(microseconds.begin(), microseconds.end());
+    const double median = bench::Median(microseconds);
     std::printf("%s: best %.1f µs, median %.1f µs, peak memory +%ld KiB\n", hostile.name, best, median, peakKiB);
     AddFigure(std::string("ReadLastFive, ") + hostile.name + " (best of " + std::to_string(kRuns) + ")", "< 1 ms",
               Duration(best) + " (median " + Duration(median) + ")", Met(best < 1000.0));

@@ -6,14 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "BenchTable.h"
+#include "MonotonicClock.h"
 #include "results/ResultsFile.h"
 #include "tests/support/TempFolder.h"
 
@@ -24,7 +23,10 @@ namespace {
 
 using bench::AddFigure;
 using bench::Duration;
+using bench::Fixed;
+using bench::Median;
 using bench::Met;
+using bench::MonotonicUs;
 
 constexpr std::uintmax_t kMiB = 1024 * 1024;
 
@@ -96,12 +98,6 @@ double Least(const std::vector<double>& values) {
   return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
 }
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 }  // namespace velnor
 
@@ -119,11 +115,11 @@ int main(int argc, char** argv) {
   TResultsFile appendFile(folder / "Record.txt");
   benchmark::RegisterBenchmark("AppendResult+fsync", [&](benchmark::State& state) {
     for (auto _ : state) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = MonotonicUs();
       appendFile.AppendResult("Player", 42);
-      const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-      appendMicroseconds.push_back(took.count());
-      state.SetIterationTime(took.count() / 1e6);
+      const double took = MonotonicUs() - start;
+      appendMicroseconds.push_back(took);
+      state.SetIterationTime(took / 1e6);
     }
   })
       ->Unit(benchmark::kMicrosecond)
@@ -180,11 +176,9 @@ int main(int argc, char** argv) {
     const double ratio = time.at(ours) / time.at(tail);
     AddFigure(std::string("ReadLastFive, ") + size.name + " file (warm, best of 5)", "< 1 ms", Duration(time.at(ours)),
               Met(time.at(ours) < 1000.0));
-    char measured[128];
-    std::snprintf(measured, sizeof measured, "%s vs %s: %.3fx", Duration(time.at(ours)).c_str(),
-                  Duration(time.at(tail)).c_str(), ratio);
     AddFigure(std::string("ReadLastFive / tail -n 5, ") + size.name + " (tail starts a process)", "<= 2x",
-              measured, Met(ratio <= 2.0));
+              Duration(time.at(ours)) + " vs " + Duration(time.at(tail)) + ": " + Fixed(ratio, 3) + "x",
+              Met(ratio <= 2.0));
   }
   if (made.size() >= 2) {
     const std::string smallest = std::string("ReadLastFive/") + made.front().name;
@@ -193,11 +187,10 @@ int main(int argc, char** argv) {
     const auto& cpu = reporter.cpuMicroseconds;
     if (cpu.count(smallest) && cpu.count(largest)) {
       const double growth = cpu.at(largest) / cpu.at(smallest);
-      char measured[96];
-      std::snprintf(measured, sizeof measured, "%s / %s = %.2fx", Duration(cpu.at(largest)).c_str(),
-                    Duration(cpu.at(smallest)).c_str(), growth);
       AddFigure(std::string("ReadLastFive CPU time, ") + made.back().name + " / " + made.front().name,
-                "same time (<= 1.5x)", measured, Met(growth <= 1.5));
+                "same time (<= 1.5x)",
+                Duration(cpu.at(largest)) + " / " + Duration(cpu.at(smallest)) + " = " + Fixed(growth, 2) + "x",
+                Met(growth <= 1.5));
     }
   }
   if (!appendMicroseconds.empty()) {

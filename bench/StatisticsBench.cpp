@@ -3,7 +3,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -12,7 +11,9 @@
 #include <vector>
 
 #include "BenchTable.h"
+#include "MonotonicClock.h"
 #include "results/HistoryStore.h"
+#include "tests/support/FixedClock.h"
 #include "windows/StatisticsLoader.h"
 #include "windows/StatisticsModule.h"
 
@@ -21,11 +22,6 @@ namespace {
 constexpr int kGames = 100000;
 constexpr int kRuns = 15;
 constexpr double kOpenTargetMs = 100;
-
-class TFixedClock : public velnor::IClock {
- public:
-  std::chrono::system_clock::time_point Now() override { return std::chrono::sys_seconds{std::chrono::seconds{1797321600}}; }
-};
 
 // Counts paint events of the widgets it watches.
 class TPaintWatch : public QObject {
@@ -39,7 +35,7 @@ class TPaintWatch : public QObject {
 
 // A year of play: a game every few minutes by one of twenty players, at any level.
 void PrepareHistory(const std::filesystem::path& file) {
-  TFixedClock clock;
+  velnor::test::TFixedClock clock;
   velnor::THistoryStore store(file, clock);
   std::mt19937 random(20261215);
   std::vector<velnor::THistoryGame> games;
@@ -55,8 +51,7 @@ void PrepareHistory(const std::filesystem::path& file) {
 
 // Milliseconds from asking for the window to both charts painted on the screen.
 double OpenOnce(velnor::TStatisticsLoader& loader, const QString& file) {
-  QElapsedTimer timer;
-  timer.start();
+  const long long start = velnor::bench::MonotonicNs();
   velnor::IStatisticsModule* module = loader.Module();
   if (!module) qFatal("statistics module: %s", qPrintable(loader.Error()));
   QDialog* window = module->CreateStatisticsWindow(file, nullptr);
@@ -65,7 +60,7 @@ double OpenOnce(velnor::TStatisticsLoader& loader, const QString& file) {
   for (QAbstractScrollArea* view : views) view->viewport()->installEventFilter(&watch);
   window->show();
   while (watch.painted < views.size()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  const double ms = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
   delete window;
   return ms;
 }
@@ -83,19 +78,17 @@ int main(int argc, char* argv[]) {
   PrepareHistory(file);
 
   // The first game of a run opens the file and checks it before writing.
-  TFixedClock clock;
-  QElapsedTimer timer;
-  timer.start();
+  velnor::test::TFixedClock clock;
+  const long long start = velnor::bench::MonotonicNs();
   velnor::THistoryStore(file, clock).Add(6, 6, 20, std::string("Vera"));
-  const double record = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  const double record = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
 
   velnor::TStatisticsLoader loader;
   const QString historyFile = QString::fromStdString(file.string());
   const double first = OpenOnce(loader, historyFile);
   std::vector<double> again;
   for (int run = 0; run < kRuns; ++run) again.push_back(OpenOnce(loader, historyFile));
-  std::sort(again.begin(), again.end());
-  const double median = again[again.size() / 2];
+  const double median = velnor::bench::Median(again);
 
   using velnor::bench::AddFigure;
   using velnor::bench::Met;

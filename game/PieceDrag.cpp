@@ -13,14 +13,8 @@ void TPieceDrag::Shape6MouseDown(int pair, TPoint pointer, TPoint frame) {
 void TPieceDrag::Shape6MouseMove(int pair, TPoint pointer, TPoint frame) {
   if (!dragging_) return;
   // Wide arithmetic: far-off screen coordinates must clamp, not overflow.
-  std::int64_t left = std::int64_t{pointer.x} - frame.x - grabX_;
-  std::int64_t top = std::int64_t{pointer.y} - frame.y - grabY_;
-  // A position past an edge lands one pixel inside it; the edge itself is kept.
-  if (left < 0) left = 1;
-  if (left > kMaxLeft) left = kMaxLeft - 1;
-  if (top < 0) top = 1;
-  if (top > kMaxTop) top = kMaxTop - 1;
-  board_.SetPos(StripId::pn2, pair, static_cast<std::int32_t>(left), static_cast<std::int32_t>(top));
+  const TPoint at = Clamped(std::int64_t{pointer.x} - frame.x - grabX_, std::int64_t{pointer.y} - frame.y - grabY_);
+  board_.SetPos(StripId::pn2, pair, at.x, at.y);
 }
 
 void TPieceDrag::Shape6MouseUp(int /*pair*/) { dragging_ = false; }

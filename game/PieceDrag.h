@@ -39,6 +39,16 @@ class TPieceDrag {
   // The pointer went to another window, or the strip was hidden: let go of the piece.
   void PointerLost();
 
+  // Where a piece dragged to (left, top) of its strip lands: a position past an edge lands one
+  // pixel inside it, the edge itself is kept. Wide, so that far-off screen coordinates clamp.
+  static constexpr TPoint Clamped(std::int64_t left, std::int64_t top) {
+    if (left < 0) left = 1;
+    if (left > kMaxLeft) left = kMaxLeft - 1;
+    if (top < 0) top = 1;
+    if (top > kMaxTop) top = kMaxTop - 1;
+    return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top)};
+  }
+
   // The piece the pointer's events go to, if any.
   std::optional<int> Held() const { return held_; }
   bool Dragging() const { return dragging_; }

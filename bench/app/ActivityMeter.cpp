@@ -9,12 +9,15 @@
 #include <QStringList>
 #include <ctime>
 
+#include "bench/MonotonicClock.h"
+
 namespace velnor::bench {
 
 namespace {
-double Seconds(clockid_t clock) {
+// Processor time, which only this process's own work moves on.
+double CpuSeconds() {
   timespec now{};
-  clock_gettime(clock, &now);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
@@ -38,15 +41,15 @@ ActivityMeter::ActivityMeter(QObject* owner) : owner_(owner) {
 void ActivityMeter::Start() {
   activity_ = Activity{};
   running_ = true;
-  startWall_ = Seconds(CLOCK_MONOTONIC);
-  startCpu_ = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+  startWall_ = static_cast<double>(MonotonicNs()) * 1e-9;
+  startCpu_ = CpuSeconds();
   startSwitches_ = VoluntarySwitches();
 }
 
 Activity ActivityMeter::Stop() {
   running_ = false;
-  activity_.seconds = Seconds(CLOCK_MONOTONIC) - startWall_;
-  activity_.cpuMs = (Seconds(CLOCK_PROCESS_CPUTIME_ID) - startCpu_) * 1000.0;
+  activity_.seconds = static_cast<double>(MonotonicNs()) * 1e-9 - startWall_;
+  activity_.cpuMs = (CpuSeconds() - startCpu_) * 1000.0;
   activity_.wakeUps = VoluntarySwitches() - startSwitches_;
   return activity_;
 }

@@ -2,7 +2,6 @@
 #include "bench/app/DragBench.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QWidget>
 #include <QWindow>
@@ -10,7 +9,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "bench/BenchTable.h"
+#include "bench/MonotonicClock.h"
 #include "game/Board.h"
+#include "game/PieceDrag.h"
 
 namespace velnor::bench {
 
@@ -40,14 +42,8 @@ DragBench::DragBench(const GameControls& controls, QObject* parent)
     : QObject(parent), controls_(controls) {}
 
 QRect DragBench::ExpectedBox(QPoint pointer) const {
-  // The game's rule: a place past an edge lands one pixel inside it.
-  int left = pointer.x() - grab_.x();
-  int top = pointer.y() - grab_.y();
-  if (left < 0) left = 1;
-  if (left > kMaxLeft) left = kMaxLeft - 1;
-  if (top < 0) top = 1;
-  if (top > kMaxTop) top = kMaxTop - 1;
-  return {left, top, kFigureWidth, kFigureHeight};
+  const TPoint at = TPieceDrag::Clamped(pointer.x() - grab_.x(), pointer.y() - grab_.y());
+  return {at.x, at.y, kFigureWidth, kFigureHeight};
 }
 
 bool DragBench::eventFilter(QObject* watched, QEvent* event) {
@@ -93,16 +89,15 @@ DragResult DragBench::Run(int moves) {
   std::vector<double> times;
   times.reserve(moves);
   const int warmUp = moves / 10;
-  QElapsedTimer clock;
   for (int i = 0; i < warmUp + moves; ++i) {
     const QPoint pointer = PathPoint(i);
     oldBox_ = newBox_;
     newBox_ = ExpectedBox(pointer);
     paintedThisMove_ = QRegion();
     recording_ = i >= warmUp;
-    clock.start();
+    const long long start = MonotonicNs();
     Move(pointer);
-    const qint64 ns = clock.nsecsElapsed();
+    const long long ns = MonotonicNs() - start;
     if (!recording_) continue;
     times.push_back(static_cast<double>(ns) / 1000.0);
     if (newBox_ != oldBox_) {
@@ -119,7 +114,7 @@ DragResult DragBench::Run(int moves) {
   result_.ran = true;
   result_.moves = static_cast<int>(times.size());
   result_.meanUs = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-  result_.medianUs = times[times.size() / 2];
+  result_.medianUs = Median(times);
   result_.p99Us = times[times.size() * 99 / 100];
   return result_;
 }

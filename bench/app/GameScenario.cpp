@@ -12,7 +12,6 @@
 
 #include "bench/BenchTable.h"
 #include "bench/app/DragBench.h"
-#include "bench/app/FormatNumber.h"
 #include "game/Board.h"
 
 namespace velnor::bench {

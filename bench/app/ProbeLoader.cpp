@@ -13,24 +13,20 @@
 #include <QApplication>
 #include <QByteArray>
 #include <cstdio>
-#include <ctime>
 #include <string>
 
+#include "bench/MonotonicClock.h"
 #include "bench/app/FirstPaintWatch.h"
 #include "bench/app/GameScenario.h"
 
 namespace {
 
+using velnor::bench::MonotonicNs;
+
 int EnvInt(const char* name, int fallback) {
   bool ok = false;
   const int value = qEnvironmentVariableIntValue(name, &ok);
   return ok ? value : fallback;
-}
-
-long long MonotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
 long long applicationNs = 0;

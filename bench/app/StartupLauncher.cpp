@@ -25,25 +25,21 @@
 #include <vector>
 
 #include "bench/BenchTable.h"
-#include "bench/app/FormatNumber.h"
+#include "bench/MonotonicClock.h"
 
 namespace {
 
 using velnor::bench::AddFigure;
 using velnor::bench::Fixed;
+using velnor::bench::Median;
 using velnor::bench::Met;
+using velnor::bench::MonotonicNs;
 
 struct Run {
   double ms;       // process start to first paint
   double readyMs;  // process start to the application object (libraries loaded)
   double rssMiB;   // peak resident set
 };
-
-long long MonotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 std::optional<Run> StartOnce(const std::string& program, const std::string& probe) {
   int fds[2];
@@ -97,12 +93,6 @@ struct Samples {
     rssMiB.push_back(run.rssMiB);
   }
 };
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
