@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "bench/BenchTable.h"
+#include "bench/MonotonicClock.h"
 #include "bench/app/DragBench.h"
 #include "game/Board.h"
 
@@ -109,7 +110,7 @@ void GameScenario::StartGame() {
   controls_.check->installEventFilter(this);
   controls_.board->installEventFilter(this);
   inMemorise_ = true;
-  sinceGenerate_.start();
+  generated_ = true;
   controls_.generate->click();
   After(500, [this] {
     if (inMemorise_) meter_.Start();
@@ -127,11 +128,11 @@ bool GameScenario::eventFilter(QObject* watched, QEvent* event) {
   const bool arrangeShown =
       (watched == controls_.check && event->type() == QEvent::EnabledChange && controls_.check->isEnabled()) ||
       (watched == controls_.board && event->type() == QEvent::Show);
-  if (arrangeShown && !arrangeSeen_ && sinceGenerate_.isValid()) {
+  if (arrangeShown && !arrangeSeen_ && generated_) {
     arrangeSeen_ = true;
     // Run outside the game's own handler, which is still on the stack.
     QMetaObject::invokeMethod(this, [this] { ArrangeStarted(); }, Qt::QueuedConnection);
-    sinceArrange_.start();
+    arrangeStartNs_ = MonotonicNs();
   }
   return false;
 }
@@ -165,7 +166,7 @@ void GameScenario::ArrangeStarted() {
           "old+new box only", onlyBoxes);
     }
     meter_.Start();
-    const qint64 left = arrangeSeconds_ * 1000 - sinceArrange_.elapsed();
+    const long long left = arrangeSeconds_ * 1000LL - (MonotonicNs() - arrangeStartNs_) / 1000000;
     After(static_cast<int>(left) - 500, [this] {
       const Activity a = meter_.Stop();
       Row("Arrange: timer wake-ups", Describe(a), "Timer2 once a second, <= 1.1 wake-ups/s", OncePerSecond(a, "Timer2"));
@@ -176,7 +177,7 @@ void GameScenario::ArrangeStarted() {
 
 void GameScenario::ReadElapsedCount() {
   const QString shown = controls_.StatusText(1);
-  const double seconds = static_cast<double>(sinceArrange_.nsecsElapsed()) * 1e-9;
+  const double seconds = static_cast<double>(MonotonicNs() - arrangeStartNs_) * 1e-9;
   const QString low = QString::number(arrangeSeconds_), high = QString::number(arrangeSeconds_ + 1);
   Row("Timing: elapsed count after " + Fixed(seconds, 3) + " s of Arrange",
       shown.isEmpty() ? std::string("(no text)") : Text(shown), Text(low + " or " + high),

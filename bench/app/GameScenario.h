@@ -1,7 +1,6 @@
 // Plays one game in the running program and measures idling, timer wake-ups, timing and dragging.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -39,8 +38,8 @@ class GameScenario : public QObject {
   int idleSeconds_, dragMoves_, arrangeSeconds_;
   GameControls controls_;
   ActivityMeter meter_;
-  QElapsedTimer sinceGenerate_, sinceArrange_;
-  bool inMemorise_ = false, arrangeSeen_ = false;
+  long long arrangeStartNs_ = 0;  // MonotonicNs when the arrange phase showed
+  bool generated_ = false, inMemorise_ = false, arrangeSeen_ = false;
   QTimer answerBoxes_;
 };
 
