@@ -32,7 +32,7 @@ enum Which {
   kGames,
   kNamedGames,
   kHourRange,
-  kHourSeries,
+  kHours,
   kAll,
   kStatementCount
 };
@@ -53,9 +53,10 @@ const char* const kSql[kStatementCount] = {
     " (SELECT MIN(hour) FROM game_hours WHERE level = ?1 AND named = ?2 AND name = ?3),"
     " (SELECT MAX(hour) FROM game_hours WHERE level = ?1 AND named = ?2 AND name = ?3)"
     " FROM game_levels WHERE level = ?1 AND named = ?2 AND name = ?3",
-    "SELECT MIN(first_played_at), CAST(SUM(score_sum) AS REAL) / SUM(games),"
-    " CAST(SUM(seconds_sum) AS REAL) / SUM(games), SUM(games) FROM game_hours"
-    " WHERE level = ?1 AND named = ?2 AND name = ?3 GROUP BY (hour - ?4) / ?5 ORDER BY MIN(hour)",
+    // In the order of the key: no sort, which took most of the time when SQLite grouped
+    // the hours into stretches itself.
+    "SELECT hour, games, score_sum, seconds_sum, first_played_at FROM game_hours"
+    " WHERE level = ?1 AND named = ?2 AND name = ?3 ORDER BY hour",
     "SELECT played_at, level, score, seconds, name FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
 };
 
@@ -473,12 +474,32 @@ std::vector<THistoryPoint> THistoryStore::Series(std::int32_t level, const TName
   // Hours taken together in stretches of equal length, as few as keep the points within
   // maxPoints.
   const std::int64_t width = (span + maxPoints - 1) / maxPoints;
-  TStatement& rows =
-      Statement(kHourSeries).Bind(1, level).Bind(2, name ? 1 : 0).Bind(3, name.value_or("")).Bind(4, first).Bind(5, width);
+  TStatement& rows = Statement(kHours).Bind(1, level).Bind(2, name ? 1 : 0).Bind(3, name.value_or(""));
+  std::int64_t stretch = -1;
+  std::int64_t games = 0;
+  std::int64_t scoreSum = 0;
+  std::int64_t secondsSum = 0;
+  std::string firstPlayedAt;
+  const auto addPoint = [&] {
+    if (games == 0) return;
+    points.push_back({firstPlayedAt, static_cast<double>(scoreSum) / static_cast<double>(games),
+                      static_cast<double>(secondsSum) / static_cast<double>(games), games});
+  };
   while (rows.Step()) {
-    points.push_back({ColumnText(rows.Get(), 0), sqlite3_column_double(rows.Get(), 1),
-                      sqlite3_column_double(rows.Get(), 2), sqlite3_column_int64(rows.Get(), 3)});
+    sqlite3_stmt* row = rows.Get();
+    const std::int64_t at = (sqlite3_column_int64(row, 0) - first) / width;
+    if (at != stretch) {
+      addPoint();
+      // The hours come in order, so a stretch's first hour holds its first game.
+      stretch = at;
+      games = scoreSum = secondsSum = 0;
+      firstPlayedAt = ColumnText(row, 4);
+    }
+    games += sqlite3_column_int64(row, 1);
+    scoreSum += sqlite3_column_int64(row, 2);
+    secondsSum += sqlite3_column_int64(row, 3);
   }
+  addPoint();
   return points;
 }
 
