@@ -14,6 +14,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <thread>
 
 #include "WindowTesting.h"
 #include "tests/support/FixedClock.h"
@@ -240,6 +244,27 @@ void HistoryTest::aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame() {
   QCOMPARE(w.ReadRecord(), QByteArray("Old 12\r\n") + QStringLiteral("Вера 2\r\nВера 2\r\n").toUtf8());
   QFile::remove(DataFolder());
 }
+
+namespace {
+
+// The charts' large fills run on Qt's image thread pool. The application joins the pool's
+// threads as it goes, but each thread frees its own thread data a moment after it is joined,
+// and a process that ended within that moment showed the data to LeakSanitizer as lost. This
+// object goes after the application and before the leak check: it waits, for a bounded time,
+// until the test is the process's only thread again.
+struct TQtThreadsGone {
+  ~TQtThreadsGone() {
+    namespace fs = std::filesystem;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::error_code error;
+    while (std::distance(fs::directory_iterator("/proc/self/task", error), fs::directory_iterator()) > 1 && !error &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+} qtThreadsGone;
+
+}  // namespace
 
 QTEST_MAIN(HistoryTest)
 #include "HistoryTest.moc"
