@@ -128,6 +128,11 @@ TEST_F(ResultsFaultTest, NoDescriptorLeftIsTooManyOpenFiles) {
 TEST_F(ResultsFaultTest, TwoWritersNeitherInterleaveNorLoseRecordsAndReadersSeeWholeLines) {
   constexpr int kPerWriter = 2000;
   WriteBytes(record_, "");
+  // Halfway the writers wait until the reader has read twice, so that reads meet writing
+  // however fast the disk and however long a read waits for the lock. Should the reader
+  // stop, its end of the pipe closes and the writers go on.
+  int halfway[2];
+  ASSERT_EQ(::pipe(halfway), 0);
   std::vector<pid_t> writers;
   for (int writer = 0; writer < 2; ++writer) {
     const pid_t pid = ::fork();
@@ -136,9 +141,15 @@ TEST_F(ResultsFaultTest, TwoWritersNeitherInterleaveNorLoseRecordsAndReadersSeeW
       break;
     }
     if (pid == 0) {
+      ::close(halfway[1]);
       int status = 0;
       try {
         for (int n = 0; n < kPerWriter; ++n) {
+          if (n == kPerWriter / 2) {
+            char go = 0;
+            while (::read(halfway[0], &go, 1) < 0 && errno == EINTR) {
+            }
+          }
           // Both names are long enough that records often straddle a page.
           file_.AppendResult((writer == 0 ? "first player " : "second  player ") + std::to_string(n) +
                                  std::string(100 + n % 300, writer == 0 ? 'x' : 'y'),
@@ -157,9 +168,14 @@ TEST_F(ResultsFaultTest, TwoWritersNeitherInterleaveNorLoseRecordsAndReadersSeeW
   int reads = 0;
   std::string broken;
   std::vector<int> statuses(writers.size(), -1);
-  for (std::size_t done = 0; done < writers.size(); ++reads) {
+  ::close(halfway[0]);
+  for (std::size_t done = 0; done < writers.size();) {
     for (const std::string& line : file_.ReadLastFive()) {
       if (!line.empty() && broken.empty() && !std::regex_match(line, whole)) broken = line;
+    }
+    if (++reads == 2) {
+      const char go[2] = {1, 1};
+      EXPECT_EQ(::write(halfway[1], go, sizeof go), static_cast<ssize_t>(sizeof go));
     }
     for (std::size_t w = 0; w < writers.size(); ++w) {
       int status = 0;
@@ -172,6 +188,7 @@ TEST_F(ResultsFaultTest, TwoWritersNeitherInterleaveNorLoseRecordsAndReadersSeeW
     // time would keep the writers past their wait for it, and they write without it then.
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  ::close(halfway[1]);
   EXPECT_EQ(statuses, std::vector<int>(writers.size(), 0)) << "a writer failed";
   EXPECT_EQ(broken, "") << "a reader saw part of a record";
   EXPECT_GT(reads, 1);
