@@ -109,8 +109,6 @@ class THistoryStore {
   // The schema's version: 0 for an empty file, kSchemaVersion for ours; throws for a
   // newer version's file or another database.
   std::int64_t CheckShape();
-  // The first column of the first row of a statement run once.
-  std::int64_t Scalar(const char* sql);
   std::string Text(const char* sql);
   void Close();
   void MoveAside();
