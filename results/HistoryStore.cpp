@@ -34,6 +34,7 @@ enum Which {
   kHourRange,
   kHours,
   kAll,
+  kEntries,
   kStatementCount
 };
 
@@ -58,6 +59,7 @@ const char* const kSql[kStatementCount] = {
     "SELECT hour, games, score_sum, seconds_sum, first_played_at FROM game_hours"
     " WHERE level = ?1 AND named = ?2 AND name = ?3 ORDER BY hour",
     "SELECT played_at, level, score, seconds, name FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
+    "SELECT played_at, level, score, seconds FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
 };
 
 // The hour of a game (hours since 1970, UTC) from its played_at column; 0 for a date
@@ -532,6 +534,22 @@ void THistoryStore::ForEach(const TNameFilter& name, const std::function<void(co
     sqlite3_reset(rows.Get());
     throw;
   }
+}
+
+std::vector<THistoryEntry> THistoryStore::Entries(const TNameFilter& name) {
+  std::vector<THistoryEntry> entries;
+  if (!Open(false)) return entries;
+  TStatement& rows = Statement(kEntries).Bind(1, name);
+  while (rows.Step()) {
+    sqlite3_stmt* row = rows.Get();
+    const auto* playedAt = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    const std::string_view at = playedAt ? std::string_view(playedAt, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)))
+                                         : std::string_view();
+    entries.push_back({ParseUtc(at).value_or(0), static_cast<std::int32_t>(sqlite3_column_int64(row, 1)),
+                       static_cast<int>(sqlite3_column_int64(row, 2)),
+                       static_cast<std::int32_t>(sqlite3_column_int64(row, 3))});
+  }
+  return entries;
 }
 
 }  // namespace velnor
