@@ -99,7 +99,7 @@ void TGame::Check() {
   std::optional<std::string> name;
   if (score == kPairs) name = display_.AskName();
   // The level the pattern was shown at: a level chosen since then is for the next game.
-  if (history_) history_->RecordGame({playedLimit_ - 1, score, elapsedCount_, name});
+  if (history_) history_->RecordGame({SecondsOfLimit(playedLimit_), score, elapsedCount_, name});
   if (name) results_.AppendResult(*name, elapsedCount_);
 }
 

@@ -7,6 +7,7 @@
 #include "game/Board.h"
 #include "game/GameDisplay.h"
 #include "game/GameTexts.h"
+#include "game/Levels.h"
 #include "game/RandomSource.h"
 #include "game/GameHistory.h"
 #include "game/ResultsStore.h"
@@ -18,9 +19,9 @@ namespace velnor {
 // phase (Idle, Memorise, Arrange, Review) is not stored: it is what the elements show.
 class TGame {
  public:
-  static constexpr std::int32_t kEasy = 9;
-  static constexpr std::int32_t kMedium = 7;
-  static constexpr std::int32_t kHard = 5;
+  static constexpr std::int32_t kEasy = kLevels[0].limit;
+  static constexpr std::int32_t kMedium = kLevels[1].limit;
+  static constexpr std::int32_t kHard = kLevels[2].limit;
 
   TGame(TBoard& board, IGameDisplay& display, IRandomSource& random, IResultsStore& results);
 
@@ -37,7 +38,7 @@ class TGame {
   // store. An EInOutError from the results store goes on to the caller after the
   // elapsed count has been cleared for the next game.
   void Check();
-  // The memorise phase's length: kEasy, kMedium or kHard; takes effect at once.
+  // The memorise count's limit: kEasy, kMedium or kHard; takes effect at once.
   void SetLevel(std::int32_t limit);
   // The sentences Check shows from now on; until then the Russian defaults.
   void SetTexts(TGameTexts texts) { texts_ = std::move(texts); }

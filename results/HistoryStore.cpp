@@ -12,6 +12,7 @@
 #include <system_error>
 #include <utility>
 
+#include "game/Levels.h"
 #include "results/HistoryError.h"
 
 namespace velnor {
@@ -124,8 +125,6 @@ std::string Upgrade(std::int64_t from) {
   // 1 to 2: the figures, and a player's games of one level found by the index.
   return "DROP INDEX games_by_name; CREATE INDEX games_by_name ON games (name, level);" + FiguresSchema(false);
 }
-
-constexpr std::int32_t kLevels[] = {8, 6, 4};
 
 bool IsDamage(int code) {
   const int primary = code & 0xff;
@@ -448,7 +447,7 @@ std::vector<std::string> THistoryStore::Names() {
 
 std::vector<TLevelSummary> THistoryStore::Summaries(const TNameFilter& name) {
   std::vector<TLevelSummary> summaries;
-  for (const std::int32_t level : kLevels) summaries.push_back({level, 0, std::nullopt});
+  for (const TLevel& level : kLevels) summaries.push_back({level.seconds, 0, std::nullopt});
   if (!Open(false)) return summaries;
   TStatement& rows = Statement(kSummary).Bind(1, name ? 1 : 0).Bind(2, name.value_or(""));
   while (rows.Step()) {

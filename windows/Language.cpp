@@ -4,14 +4,13 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
-#include <QSettings>
 #include <QTranslator>
+
+#include "windows/Settings.h"
 
 namespace velnor {
 
 namespace {
-
-const QString kSettingsKey = QStringLiteral("language");
 
 // The English translation, built from translations/velnor_en.ts into the resources.
 const QString kEnglishTranslation = QStringLiteral(":/i18n/velnor_en.qm");
@@ -27,7 +26,7 @@ TLanguage LanguageFor(const QStringList& uiLanguages) {
 }
 
 std::optional<TLanguage> ChosenLanguage() {
-  const QString code = QSettings().value(kSettingsKey).toString();
+  const QString code = TSettings::Language();
   for (TLanguage language : {TLanguage::Russian, TLanguage::English}) {
     if (code == Code(language)) return language;
   }
@@ -35,12 +34,7 @@ std::optional<TLanguage> ChosenLanguage() {
 }
 
 void SetChosenLanguage(std::optional<TLanguage> language) {
-  QSettings settings;
-  if (language) {
-    settings.setValue(kSettingsKey, Code(*language));
-  } else {
-    settings.remove(kSettingsKey);
-  }
+  TSettings::SetLanguage(language ? Code(*language) : QString());
 }
 
 TLanguage GameLanguage() { return ChosenLanguage().value_or(LanguageFor(QLocale::system().uiLanguages())); }

@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -24,6 +23,7 @@
 #include "windows/HelpBox.h"
 #include "windows/Language.h"
 #include "windows/MessageBox.h"
+#include "windows/Settings.h"
 #include "windows/StatisticsModule.h"
 #include "windows/StripAccessible.h"
 #include "windows/StripPanel.h"
@@ -39,9 +39,6 @@ namespace {
 constexpr int kStatusHeight = 19;
 constexpr int kStatusPanel0Width = 300;
 constexpr int kTimerInterval = 1000;
-const QString kHistoryKey = QStringLiteral("history/enabled");
-// Where the colour-blind aid's choice is kept between runs.
-constexpr char kColourMarksKey[] = "view/colourMarks";
 
 // Panel 0 takes the first 300 pixels of the bar, panel 1 the rest; both its whole height.
 void PlaceStatusPanels(QWidget* panel0, QWidget* panel1, int width) {
@@ -106,7 +103,7 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random)
   //: The status bar after a check; %1 is the number of figures in their places, 0 to 6.
   texts.scoreStatus = tr("Вы угадали %1 из 6").toStdString();
   game_.SetTexts(std::move(texts));
-  SetHistoryEnabled(QSettings().value(kHistoryKey, false).toBool());
+  SetHistoryEnabled(TSettings::HistoryEnabled());
 
   menuHeight_ = MenuHeight(kClientSize.width());
   resize(kClientSize.width(), menuHeight_ + kClientSize.height());
@@ -163,7 +160,7 @@ void TfrmMain::CreateMenu() {
   colourMarks_ = N3->addAction(tr("Метки цвета"));
   colourMarks_->setObjectName(QStringLiteral("ColourMarks"));
   colourMarks_->setCheckable(true);
-  colourMarks_->setChecked(QSettings().value(QLatin1String(kColourMarksKey), false).toBool());
+  colourMarks_->setChecked(TSettings::ColourMarks());
   connect(colourMarks_, &QAction::triggered, this, Handler(&TfrmMain::ColourMarksClick));
 
   QMenu* N8 = menuBar()->addMenu(tr("Помощь"));
@@ -519,7 +516,7 @@ void TfrmMain::HistoryTrouble(const THistoryTrouble& trouble) {
 
 void TfrmMain::HistoryItemClick() {
   const bool enabled = HistoryItem_->isChecked();
-  QSettings().setValue(kHistoryKey, enabled);
+  TSettings::SetHistoryEnabled(enabled);
   SetHistoryEnabled(enabled);
 }
 
@@ -535,7 +532,7 @@ void TfrmMain::StatisticsItemClick() {
 
 void TfrmMain::ColourMarksClick(bool on) {
   for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
-  QSettings().setValue(QLatin1String(kColourMarksKey), on);
+  TSettings::SetColourMarks(on);
 }
 
 }  // namespace velnor

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/GameDisplay.h"
+#include "game/Levels.h"
 
 namespace velnor::test {
 
@@ -16,7 +17,7 @@ class TFakeDisplay : public IGameDisplay {
   bool timer2 = false;
   bool progressVisible = true;
   std::int32_t progressPosition = 0;
-  std::int32_t progressMax = 9;
+  std::int32_t progressMax = kLevels[0].limit;
   std::string countText;
   bool checkEnabled = true;
   bool generateEnabled = true;

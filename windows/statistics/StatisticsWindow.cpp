@@ -25,8 +25,6 @@ namespace velnor {
 
 namespace {
 
-constexpr std::int32_t kLevels[] = {8, 6, 4};
-
 QString FromBytes(const std::string& bytes) { return QString::fromStdString(bytes); }
 
 qint64 Msecs(const std::string& playedAt) {
@@ -47,7 +45,7 @@ TStatisticsWindow::TStatisticsWindow(const QString& historyFile, QWidget* parent
 TStatisticsWindow::~TStatisticsWindow() = default;
 
 QChartView* TStatisticsWindow::CreateChart(const char* name, const QString& title, const QString& unit,
-                                           double maxValue, QLineSeries* (&series)[3]) {
+                                           double maxValue, QLineSeries* (&series)[kLevelCount]) {
   auto* chart = new QChart;
   chart->setTitle(title);
   chart->legend()->setAlignment(Qt::AlignRight);
@@ -64,8 +62,8 @@ QChartView* TStatisticsWindow::CreateChart(const char* name, const QString& titl
   chart->addAxis(yAxis, Qt::AlignLeft);
   for (std::size_t i = 0; i < std::size(kLevels); ++i) {
     series[i] = new QLineSeries(chart);
-    series[i]->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(kLevels[i]));
-    series[i]->setName(tr("%1 с").arg(kLevels[i]));
+    series[i]->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(kLevels[i].seconds));
+    series[i]->setName(tr("%1 с").arg(kLevels[i].seconds));
     chart->addSeries(series[i]);
     series[i]->attachAxis(xAxis);
     series[i]->attachAxis(yAxis);
@@ -149,7 +147,7 @@ void TStatisticsWindow::Fill() {
     for (std::size_t i = 0; i < std::size(kLevels); ++i) {
       QList<QPointF> scores;
       QList<QPointF> times;
-      for (const THistoryPoint& point : store_.Series(kLevels[i], name, kMaxPoints)) {
+      for (const THistoryPoint& point : store_.Series(kLevels[i].seconds, name, kMaxPoints)) {
         const qint64 at = Msecs(point.playedAt);
         if (first == 0 || at < first) first = at;
         last = std::max(last, at);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "game/Levels.h"
 #include "results/HistoryStore.h"
 #include "windows/SystemClock.h"
 
@@ -41,7 +42,7 @@ class TStatisticsWindow : public QDialog {
   void CreateControls();
   // The chart's view, its three series (8, 6, 4 s) going into series.
   QChartView* CreateChart(const char* name, const QString& title, const QString& unit, double maxValue,
-                          QLineSeries* (&series)[3]);
+                          QLineSeries* (&series)[kLevelCount]);
   void Fill();
   void ExportCsvClick();
   TNameFilter Filter() const;
@@ -54,8 +55,8 @@ class TStatisticsWindow : public QDialog {
   QChartView* ScoreChart_ = nullptr;
   QChartView* TimeChart_ = nullptr;
   QPushButton* ExportCsv_ = nullptr;
-  QLineSeries* scoreSeries_[3] = {};
-  QLineSeries* timeSeries_[3] = {};
+  QLineSeries* scoreSeries_[kLevelCount] = {};
+  QLineSeries* timeSeries_[kLevelCount] = {};
 };
 
 }  // namespace velnor

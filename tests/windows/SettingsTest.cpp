@@ -1,0 +1,100 @@
+// The settings file read back: what each key gives for the values a hand-edited file may hold.
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "windows/Settings.h"
+
+using namespace velnor;
+
+class SettingsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void boolsTakeOnlyWhatIsWritten_data();
+  void boolsTakeOnlyWhatIsWritten();
+  void boolsAreKept();
+  void languageTakesOnlyKnownCodes_data();
+  void languageTakesOnlyKnownCodes();
+  void emptyLanguageRemovesTheKey();
+
+ private:
+  QTemporaryDir config_;
+};
+
+void SettingsTest::initTestCase() {
+  QStandardPaths::setTestModeEnabled(true);
+  QVERIFY(config_.isValid());
+  qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
+  QVERIFY2(QSettings().fileName().contains(QStringLiteral(".qttest")), qPrintable(QSettings().fileName()));
+}
+
+void SettingsTest::init() { QSettings().clear(); }
+
+void SettingsTest::boolsTakeOnlyWhatIsWritten_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QVariant>("stored");  // an invalid QVariant: the key is absent
+  QTest::addColumn<bool>("read");
+  for (const char* key : {"history/enabled", "view/colourMarks"}) {
+    const QString k = QLatin1String(key);
+    QTest::addRow("%s absent", key) << k << QVariant() << false;
+    QTest::addRow("%s true", key) << k << QVariant(QStringLiteral("true")) << true;
+    QTest::addRow("%s TRUE", key) << k << QVariant(QStringLiteral("TRUE")) << true;
+    QTest::addRow("%s false", key) << k << QVariant(QStringLiteral("false")) << false;
+    QTest::addRow("%s maybe", key) << k << QVariant(QStringLiteral("maybe")) << false;
+    QTest::addRow("%s banana", key) << k << QVariant(QStringLiteral("banana")) << false;
+    QTest::addRow("%s empty", key) << k << QVariant(QString()) << false;
+    QTest::addRow("%s 7", key) << k << QVariant(7) << false;
+  }
+}
+
+void SettingsTest::boolsTakeOnlyWhatIsWritten() {
+  QFETCH(QString, key);
+  QFETCH(QVariant, stored);
+  QFETCH(bool, read);
+  if (stored.isValid()) QSettings().setValue(key, stored);
+  const bool value = key == QLatin1String("history/enabled") ? TSettings::HistoryEnabled() : TSettings::ColourMarks();
+  QCOMPARE(value, read);
+}
+
+void SettingsTest::boolsAreKept() {
+  TSettings::SetHistoryEnabled(true);
+  TSettings::SetColourMarks(true);
+  QVERIFY(TSettings::HistoryEnabled());
+  QVERIFY(TSettings::ColourMarks());
+  TSettings::SetColourMarks(false);
+  QVERIFY(TSettings::HistoryEnabled());
+  QVERIFY(!TSettings::ColourMarks());
+}
+
+void SettingsTest::languageTakesOnlyKnownCodes_data() {
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<QString>("read");
+  QTest::newRow("ru") << QStringLiteral("ru") << QStringLiteral("ru");
+  QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("en");
+  QTest::newRow("de") << QStringLiteral("de") << QString();
+  QTest::newRow("EN") << QStringLiteral("EN") << QString();
+  QTest::newRow("empty") << QString() << QString();
+}
+
+void SettingsTest::languageTakesOnlyKnownCodes() {
+  QFETCH(QString, stored);
+  QFETCH(QString, read);
+  QSettings().setValue(QStringLiteral("language"), stored);
+  QCOMPARE(TSettings::Language(), read);
+}
+
+void SettingsTest::emptyLanguageRemovesTheKey() {
+  TSettings::SetLanguage(QStringLiteral("en"));
+  QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+  TSettings::SetLanguage(QString());
+  QVERIFY(!QSettings().contains(QStringLiteral("language")));
+}
+
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "SettingsTest.moc"
