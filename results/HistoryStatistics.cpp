@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/Levels.h"
+
 namespace velnor {
 
 namespace {
-
-constexpr std::int32_t kLevels[] = {8, 6, 4};
 
 THistoryMeans MeansOf(const std::vector<const THistoryEntry*>& games, std::size_t from, std::size_t to) {
   THistoryMeans means;
@@ -29,14 +29,14 @@ THistoryMeans MeansOf(const std::vector<const THistoryEntry*>& games, std::size_
 }  // namespace
 
 THistoryStatistics::THistoryStatistics(std::vector<THistoryEntry> games, std::int64_t since)
-    : games_(std::move(games)), shownByLevel_(std::size(kLevels)) {
-  std::vector<std::int64_t> numbers(std::size(kLevels), 0);
-  std::vector<std::vector<const THistoryEntry*>> shown(std::size(kLevels));
-  for (const std::int32_t level : kLevels) levels_.emplace_back().level = level;
+    : games_(std::move(games)), shownByLevel_(kLevelCount) {
+  std::vector<std::int64_t> numbers(kLevelCount, 0);
+  std::vector<std::vector<const THistoryEntry*>> shown(kLevelCount);
+  for (const TLevel& level : kLevels) levels_.emplace_back().level = level.seconds;
   std::int64_t perfectRun = 0;
   for (const THistoryEntry& game : games_) {
     const std::size_t index = LevelIndex(game.level);
-    if (index == std::size(kLevels)) continue;
+    if (index == kLevelCount) continue;
     const std::int64_t number = ++numbers[index];
     if (game.at < since) continue;
     ++shown_;
@@ -55,7 +55,7 @@ THistoryStatistics::THistoryStatistics(std::vector<THistoryEntry> games, std::in
       perfectRun = 0;
     }
   }
-  for (std::size_t index = 0; index < std::size(kLevels); ++index) {
+  for (std::size_t index = 0; index < kLevelCount; ++index) {
     const std::vector<const THistoryEntry*>& games = shown[index];
     const std::size_t count = games.size();
     if (count == 0) continue;
@@ -66,13 +66,14 @@ THistoryStatistics::THistoryStatistics(std::vector<THistoryEntry> games, std::in
 }
 
 std::size_t THistoryStatistics::LevelIndex(std::int32_t level) const {
-  return static_cast<std::size_t>(std::find(std::begin(kLevels), std::end(kLevels), level) - std::begin(kLevels));
+  const auto found = std::find_if(kLevels.begin(), kLevels.end(), [level](const TLevel& each) { return each.seconds == level; });
+  return static_cast<std::size_t>(found - kLevels.begin());
 }
 
 std::vector<TChartPoint> THistoryStatistics::Points(std::int32_t level) const {
   std::vector<TChartPoint> points;
   const std::size_t index = LevelIndex(level);
-  if (index == std::size(kLevels)) return points;
+  if (index == kLevelCount) return points;
   const std::vector<TNumbered>& games = shownByLevel_[index];
   const std::size_t width = (games.size() + kMaxPoints - 1) / kMaxPoints;
   for (std::size_t from = 0; from < games.size(); from += width) {

@@ -58,7 +58,7 @@ struct TChartPoint {
 
 // Made from one player's games, or everyone's, oldest first (THistoryStore::Entries), and
 // the period's first second: the games before it are counted for their numbers only.
-// Levels are 8, 6, 4 in that order, each present even without games.
+// Levels in kLevels order (8, 6, 4 s), each present even without games.
 class THistoryStatistics {
  public:
   static constexpr std::size_t kRecent = 10;
