@@ -307,6 +307,8 @@ TEST_F(HistoryStoreTest, AnOlderFileIsReadUnchangedAndBroughtUpToDateByTheNextGa
     for (const TNameFilter& name : {TNameFilter(), TNameFilter("Anna"), TNameFilter(""), TNameFilter("Nobody")}) {
       SCOPED_TRACE(name.value_or("everyone"));
       EXPECT_EQ(old.Count(name), store_.Count(name));
+      // What the statistics window reads: the games themselves.
+      EXPECT_EQ(old.Entries(name), store_.Entries(name));
       EXPECT_EQ(old.Summaries(name), store_.Summaries(name));
       for (const std::int32_t level : {8, 6, 4}) {
         for (const int maxPoints : {1, 7, 40, 1000}) {
