@@ -25,7 +25,7 @@ namespace {
 // A file that SQLite cannot read as a database: set aside and started afresh when writing.
 class EHistoryDamaged : public EHistoryError {
  public:
-  using EHistoryError::EHistoryError;
+  explicit EHistoryDamaged(const std::string& text) : EHistoryError(text, THistoryFault::Damaged) {}
 };
 
 enum Which {
@@ -120,7 +120,7 @@ const char* const kGamesSchema =
     "CREATE INDEX games_by_name ON games (name, level);";
 
 // The statements that bring a file of schema version `from` to the next; from 0, an
-// empty file, they make the whole of the current schema.
+// empty file, they make the whole of the current schema at once.
 std::string Upgrade(std::int64_t from) {
   if (from == 0) return kGamesSchema + FiguresSchema(false);
   // 1 to 2: the figures, and a player's games of one level found by the index.
@@ -130,6 +130,27 @@ std::string Upgrade(std::int64_t from) {
 bool IsDamage(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A failure that says nothing about the file: a lock, a full disk, a read-only folder
+// or a lack of memory may pass, and the file is left where it is.
+bool IsPassing(int code) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_INTERRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -267,7 +288,9 @@ std::filesystem::path THistoryStore::DefaultFile() {
 void THistoryStore::Fail(int code) {
   const std::string text = ErrorText(db_, code);
   if (IsDamage(code)) throw EHistoryDamaged(text);
-  throw EHistoryError(text);
+  const int primary = code & 0xff;
+  throw EHistoryError(text, primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? THistoryFault::Locked
+                                                                                : THistoryFault::Failed);
 }
 
 void THistoryStore::Close() {
@@ -308,8 +331,10 @@ bool THistoryStore::Open(bool create) {
       // The games and their indexes only: the figures are half the file and made from the
       // games, and a fault in them shows as damage when the game writes its figures.
       if (schema_ != 0 && Text("PRAGMA quick_check(games)") != "ok") throw EHistoryDamaged("the history file is damaged");
-      if (Text("PRAGMA journal_mode") != "wal") Text("PRAGMA journal_mode = WAL");
+      // An upgrade that fails is rolled back before WAL mode is turned on, so that a file
+      // set aside for it is as it was found.
       if (schema_ < kSchemaVersion) BringUpToDate();
+      if (Text("PRAGMA journal_mode") != "wal") Text("PRAGMA journal_mode = WAL");
     } else if (schema_ < kSchemaVersion) {
       // Looking at an older file does not change it (it may be read-only, or still in
       // use by an older game): its figures are counted into tables of this connection's own.
@@ -336,7 +361,8 @@ std::int64_t THistoryStore::CheckShape() {
   const std::int64_t schema = sqlite3_column_int64(shape.Get(), 0);
   const std::int64_t tables = sqlite3_column_int64(shape.Get(), 1);
   if (schema > kSchemaVersion) {
-    throw EHistoryError("the history was written by a newer version of Velnor (schema " + std::to_string(schema) + ")");
+    throw EHistoryError("the history was written by a newer version of Velnor (schema " + std::to_string(schema) + ")",
+                        THistoryFault::Newer);
   }
   // Any other database at this name is not ours to change.
   if (schema < 0 || (schema == 0 && tables != 0)) throw EHistoryDamaged("not a Velnor game history");
@@ -393,7 +419,19 @@ void THistoryStore::BringUpToDate() {
   try {
     std::int64_t schema = CheckShape();
     if (schema < kSchemaVersion) {
-      for (; schema < kSchemaVersion; ++schema) Run(Upgrade(schema));
+      // An empty file gets the whole schema in one step; an older one each step after its own.
+      for (std::int64_t step = schema; step < kSchemaVersion; step = step == 0 ? kSchemaVersion : step + 1) {
+        const int code = sqlite3_exec(db_, Upgrade(step).c_str(), nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK) continue;
+        // A step that cannot be made on this file (a table or an index missing, a row
+        // that breaks a rule) will fail as often as it is tried: the file is set aside
+        // like a damaged one, and a fresh history started.
+        if (!IsPassing(code)) {
+          throw EHistoryDamaged("the history could not be brought up to date from version " + std::to_string(step) +
+                                ": " + sqlite3_errmsg(db_));
+        }
+        Fail(code);
+      }
       Run("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     }
     Run("COMMIT");

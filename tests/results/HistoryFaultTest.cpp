@@ -225,8 +225,18 @@ TEST_F(HistoryFaultTest, ADamagedFileIsSetAsideUntouchedAndAFreshHistoryStarted)
     const char* what;
     std::function<void(const std::filesystem::path&)> make;
   };
+  // An older history that its next step cannot be made on: here its index by name is
+  // missing, which the step from version 1 drops and makes again.
+  const auto cannotBeUpgraded = [](const std::filesystem::path& file) {
+    Exec(file, "CREATE TABLE games (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL, level INTEGER NOT NULL,"
+               " score INTEGER NOT NULL, seconds INTEGER NOT NULL, name TEXT);"
+               "CREATE INDEX games_by_level ON games (level);"
+               "INSERT INTO games VALUES (NULL, '2026-12-01T10:00:00Z', 8, 3, 20, 'Old');"
+               "PRAGMA user_version = 1;");
+  };
   const Case cases[] = {
       {"text, not a database", [](const std::filesystem::path& file) { WriteBytes(file, std::string(5000, 'z')); }},
+      {"an older history that cannot be brought up to date", cannotBeUpgraded},
       {"another program's database", [](const std::filesystem::path& file) { Exec(file, "CREATE TABLE notes (t);"); }},
       {"damaged pages", realButDamaged},
       {"damaged figures", damagedFigures},
@@ -248,6 +258,25 @@ TEST_F(HistoryFaultTest, ADamagedFileIsSetAsideUntouchedAndAFreshHistoryStarted)
     EXPECT_EQ(aside.filename(), "history.sqlite.corrupt-20261215T080001Z");
     EXPECT_EQ(ReadBytes(aside), damaged);
     EXPECT_EQ(StoredGames(), 2);
+  }
+}
+
+// SQLite takes a file of no bytes for an empty database: it is an empty history, made
+// into one once, by the first game, and read as empty before that.
+TEST_F(HistoryFaultTest, AnEmptyFileIsAnEmptyHistory) {
+  std::filesystem::create_directories(history_.parent_path());
+  WriteBytes(history_, "");
+  EXPECT_EQ(StoredGames(), 0);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    PlayedGames games(record_, history_);
+    games.Play(6, "Vera");
+    games.Play(3, "");
+    EXPECT_TRUE(games.troubles.empty()) << games.troubles[0].detail;
+  }
+  EXPECT_EQ(StoredGames(), 4);
+  for (const auto& entry : std::filesystem::directory_iterator(history_.parent_path())) {
+    EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
   }
 }
 
