@@ -5,6 +5,7 @@
 
 #include "windows/DialogOwner.h"
 #include "windows/FormStyle.h"
+#include "windows/Language.h"
 
 namespace velnor {
 
@@ -16,6 +17,7 @@ TCentredDialog::TCentredDialog(const QString& caption, QSize clientSize, Qt::Win
 }
 
 void TCentredDialog::showEvent(QShowEvent* event) {
+  InstallQtTranslation();  // a text field's context menu is Qt's
   QDialog::showEvent(event);
   PlaceOverOwner(*this);
 }

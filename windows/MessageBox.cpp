@@ -9,12 +9,14 @@
 #include <QScreen>
 
 #include "windows/FormStyle.h"
+#include "windows/Language.h"
 
 namespace velnor {
 
 TMessageBox::TMessageBox(QMessageBox::Icon icon, const QString& text, TLongLines longLines, QWidget* parent)
     : QMessageBox(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  InstallQtTranslation();  // the buttons' and the context menu's texts are Qt's
   setIcon(icon);
   setWindowTitle(QCoreApplication::applicationName());
   setTextFormat(Qt::PlainText);

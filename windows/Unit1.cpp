@@ -523,6 +523,7 @@ void TfrmMain::HistoryItemClick() {
 }
 
 void TfrmMain::StatisticsItemClick() {
+  InstallQtTranslation();  // the file dialog and the fields' context menus are Qt's
   IStatisticsModule* module = statistics_.Module();
   if (!module) {
     TMessageBox::ShowMessage(tr("Окно статистики не открывается: %1").arg(statistics_.Error()));
