@@ -17,7 +17,7 @@ class THelpBox : public TCentredDialog {
   static constexpr int kWidth = 540;
 
   // resultsFile: where the results file is, as the player should look for it.
-  explicit THelpBox(const QString& resultsFile);
+  THelpBox(const QString& resultsFile, QWidget* parent);
 
   // The window's text as rich text, in the application's language.
   static QString HelpText(const QString& resultsFile);

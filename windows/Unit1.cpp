@@ -18,6 +18,7 @@
 #include <exception>
 
 #include "windows/AccessibleFactory.h"
+#include "windows/DialogOwner.h"
 #include "windows/EnterPressesButton.h"
 #include "windows/FormStyle.h"
 #include "windows/HelpBox.h"
@@ -89,6 +90,7 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random)
       drag_(board_),
       keys_(board_) {
   setObjectName(QStringLiteral("frmMain"));
+  SetMainWindow(this);
   InstallAccessibleFactory();
   setWindowTitle(QStringLiteral("Velnor"));
   CreateMenu();
@@ -472,7 +474,7 @@ void TfrmMain::N9Click() {
 void TfrmMain::HowToPlayClick() {
   if (!HelpBox_) {
     const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
-    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile));
+    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile), this);
   }
   HelpBox_->exec();
 }
@@ -522,6 +524,7 @@ void TfrmMain::HistoryItemClick() {
 }
 
 void TfrmMain::StatisticsItemClick() {
+  InstallQtTranslation();  // the file dialog and the fields' context menus are Qt's
   IStatisticsModule* module = statistics_.Module();
   if (!module) {
     TMessageBox::ShowMessage(tr("Окно статистики не открывается: %1").arg(statistics_.Error()));

@@ -34,7 +34,8 @@ qint64 Msecs(const std::string& playedAt) {
 }  // namespace
 
 TStatisticsWindow::TStatisticsWindow(const QString& historyFile, QWidget* parent)
-    : QDialog(parent), store_(historyFile.toStdString(), clock_) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      store_(historyFile.toStdString(), clock_) {
   setObjectName(QStringLiteral("Statistics"));
   setWindowTitle(tr("Статистика"));
   setModal(true);
