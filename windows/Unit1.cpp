@@ -474,7 +474,8 @@ void TfrmMain::N9Click() {
 void TfrmMain::HowToPlayClick() {
   if (!HelpBox_) {
     const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
-    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile), this);
+    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile), QDir::toNativeSeparators(HistoryFile()),
+                                          this);
   }
   HelpBox_->exec();
 }
