@@ -27,7 +27,8 @@ QString KeyRow(const QString& key, const QString& action) {
 
 }  // namespace
 
-THelpBox::THelpBox(const QString& resultsFile, const QString& historyFile) : TCentredDialog(tr("Как играть"), QSize(kWidth, 0), Qt::WindowCloseButtonHint) {
+THelpBox::THelpBox(const QString& resultsFile, const QString& historyFile, QWidget* parent)
+    : TCentredDialog(tr("Как играть"), QSize(kWidth, 0), Qt::WindowCloseButtonHint, parent) {
   setObjectName(QStringLiteral("HelpBox"));
 
   auto* text = new QLabel(this);

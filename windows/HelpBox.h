@@ -18,7 +18,7 @@ class THelpBox : public TCentredDialog {
 
   // resultsFile, historyFile: where the results file and the game history are, as the
   // player should look for them.
-  THelpBox(const QString& resultsFile, const QString& historyFile);
+  THelpBox(const QString& resultsFile, const QString& historyFile, QWidget* parent);
 
   // The window's text as rich text, in the application's language.
   static QString HelpText(const QString& resultsFile, const QString& historyFile);

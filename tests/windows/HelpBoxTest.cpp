@@ -144,7 +144,7 @@ void HelpBoxTest::closesWithOkEnterOrCloseBox() {
   TWindows w;
   bool openAfterEscape = false, centred = false, fixedSize = false, closeBox = false;
   TModalScript script({[&](QWidget* modal) {
-    centred = (modal->frameGeometry().center() - modal->screen()->availableGeometry().center()).manhattanLength() <= 2;
+    centred = OpensOverMainWindow(modal);
     fixedSize = modal->minimumSize() == modal->maximumSize();
     closeBox = modal->windowFlags() & Qt::WindowCloseButtonHint;
     QTest::keyClick(modal, Qt::Key_Escape);  // like About, only its own controls close it

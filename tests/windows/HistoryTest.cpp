@@ -92,6 +92,7 @@ void WithStatistics(TWindows& w, const std::function<void(QDialog*)>& check) {
     auto* window = qobject_cast<QDialog*>(modal);
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("Statistics"));
+    QVERIFY(OpensOverMainWindow(window));
     seen = true;
     check(window);
     window->reject();

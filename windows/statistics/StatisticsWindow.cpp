@@ -52,7 +52,8 @@ class TLocalDays {
 }  // namespace
 
 TStatisticsWindow::TStatisticsWindow(const QString& historyFile, QWidget* parent)
-    : QDialog(parent), store_(historyFile.toStdString(), clock_) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      store_(historyFile.toStdString(), clock_) {
   setObjectName(QStringLiteral("Statistics"));
   setWindowTitle(tr("Статистика"));
   setModal(true);
