@@ -485,12 +485,32 @@ void TfrmMain::LanguageEnglishClick() { ChooseLanguage(TLanguage::English); }
 
 void TfrmMain::ChooseLanguage(std::optional<TLanguage> language) {
   const TLanguage before = GameLanguage();
-  SetChosenLanguage(language);
+  const std::optional<TLanguage> chosenBefore = ChosenLanguage();
+  if (!Kept(SetChosenLanguage(language))) {
+    // A choice that is not kept changes nothing, this run or the next: the menu goes on
+    // marking the language the next start will speak.
+    const char* marked = !chosenBefore                       ? "LanguageSystem"
+                         : *chosenBefore == TLanguage::English ? "LanguageEnglish"
+                                                              : "LanguageRussian";
+    if (auto* item = findChild<QAction*>(QLatin1String(marked))) item->setChecked(true);
+    return;
+  }
   // The windows, the menus and the texts already shown keep the language they were
   // made in until the next start; saying so beats a half-translated window.
   if (GameLanguage() != before) {
     TMessageBox::ShowMessage(tr("Игра заговорит на выбранном языке при следующем запуске."));
   }
+}
+
+bool TfrmMain::Kept(bool kept) {
+  if (!kept && !unkeptSaid_) {
+    unkeptSaid_ = true;
+    //: %1 is the settings file's full name.
+    TMessageBox::ShowMessage(tr("Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до "
+                                "следующего запуска.")
+                                 .arg(QDir::toNativeSeparators(TSettings::FileName())));
+  }
+  return kept;
 }
 
 QString TfrmMain::HistoryFile() {
@@ -517,8 +537,9 @@ void TfrmMain::HistoryTrouble(const THistoryTrouble& trouble) {
 
 void TfrmMain::HistoryItemClick() {
   const bool enabled = HistoryItem_->isChecked();
-  TSettings::SetHistoryEnabled(enabled);
+  // On for this run all the same: the games are kept, only the switch is not.
   SetHistoryEnabled(enabled);
+  Kept(TSettings::SetHistoryEnabled(enabled));
 }
 
 void TfrmMain::StatisticsItemClick() {
@@ -533,7 +554,7 @@ void TfrmMain::StatisticsItemClick() {
 
 void TfrmMain::ColourMarksClick(bool on) {
   for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
-  TSettings::SetColourMarks(on);
+  Kept(TSettings::SetColourMarks(on));
 }
 
 }  // namespace velnor

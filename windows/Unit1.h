@@ -152,6 +152,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void CreateLanguageMenu(QMenu* settings);
   // Keeps the player's choice (none: as the system) for the next start.
   void ChooseLanguage(std::optional<TLanguage> language);
+  // After a choice was handed to the settings: when it could not be kept, says so, once
+  // per run, and returns false.
+  bool Kept(bool kept);
   QPushButton* CreateButton(const char* name, const QString& caption, const QRect& geometry, void (TfrmMain::*handler)());
   QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
   QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)());
@@ -191,6 +194,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QTimer* Timer2_ = nullptr;
   QAction* colourMarks_ = nullptr;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
+  bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show
 
   TAboutBox* AboutBox_ = nullptr;
