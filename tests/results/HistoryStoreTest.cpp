@@ -70,6 +70,7 @@ TEST_F(HistoryStoreTest, TheFirstGameCreatesFolderAndFileWithTheVersionedSchemaI
   store_.Add(8, 6, 31, "Anna");
   ASSERT_TRUE(std::filesystem::is_regular_file(file_));
   EXPECT_EQ(Query(file_, "PRAGMA user_version"), std::to_string(THistoryStore::kSchemaVersion));
+  EXPECT_EQ(Query(file_, "PRAGMA application_id"), std::to_string(THistoryStore::kApplicationId));
   EXPECT_EQ(Query(file_, "PRAGMA journal_mode"), "wal");
   EXPECT_EQ(Query(file_, "SELECT group_concat(name, ',') FROM pragma_table_info('games')"),
             "id,played_at,level,score,seconds,name");
@@ -292,14 +293,36 @@ TEST_F(HistoryStoreTest, AnOlderFileIsReadUnchangedAndBroughtUpToDateByTheNextGa
   EXPECT_EQ(store_.Count(std::nullopt), 300);
   EXPECT_EQ(test::ReadBytes(older), olderBytes);
   EXPECT_EQ(Query(older, "PRAGMA user_version"), "1");
+  EXPECT_EQ(Query(older, "PRAGMA application_id"), "0");
 
   const THistoryGame next{"2026-03-01T08:00:00Z", 4, 6, 3, "Anna"};
   old.AddAll({next});
   store_.AddAll({next});
   EXPECT_EQ(Query(older, "PRAGMA user_version"), std::to_string(THistoryStore::kSchemaVersion));
+  EXPECT_EQ(Query(older, "PRAGMA application_id"), std::to_string(THistoryStore::kApplicationId));
   EXPECT_EQ(AllGames(old), AllGames(store_));
   expectSameFigures();
   EXPECT_EQ(store_.Summaries("Anna")[2].bestSeconds, 3);
+}
+
+// A file of the current version written before files were marked is read as it is and
+// marked by the next game, which it keeps with the games before it.
+TEST_F(HistoryStoreTest, AnUnmarkedFileOfTheCurrentVersionIsReadAndMarkedByTheNextGame) {
+  {
+    THistoryStore first(file_, clock_);
+    first.Add(8, 6, 31, "Anna");
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "PRAGMA application_id = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  THistoryStore again(file_, clock_);
+  EXPECT_EQ(again.Count(std::nullopt), 1);
+  EXPECT_EQ(Query(file_, "PRAGMA application_id"), "0");
+  again.Add(6, 2, 10, std::nullopt);
+  EXPECT_EQ(Query(file_, "PRAGMA application_id"), std::to_string(THistoryStore::kApplicationId));
+  EXPECT_EQ(again.Count(std::nullopt), 2);
+  EXPECT_FALSE(again.SetAside());
 }
 
 TEST_F(HistoryStoreTest, CsvQuotesAsRfc4180KeepsTypedFormulasTextAndEndsLinesWithCrLf) {
