@@ -55,6 +55,14 @@ void Exec(const std::filesystem::path& file, const std::string& sql) {
   sqlite3_close(db);
 }
 
+// Makes the history file a database of these statements, in a folder made for it.
+std::function<void(const std::filesystem::path&)> Database(std::string sql) {
+  return [sql = std::move(sql)](const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    Exec(file, sql);
+  };
+}
+
 // A whole game through TGame with the real results file and a recorder on the history file.
 class PlayedGames {
  public:
@@ -139,30 +147,15 @@ TEST_F(HistoryFaultTest, AHistoryThatCannotBeWrittenIsReportedOnceAndCostsNothin
   };
   const Case cases[] = {
       {"newer schema",
-       [](const std::filesystem::path& file) {
-         std::filesystem::create_directories(file.parent_path());
-         Exec(file, "CREATE TABLE games (x); PRAGMA user_version = 99; PRAGMA application_id = " +
-                        std::to_string(THistoryStore::kApplicationId));
-       },
+       Database("CREATE TABLE games (x); PRAGMA user_version = 99; PRAGMA application_id = " +
+                std::to_string(THistoryStore::kApplicationId)),
        "newer version"},
       // A sound database of another program is neither damaged nor newer: left as it is.
-      {"another program's database",
-       [](const std::filesystem::path& file) {
-         std::filesystem::create_directories(file.parent_path());
-         Exec(file, "CREATE TABLE notes (t); INSERT INTO notes VALUES ('keep');");
-       },
+      {"another program's database", Database("CREATE TABLE notes (t); INSERT INTO notes VALUES ('keep');"),
        "is not a Velnor history"},
-      {"another program's database at version 7",
-       [](const std::filesystem::path& file) {
-         std::filesystem::create_directories(file.parent_path());
-         Exec(file, "CREATE TABLE games (x); PRAGMA user_version = 7;");
-       },
+      {"another program's database at version 7", Database("CREATE TABLE games (x); PRAGMA user_version = 7;"),
        "is not a Velnor history"},
-      {"another program's mark",
-       [](const std::filesystem::path& file) {
-         std::filesystem::create_directories(file.parent_path());
-         Exec(file, "PRAGMA application_id = 1234; PRAGMA user_version = 2;");
-       },
+      {"another program's mark", Database("PRAGMA application_id = 1234; PRAGMA user_version = 2;"),
        "is not a Velnor history"},
       {"folder is a file",
        [](const std::filesystem::path& file) { WriteBytes(file.parent_path(), "not a folder"); },
