@@ -2,6 +2,7 @@
 #include "results/HistoryStore.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sqlite3.h>
@@ -273,16 +274,19 @@ THistoryStore::THistoryStore(std::filesystem::path file, IClock& clock) : file_(
 THistoryStore::~THistoryStore() { Close(); }
 
 std::filesystem::path THistoryStore::DefaultFile() {
-  std::filesystem::path folder;
+  // A relative XDG_DATA_HOME or HOME is invalid and ignored, as the base directory rules
+  // say: the history never lands in whatever folder the game was started from.
   const char* data = std::getenv("XDG_DATA_HOME");
-  // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
-  if (data && *data == '/') {
-    folder = data;
+  if (data && *data == '/') return std::filesystem::path(data) / "velnor" / "history.sqlite";
+  std::string home;
+  if (const char* fromEnvironment = std::getenv("HOME"); fromEnvironment && *fromEnvironment == '/') {
+    home = fromEnvironment;
+  } else if (const passwd* account = ::getpwuid(::geteuid()); account && account->pw_dir && *account->pw_dir == '/') {
+    home = account->pw_dir;
   } else {
-    const char* home = std::getenv("HOME");
-    folder = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
+    return {};
   }
-  return folder / "velnor" / "history.sqlite";
+  return std::filesystem::path(home) / ".local" / "share" / "velnor" / "history.sqlite";
 }
 
 void THistoryStore::Fail(int code) {
@@ -307,6 +311,7 @@ bool THistoryStore::Open(bool create) {
   // A store that has read an older file as it was brings it up to date before writing.
   if (db_ && (!create || (schema_ == kSchemaVersion && marked_))) return true;
   Close();
+  if (!file_.is_absolute()) throw EHistoryError("no folder for the history: neither XDG_DATA_HOME nor the home folder is known");
   std::error_code error;
   if (!create && !std::filesystem::exists(file_, error)) return false;
   if (create) {

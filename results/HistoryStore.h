@@ -76,7 +76,10 @@ class THistoryStore {
   THistoryStore& operator=(const THistoryStore&) = delete;
   ~THistoryStore();
 
-  // $XDG_DATA_HOME/velnor/history.sqlite, or ~/.local/share/velnor/ without it.
+  // The one place the game keeps its history: $XDG_DATA_HOME/velnor/history.sqlite, or
+  // ~/.local/share/velnor/ without it. A relative XDG_DATA_HOME or HOME counts as unset
+  // (HOME then comes from the user database); empty when no absolute folder is known, and
+  // a store on an empty or relative file fails every operation.
   static std::filesystem::path DefaultFile();
 
   const std::filesystem::path& File() const { return file_; }

@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -513,14 +512,10 @@ bool TfrmMain::Kept(bool kept) {
   return kept;
 }
 
-QString TfrmMain::HistoryFile() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/velnor/history.sqlite");
-}
-
 void TfrmMain::SetHistoryEnabled(bool enabled) {
   HistoryItem_->setChecked(enabled);
   if (enabled && !history_) {
-    history_ = std::make_unique<THistoryRecorder>(HistoryFile().toStdString(), clock_,
+    history_ = std::make_unique<THistoryRecorder>(THistoryStore::DefaultFile(), clock_,
                                                   [this](const THistoryTrouble& trouble) { HistoryTrouble(trouble); });
   }
   game_.SetHistory(enabled ? history_.get() : nullptr);
@@ -548,7 +543,7 @@ void TfrmMain::StatisticsItemClick() {
     TMessageBox::ShowMessage(tr("Окно статистики не открывается: %1").arg(statistics_.Error()));
     return;
   }
-  const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(HistoryFile(), this));
+  const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(QString::fromStdString(THistoryStore::DefaultFile().string()), this));
   window->exec();
 }
 

@@ -134,10 +134,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // hides the pairs' marks on both strips and keeps the choice for the next run.
   void ColourMarksClick(bool on);
 
- public:
-  // $XDG_DATA_HOME/velnor/history.sqlite, as the standard paths give it.
-  static QString HistoryFile();
-
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;

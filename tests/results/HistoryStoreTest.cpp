@@ -2,6 +2,7 @@
 #include "results/HistoryStore.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sqlite3.h>
 
 #include <random>
@@ -380,34 +381,50 @@ TEST_F(HistoryStoreTest, CsvQuotesAsRfc4180KeepsTypedFormulasTextAndEndsLinesWit
 }
 
 TEST(HistoryDefaultFileTest, FollowsXdgDataHomeAndFallsBackToTheHomeFolder) {
+  const passwd* account = ::getpwuid(::geteuid());
+  ASSERT_TRUE(account && account->pw_dir);
+  const std::filesystem::path fromAccount = std::filesystem::path(account->pw_dir) / ".local/share/velnor/history.sqlite";
   struct Case {
     const char* dataHome;
+    const char* home;
     std::filesystem::path file;
   };
   const Case cases[] = {
-      {"/tmp/xdg", "/tmp/xdg/velnor/history.sqlite"},
-      {nullptr, "/home/vera/.local/share/velnor/history.sqlite"},
-      {"", "/home/vera/.local/share/velnor/history.sqlite"},
-      {"relative/data", "/home/vera/.local/share/velnor/history.sqlite"},
+      {"/tmp/xdg", "/home/vera", "/tmp/xdg/velnor/history.sqlite"},
+      {nullptr, "/home/vera", "/home/vera/.local/share/velnor/history.sqlite"},
+      {"", "/home/vera", "/home/vera/.local/share/velnor/history.sqlite"},
+      // Relative folders are ignored, never taken from the working folder.
+      {"relative/data", "/home/vera", "/home/vera/.local/share/velnor/history.sqlite"},
+      {"relative/data", "relative-home", fromAccount},
+      {nullptr, nullptr, fromAccount},
   };
-  const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
   const char* oldData = std::getenv("XDG_DATA_HOME");
   const std::string savedData = oldData ? oldData : "";
-  ::setenv("HOME", "/home/vera", 1);
-  for (const Case& c : cases) {
-    if (c.dataHome) {
-      ::setenv("XDG_DATA_HOME", c.dataHome, 1);
+  const auto set = [](const char* name, const char* value) {
+    if (value) {
+      ::setenv(name, value, 1);
     } else {
-      ::unsetenv("XDG_DATA_HOME");
+      ::unsetenv(name);
     }
-    EXPECT_EQ(THistoryStore::DefaultFile(), c.file) << (c.dataHome ? c.dataHome : "(unset)");
+  };
+  for (const Case& c : cases) {
+    set("XDG_DATA_HOME", c.dataHome);
+    set("HOME", c.home);
+    EXPECT_EQ(THistoryStore::DefaultFile(), c.file) << (c.dataHome ? c.dataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
   }
-  ::setenv("HOME", oldHome.c_str(), 1);
-  if (oldData) {
-    ::setenv("XDG_DATA_HOME", savedData.c_str(), 1);
-  } else {
-    ::unsetenv("XDG_DATA_HOME");
-  }
+  set("HOME", oldHome ? savedHome.c_str() : nullptr);
+  set("XDG_DATA_HOME", oldData ? savedData.c_str() : nullptr);
+}
+
+// A relative file would be taken from whatever folder the game was started in.
+TEST(HistoryDefaultFileTest, AStoreOnARelativeFileReadsAndWritesNothing) {
+  TFixedClock clock;
+  THistoryStore store("velnor/history.sqlite", clock);
+  EXPECT_THROW(store.Add(8, 6, 20, std::nullopt), EHistoryError);
+  EXPECT_THROW(store.Count(std::nullopt), EHistoryError);
+  EXPECT_FALSE(std::filesystem::exists("velnor"));
 }
 
 }  // namespace
