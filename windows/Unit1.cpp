@@ -510,7 +510,7 @@ void TfrmMain::N9Click() {
 void TfrmMain::HowToPlayClick() {
   if (!HelpBox_) {
     const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
-    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile), QDir::toNativeSeparators(HistoryFile()),
+    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile), QDir::toNativeSeparators(QFile::decodeName(THistoryStore::DefaultFile().c_str())),
                                           this);
   }
   HelpBox_->exec();

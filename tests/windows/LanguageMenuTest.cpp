@@ -198,7 +198,8 @@ void LanguageMenuTest::aChoiceThatCannotBeKeptIsSaidOnceAndPromisesNothing() {
     QCOMPARE(script.Answered(), 0);
     QCOMPARE(group->checkedAction()->objectName(), QStringLiteral("LanguageSystem"));
     // The switches act for this run all the same.
-    QVERIFY(Child<QAction>(w.frmMain, "HistoryItem")->isChecked());
+    QVERIFY(Child<QAction>(w.frmMain, "ColourMarks")->isChecked());
+    QVERIFY(!Child<QAction>(w.frmMain, "HistoryItem")->isChecked());
   }
   QVERIFY(QFile::remove(folder));
 }

@@ -168,8 +168,8 @@ void SettingsTest::onlyARegularFileIsRead() {
     QFAIL("reading the settings waited on a pipe");
   }
   QCOMPARE(read.get(), std::make_pair(false, QString()));
-  QVERIFY(!TSettings::SetHistoryEnabled(true));
-  QVERIFY(!TSettings::HistoryEnabled());
+  QVERIFY(!TSettings::SetHistoryEnabled(false));
+  QVERIFY(TSettings::HistoryEnabled());  // its default
   struct stat info {};
   QCOMPARE(::lstat(name.constData(), &info), 0);
   QVERIFY(pipe ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode));
@@ -184,10 +184,11 @@ void SettingsTest::aFileThatCannotBeWrittenKeepsNothingAndSaysSo() {
     QFile blocker(folder);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
   }
-  QVERIFY(!TSettings::SetHistoryEnabled(true));
+  QVERIFY(!TSettings::SetHistoryEnabled(false));
   QVERIFY(!TSettings::SetColourMarks(true));
   QVERIFY(!TSettings::SetLanguage(QStringLiteral("en")));
-  QVERIFY(!TSettings::HistoryEnabled());
+  QVERIFY(TSettings::HistoryEnabled());  // its default
+  QVERIFY(!TSettings::ColourMarks());
   QCOMPARE(TSettings::Language(), QString());
   QVERIFY(QFile::remove(folder));
 
