@@ -49,9 +49,11 @@ class HistoryTest : public QObject {
   void aDarkPaletteGivesDarkCharts();
   void noAxisLabelIsCutShort_data();
   void noAxisLabelIsCutShort();
+  void aRelativeDataHomeIsIgnored();
 
  private:
-  QString DataFolder() const { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/velnor"; }
+  // Where the game keeps its history: $XDG_DATA_HOME/velnor.
+  QString DataFolder() const { return home_.path() + "/data/velnor"; }
   QTemporaryDir home_;
 };
 
@@ -447,6 +449,25 @@ void HistoryTest::noAxisLabelIsCutShort() {
     QVERIFY2(labels >= 7, qPrintable(QString::number(labels)));
   });
   QApplication::setFont(before);
+}
+
+// XDG_DATA_HOME=relative-data is no folder by the base directory rules: the history goes
+// to the home folder's, never into the folder the game was started from, and the
+// statistics window reads it there.
+void HistoryTest::aRelativeDataHomeIsIgnored() {
+  QSettings().setValue(QStringLiteral("history/enabled"), true);
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", "relative-data");
+  {
+    TWindows w;  // in a working folder of its own
+    PlayAndCheck(w, false, QString(), {}, 1);
+    WithStatistics(w, [](QDialog* window) {
+      QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 1.")), qPrintable(Records(window)));
+    });
+    QVERIFY(!QFileInfo::exists(QStringLiteral("relative-data")));
+  }
+  qputenv("XDG_DATA_HOME", dataHome);
+  QVERIFY(QFileInfo::exists(home_.filePath(QStringLiteral(".local/share/velnor/history.sqlite"))));
 }
 
 namespace {
