@@ -31,6 +31,16 @@
         <source>%1, место %2 из %3</source>
         <translation>%1, place %2 of %3</translation>
     </message>
+    <message>
+        <source>на месте</source>
+        <extracomment>A piece&apos;s description after a check, with Настройки → Показывать ошибки on: it is in its place.</extracomment>
+        <translation>in place</translation>
+    </message>
+    <message>
+        <source>не на месте</source>
+        <extracomment>A piece&apos;s description after a check, with Настройки → Показывать ошибки on: it is not in its place.</extracomment>
+        <translation>out of place</translation>
+    </message>
 </context>
 <context>
     <name>TStripAccessible</name>
@@ -378,6 +388,11 @@
     <message>
         <source>Окно статистики не открывается: %1</source>
         <translation>The statistics window cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>Показывать ошибки</source>
+        <extracomment>Settings menu: after a check, mark each piece as in place or not.</extracomment>
+        <translation>Show mistakes</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,8 @@ struct TBoolKey {
 
 constexpr TBoolKey kHistoryEnabled{"history/enabled", false};
 constexpr TBoolKey kColourMarks{"view/colourMarks", false};
+constexpr TBoolKey kShowMistakes{"view/showMistakes", false};
+constexpr TBoolKey kSwapOnDrop{"play/swapOnDrop", false};
 constexpr char kLanguage[] = "language";
 
 // QVariant takes any text but "", "0" and "false" for true; only what QSettings itself
@@ -39,6 +41,14 @@ void TSettings::SetHistoryEnabled(bool on) { WriteBool(kHistoryEnabled, on); }
 bool TSettings::ColourMarks() { return ReadBool(kColourMarks); }
 
 void TSettings::SetColourMarks(bool on) { WriteBool(kColourMarks, on); }
+
+bool TSettings::ShowMistakes() { return ReadBool(kShowMistakes); }
+
+void TSettings::SetShowMistakes(bool on) { WriteBool(kShowMistakes, on); }
+
+bool TSettings::SwapOnDrop() { return ReadBool(kSwapOnDrop); }
+
+void TSettings::SetSwapOnDrop(bool on) { WriteBool(kSwapOnDrop, on); }
 
 QString TSettings::Language() {
   const QString code = QSettings().value(QLatin1String(kLanguage)).toString();

@@ -11,6 +11,8 @@ namespace velnor {
 //   key               type    default  what
 //   history/enabled   bool    false    keep a history of every game checked
 //   view/colourMarks  bool    false    a mark on each pair of figures, beside its colour
+//   view/showMistakes bool    false    after a check, a tick or a cross on each piece
+//   play/swapOnDrop   bool    false    a piece dropped on another trades places with it
 //   language          string  ""       "ru" or "en"; empty (or absent) follows the system
 //
 // A value of the wrong type (a bool that is neither true nor false, say) reads as the
@@ -23,6 +25,12 @@ class TSettings {
 
   static bool ColourMarks();
   static void SetColourMarks(bool on);
+
+  static bool ShowMistakes();
+  static void SetShowMistakes(bool on);
+
+  static bool SwapOnDrop();
+  static void SetSwapOnDrop(bool on);
 
   // "ru", "en", or empty for the system's language; any other stored value reads as empty.
   static QString Language();

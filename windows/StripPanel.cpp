@@ -38,6 +38,34 @@ void TStripPanel::SetColourMarks(bool on) {
   update();
 }
 
+void TStripPanel::SetVerdicts(const std::array<bool, kPairs>& inPlace) {
+  verdicts_ = inPlace;
+  if (!showMistakes_) return;
+  update();
+  TStripAccessible::NotifyVerdicts(this);
+}
+
+void TStripPanel::ClearVerdicts() {
+  if (!verdicts_) return;
+  verdicts_.reset();
+  if (!showMistakes_) return;
+  update();
+  TStripAccessible::NotifyVerdicts(this);
+}
+
+void TStripPanel::SetShowMistakes(bool on) {
+  if (showMistakes_ == on) return;
+  showMistakes_ = on;
+  if (!verdicts_) return;
+  update();
+  TStripAccessible::NotifyVerdicts(this);
+}
+
+std::optional<bool> TStripPanel::ShownVerdict(int pair) const {
+  if (!showMistakes_ || !verdicts_ || pair < 0 || pair >= kPairs) return std::nullopt;
+  return (*verdicts_)[static_cast<std::size_t>(pair)];
+}
+
 void TStripPanel::paintEvent(QPaintEvent* event) {
   TBevelPanel::paintEvent(event);
   QPainter painter(this);
@@ -86,6 +114,10 @@ void TStripPanel::PaintFigure(QPainter& painter, int pair, int rise) const {
     const QPointF centre(figure.Left + outline.bounds.left + outline.bounds.width / 2.0,
                          top + outline.bounds.top + outline.bounds.height / 2.0);
     DrawPairMark(painter, pair, centre, fill);
+  }
+  if (const std::optional<bool> inPlace = ShownVerdict(pair)) {
+    // In the box's top right corner, clear of the dice marks in the middle.
+    DrawVerdictMark(painter, *inPlace, QPointF(figure.Left + kFigureWidth - 9, top + 9));
   }
 }
 

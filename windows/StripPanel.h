@@ -3,6 +3,8 @@
 
 #include <QPoint>
 #include <QRect>
+#include <array>
+#include <optional>
 
 #include "game/Board.h"
 #include "windows/BevelPanel.h"
@@ -31,7 +33,7 @@ inline QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); 
 // inside a solid frame kFrame pixels thick in the palette's highlight colour.
 //
 // Screen readers see the strip as a list of its figures (TStripAccessible), told of
-// every change of order and of the selection.
+// every change of order, of the selection and of the verdicts shown.
 class TStripPanel : public TBevelPanel {
   Q_OBJECT
 
@@ -55,6 +57,15 @@ class TStripPanel : public TBevelPanel {
   bool HeldMarkShown() const;
   // The colour-blind aid: each figure carries its pair's dice mark. Off at first.
   void SetColourMarks(bool on);
+
+  // The verdicts of a check, one per pair (true: in place), kept until ClearVerdicts.
+  // While ShowMistakes is on they are drawn on the pieces (DrawVerdictMark) and given
+  // to screen readers as each piece's description.
+  void SetVerdicts(const std::array<bool, kPairs>& inPlace);
+  void ClearVerdicts();
+  void SetShowMistakes(bool on);
+  // The verdict shown on pair's piece, if any.
+  std::optional<bool> ShownVerdict(int pair) const;
 
  signals:
   // otherButtonsDown: a button was already down before this press.
@@ -90,6 +101,8 @@ class TStripPanel : public TBevelPanel {
   bool keyHeld_ = false;
   bool byKey_ = false;
   bool colourMarks_ = false;
+  bool showMistakes_ = false;
+  std::optional<std::array<bool, kPairs>> verdicts_;
 };
 
 }  // namespace velnor

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 #include "windows/Settings.h"
 
@@ -40,7 +41,7 @@ void SettingsTest::boolsTakeOnlyWhatIsWritten_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QVariant>("stored");  // an invalid QVariant: the key is absent
   QTest::addColumn<bool>("read");
-  for (const char* key : {"history/enabled", "view/colourMarks"}) {
+  for (const char* key : {"history/enabled", "view/colourMarks", "view/showMistakes", "play/swapOnDrop"}) {
     const QString k = QLatin1String(key);
     QTest::addRow("%s absent", key) << k << QVariant() << false;
     QTest::addRow("%s true", key) << k << QVariant(QStringLiteral("true")) << true;
@@ -58,18 +59,28 @@ void SettingsTest::boolsTakeOnlyWhatIsWritten() {
   QFETCH(QVariant, stored);
   QFETCH(bool, read);
   if (stored.isValid()) QSettings().setValue(key, stored);
-  const bool value = key == QLatin1String("history/enabled") ? TSettings::HistoryEnabled() : TSettings::ColourMarks();
-  QCOMPARE(value, read);
+  const std::map<QString, bool (*)()> readers{{QStringLiteral("history/enabled"), &TSettings::HistoryEnabled},
+                                              {QStringLiteral("view/colourMarks"), &TSettings::ColourMarks},
+                                              {QStringLiteral("view/showMistakes"), &TSettings::ShowMistakes},
+                                              {QStringLiteral("play/swapOnDrop"), &TSettings::SwapOnDrop}};
+  QCOMPARE(readers.at(key)(), read);
 }
 
 void SettingsTest::boolsAreKept() {
   TSettings::SetHistoryEnabled(true);
   TSettings::SetColourMarks(true);
+  TSettings::SetShowMistakes(true);
+  TSettings::SetSwapOnDrop(true);
   QVERIFY(TSettings::HistoryEnabled());
   QVERIFY(TSettings::ColourMarks());
+  QVERIFY(TSettings::ShowMistakes());
+  QVERIFY(TSettings::SwapOnDrop());
   TSettings::SetColourMarks(false);
+  TSettings::SetSwapOnDrop(false);
   QVERIFY(TSettings::HistoryEnabled());
   QVERIFY(!TSettings::ColourMarks());
+  QVERIFY(TSettings::ShowMistakes());
+  QVERIFY(!TSettings::SwapOnDrop());
 }
 
 void SettingsTest::languageTakesOnlyKnownCodes_data() {
