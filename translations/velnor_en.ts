@@ -394,5 +394,10 @@
         <extracomment>Settings menu: after a check, mark each piece as in place or not.</extracomment>
         <translation>Show mistakes</translation>
     </message>
+    <message>
+        <source>Менять местами</source>
+        <extracomment>Settings menu: a piece dropped on another trades places with it.</extracomment>
+        <translation>Swap pieces on drop</translation>
+    </message>
 </context>
 </TS>

@@ -4,12 +4,14 @@
 #include <QPoint>
 #include <QRect>
 #include <array>
+#include <map>
 #include <optional>
 
 #include "game/Board.h"
 #include "windows/BevelPanel.h"
 
 class QPainter;
+class QVariantAnimation;
 
 namespace velnor {
 
@@ -40,6 +42,7 @@ class TStripPanel : public TBevelPanel {
  public:
   static constexpr int kLift = 3;
   static constexpr int kFrame = 3;
+  static constexpr int kSlideMs = 150;
 
   TStripPanel(TBoard& board, StripId strip, QWidget* parent);
 
@@ -48,6 +51,10 @@ class TStripPanel : public TBevelPanel {
 
   // Repaints only the figure's old and new boxes.
   void FigureMoved(int pair, TRect before);
+  // Shows the pieces of from, already moved on the board, travelling there from the
+  // places given, for kSlideMs; a piece's own next move ends its slide at once.
+  void SlideFrom(const std::map<int, TPoint>& from);
+  bool Sliding() const { return !slides_.empty(); }
 
   // The selected piece, whether it is held, and whether the last input was a key.
   void SetSelection(int pair, bool held, bool byKey);
@@ -87,13 +94,16 @@ class TStripPanel : public TBevelPanel {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // Draws the figure of pair rise pixels below its place (negative: above).
-  void PaintFigure(QPainter& painter, int pair, int rise) const;
+  // Draws the figure of pair offset from its place.
+  void PaintFigure(QPainter& painter, int pair, QPoint offset) const;
   void PaintMark(QPainter& painter) const;
   void PaintHeldFrame(QPainter& painter) const;
   // What drawing the figure at box covers, its marks included.
   QRect FigureArea(int pair, TRect box) const;
   void UpdateMark();
+  // How far from its place a sliding piece is drawn now, and all the slides cover.
+  QPoint SlideOffset(int pair) const;
+  QRect SlideArea() const;
 
   TBoard& board_;
   StripId strip_;
@@ -103,6 +113,8 @@ class TStripPanel : public TBevelPanel {
   bool colourMarks_ = false;
   bool showMistakes_ = false;
   std::optional<std::array<bool, kPairs>> verdicts_;
+  std::map<int, TPoint> slides_;  // sliding pieces and where they come from
+  QVariantAnimation* slide_ = nullptr;  // made on the first slide
 };
 
 }  // namespace velnor

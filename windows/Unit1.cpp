@@ -96,6 +96,7 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random)
   CreateControls();
   for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(TSettings::ColourMarks());
   pn2_->SetShowMistakes(TSettings::ShowMistakes());
+  drag_.SetSwapOnDrop(TSettings::SwapOnDrop());
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
   Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
   board_.SetObserver(this);
@@ -162,6 +163,8 @@ void TfrmMain::CreateMenu() {
   HistoryItem_->setCheckable(true);
   CreateLanguageMenu(N3);
 
+  //: Settings menu: a piece dropped on another trades places with it.
+  AddOption(N3, "SwapOnDrop", tr("Менять местами"), TSettings::SwapOnDrop(), &TfrmMain::SwapOnDropClick);
   //: Settings menu: after a check, mark each piece as in place or not.
   AddOption(N3, "ShowMistakes", tr("Показывать ошибки"), TSettings::ShowMistakes(), &TfrmMain::ShowMistakesClick);
   AddOption(N3, "ColourMarks", tr("Метки цвета"), TSettings::ColourMarks(), &TfrmMain::ColourMarksClick);
@@ -431,7 +434,11 @@ void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) {
   drag_.PointerMove(buttonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
 }
 
-void TfrmMain::Shape6MouseUp(bool buttonsStillDown) { drag_.PointerRelease(buttonsStillDown); }
+void TfrmMain::Shape6MouseUp(bool buttonsStillDown) {
+  if (const std::optional<TPieceSwap> swap = drag_.PointerRelease(buttonsStillDown)) {
+    pn2_->SlideFrom({{swap->dropped, swap->droppedFrom}, {swap->other, swap->otherFrom}});
+  }
+}
 
 void TfrmMain::Shape6PointerLost() { drag_.PointerLost(); }
 
@@ -583,6 +590,11 @@ void TfrmMain::StatisticsItemClick() {
 void TfrmMain::ColourMarksClick(bool on) {
   for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
   TSettings::SetColourMarks(on);
+}
+
+void TfrmMain::SwapOnDropClick(bool on) {
+  drag_.SetSwapOnDrop(on);
+  TSettings::SetSwapOnDrop(on);
 }
 
 void TfrmMain::ShowMistakesClick(bool on) {

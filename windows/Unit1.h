@@ -46,7 +46,7 @@ class TTopLineBevel;
 // available area of its screen (PlaceOnScreen). Each
 // control is reachable by its objectName (lbmain, Bevel1, pn1, pn2, Button1, Button2,
 // pbr, SB with its panels SB0 and SB1, Timer1, Timer2, menu items N1 to N10, HowToPlay,
-// the options ShowMistakes and ColourMarks, the keys-only action GenerateKeys, and the
+// the options SwapOnDrop, ShowMistakes and ColourMarks, the keys-only action GenerateKeys, and the
 // Language submenu LanguageMenu with LanguageSystem, LanguageRussian, LanguageEnglish).
 //
 // Every text it shows is in the application's language when it is made (tr); the
@@ -146,6 +146,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // "Показывать ошибки" (objectName ShowMistakes): after a check, a tick or a cross on
   // each piece, in place or not (TStripPanel::SetShowMistakes); kept for the next run.
   void ShowMistakesClick(bool on);
+  // "Менять местами" (objectName SwapOnDrop): a piece dropped over another trades places
+  // with it (TPieceDrag::SetSwapOnDrop), and pn2 shows both going there; kept.
+  void SwapOnDropClick(bool on);
 
  public:
   // $XDG_DATA_HOME/velnor/history.sqlite, as the standard paths give it.
