@@ -50,6 +50,8 @@ bool TSettings::SwapOnDrop() { return ReadBool(kSwapOnDrop); }
 
 void TSettings::SetSwapOnDrop(bool on) { WriteBool(kSwapOnDrop, on); }
 
+QString TSettings::FileName() { return QSettings().fileName(); }
+
 QString TSettings::Language() {
   const QString code = QSettings().value(QLatin1String(kLanguage)).toString();
   return code == QLatin1String("ru") || code == QLatin1String("en") ? code : QString();

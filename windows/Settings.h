@@ -32,6 +32,9 @@ class TSettings {
   static bool SwapOnDrop();
   static void SetSwapOnDrop(bool on);
 
+  // Where the settings file is.
+  static QString FileName();
+
   // "ru", "en", or empty for the system's language; any other stored value reads as empty.
   static QString Language();
   // An empty code removes the key, so the file says nothing where the system decides.

@@ -528,7 +528,9 @@ void TfrmMain::N9Click() {
 void TfrmMain::HowToPlayClick() {
   if (!HelpBox_) {
     const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
-    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile));
+    HelpBox_ = std::make_unique<THelpBox>(THelpFiles{QDir::toNativeSeparators(resultsFile),
+                                                     QDir::toNativeSeparators(HistoryFile()),
+                                                     QDir::toNativeSeparators(TSettings::FileName())});
   }
   HelpBox_->exec();
 }
