@@ -191,10 +191,6 @@
         <translation>Keep game history</translation>
     </message>
     <message>
-        <source>записывать каждую проверенную игру: уровень, сколько фишек на месте, время. Игра → Статистика показывает историю на графиках и лучшее время на каждом уровне и сохраняет её в CSV.</source>
-        <translation>keep a record of every game you finish with “Check arrangement”: its level, how many pieces were in place and your time. Game → Statistics shows the history in charts, with the best time at each level, and saves it as CSV.</translation>
-    </message>
-    <message>
         <source>Менять местами</source>
         <translation>Swap pieces on drop</translation>
     </message>
@@ -255,8 +251,12 @@
         <translation>The whole game can be played from the keyboard with a screen reader such as Orca. The two strips are lists called “Pattern” and “Pieces”, with their figures in the order they stand on the screen; each figure is named by its colour and shape, and the reader also tells its place. When the pieces appear, the focus goes to them, on the selected piece. The count, the result and the time are named too: “Pattern shown, seconds”, “Result”, “Time, seconds”. With “Show mistakes” on, after a check the reader says “in place” or “out of place” for each piece.</translation>
     </message>
     <message>
-        <source>Флажки этого меню и язык сохраняются до следующего запуска; сначала флажки сняты, а язык — «Как в системе». Уровень сложности при каждом запуске снова «Легкий».</source>
-        <translation>The options in this menu and the language are kept for the next start; at first the options are off and the language is “System default”. The difficulty goes back to “Easy” at every start.</translation>
+        <source>Флажки этого меню и язык сохраняются до следующего запуска. Сначала отмечен только «Вести историю игр», а язык — «Как в системе». Уровень сложности при каждом запуске снова «Легкий».</source>
+        <translation>The options in this menu and the language are kept for the next start. At first only “Keep game history” is on, and the language is “System default”. The difficulty goes back to “Easy” at every start.</translation>
+    </message>
+    <message>
+        <source>записывать каждую проверенную игру, удачную или нет: уровень, сколько фишек на месте, время. Игра → Статистика показывает историю на графиках и лучшее время на каждом уровне и сохраняет её в CSV. Чтобы история не велась, снимите флажок Настройки → Вести историю игр.</source>
+        <translation>keep a record of every game you finish with “Check arrangement”, perfect or not: its level, how many pieces were in place and your time. Game → Statistics shows the history in charts, with the best time at each level, and saves it as CSV. To stop keeping it, turn off Settings → Keep game history.</translation>
     </message>
 </context>
 <context>
@@ -291,10 +291,6 @@
     <message>
         <source>Все игроки</source>
         <translation>All players</translation>
-    </message>
-    <message>
-        <source>История игр пуста. Чтобы она велась, включите «Настройки → Вести историю игр»: каждая проверенная игра появится здесь.</source>
-        <translation>The game history is empty. To start one, turn on “Settings → Keep game history”: every game you finish with “Check arrangement” will then appear here.</translation>
     </message>
     <message>
         <source>Угадано из 6</source>
@@ -347,6 +343,11 @@
     <message>
         <source>История игр не сохранена: %1</source>
         <translation>The game history could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>История игр пуста. Каждая проверенная игра появится здесь, пока отмечено «Настройки → Вести историю игр».</source>
+        <extracomment>Shown instead of the charts while there is no game in the history; the menu item&apos;s name as the menu has it.</extracomment>
+        <translation>The game history is empty. Every game you finish with “Check arrangement” appears here while “Settings → Keep game history” is on.</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ class THelpBox : public TCentredDialog {
  public:
   static constexpr int kWidth = 560;
 
-  explicit THelpBox(const THelpFiles& files);
+  THelpBox(const THelpFiles& files, QWidget* parent);
 
   // The window's text as rich text, in the application's language.
   static QString HelpText(const THelpFiles& files);

@@ -9,7 +9,7 @@ namespace velnor {
 // "velnor"). Each entry below is one key of that file:
 //
 //   key               type    default  what
-//   history/enabled   bool    false    keep a history of every game checked
+//   history/enabled   bool    true     keep a history of every game checked
 //   view/colourMarks  bool    false    a mark on each pair of figures, beside its colour
 //   view/showMistakes bool    false    after a check, a tick or a cross on each piece
 //   play/swapOnDrop   bool    false    a piece dropped on another trades places with it

@@ -19,6 +19,7 @@
 #include <exception>
 
 #include "windows/AccessibleFactory.h"
+#include "windows/DialogOwner.h"
 #include "windows/EnterPressesButton.h"
 #include "windows/FormStyle.h"
 #include "windows/HelpBox.h"
@@ -90,6 +91,7 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random)
       drag_(board_),
       keys_(board_) {
   setObjectName(QStringLiteral("frmMain"));
+  SetMainWindow(this);
   InstallAccessibleFactory();
   setWindowTitle(QStringLiteral("Velnor"));
   CreateMenu();
@@ -530,7 +532,8 @@ void TfrmMain::HowToPlayClick() {
     const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
     HelpBox_ = std::make_unique<THelpBox>(THelpFiles{QDir::toNativeSeparators(resultsFile),
                                                      QDir::toNativeSeparators(HistoryFile()),
-                                                     QDir::toNativeSeparators(TSettings::FileName())});
+                                                     QDir::toNativeSeparators(TSettings::FileName())},
+                                          this);
   }
   HelpBox_->exec();
 }
@@ -580,6 +583,7 @@ void TfrmMain::HistoryItemClick() {
 }
 
 void TfrmMain::StatisticsItemClick() {
+  InstallQtTranslation();  // the file dialog and the fields' context menus are Qt's
   IStatisticsModule* module = statistics_.Module();
   if (!module) {
     TMessageBox::ShowMessage(tr("Окно статистики не открывается: %1").arg(statistics_.Error()));

@@ -64,9 +64,11 @@ class TTopLineBevel;
 // other std::exception such as std::bad_alloc) ends that handler and its text is
 // shown in the error box; the window then goes on with the next event.
 //
-// The game history is kept only while HistoryItem (Настройки → Вести историю игр) is
-// checked, which the per-user settings remember ("history/enabled", off at first). Off,
-// no history file or folder is opened or made. A history failure is shown once per run
+// The game history keeps every game checked while HistoryItem (Настройки → Вести историю
+// игр) is checked: from the first game, since the per-user settings ("history/enabled")
+// have it on until the player turns it off. Turning it off stops the recording from the
+// next check on. Nothing of the history is opened or made before the first game is
+// checked, and nothing while it is off. A history failure is shown once per run
 // in a plain message after the handler that met it, never in the middle of a game's
 // flow. StatisticsItem (Игра → Статистика) opens the statistics window, which lives in
 // a module loaded the first time it is asked for.

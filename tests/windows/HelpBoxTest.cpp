@@ -156,7 +156,7 @@ void HelpBoxTest::closesWithOkEnterEscapeOrCloseBox() {
   TWindows w;
   bool centred = false, fixedSize = false, closeBox = false, closed = false;
   TModalScript script({[&](QWidget* modal) {
-    centred = (modal->frameGeometry().center() - modal->screen()->availableGeometry().center()).manhattanLength() <= 2;
+    centred = OpensOverMainWindow(modal);
     fixedSize = modal->minimumSize() == modal->maximumSize();
     closeBox = modal->windowFlags() & Qt::WindowCloseButtonHint;
     // The keys go where the focus is: on the scrolling text when the window opens.
@@ -201,15 +201,19 @@ void HelpBoxTest::tellsTheRulesLevelsKeysAndResultsFile() {
                     QSettings().fileName().toHtmlEscaped()};
   if (GameLanguage() == TLanguage::Russian) {
     parts << QStringLiteral("8 секунд") << QStringLiteral("6 секунд") << QStringLiteral("4 секунды")
-          << QStringLiteral("Пробел, Enter") << QStringLiteral("Esc") << QStringLiteral("23 пикселя");
+          << QStringLiteral("Пробел, Enter") << QStringLiteral("Esc") << QStringLiteral("23 пикселя")
+          << QStringLiteral("Игра → Статистика") << QStringLiteral("Настройки → Вести историю игр");
   } else {
     parts << QStringLiteral("8 seconds") << QStringLiteral("for 6") << QStringLiteral("for 4")
-          << QStringLiteral("Space, Enter") << QStringLiteral("Esc") << QStringLiteral("23 pixels");
+          << QStringLiteral("Space, Enter") << QStringLiteral("Esc") << QStringLiteral("23 pixels")
+          << QStringLiteral("Game → Statistics") << QStringLiteral("Settings → Keep game history");
   }
   for (const QString& part : parts) QVERIFY2(text.contains(part), qPrintable(part));
   // A folder name with markup in it shows as typed.
-  QVERIFY(THelpBox::HelpText({QStringLiteral("/tmp/<b>x</b>/Record.txt"), QString(), QString()})
-              .contains(QStringLiteral("/tmp/&lt;b&gt;x&lt;/b&gt;/Record.txt")));
+  const QString markup = THelpBox::HelpText(
+      {QStringLiteral("/tmp/<b>x</b>/Record.txt"), QStringLiteral("/tmp/<i>y</i>/history.sqlite"), QString()});
+  QVERIFY(markup.contains(QStringLiteral("/tmp/&lt;b&gt;x&lt;/b&gt;/Record.txt")));
+  QVERIFY(markup.contains(QStringLiteral("/tmp/&lt;i&gt;y&lt;/i&gt;/history.sqlite")));
 }
 
 void HelpBoxTest::speaksOfEveryMenuItemAndButtonByItsOwnWords() {
