@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>%1 с</source>
-        <translation>%1 s</translation>
+        <translation>%1 s level</translation>
     </message>
     <message>
         <source>Игрок:</source>
@@ -318,15 +318,15 @@
     </message>
     <message>
         <source>%1 с: %2 с</source>
-        <translation>%1 s: %2 s</translation>
+        <translation>%1 s level: %2 s</translation>
     </message>
     <message>
         <source>%1 с: —</source>
-        <translation>%1 s: —</translation>
+        <translation>%1 s level: none</translation>
     </message>
     <message>
         <source>Игр: %1. Лучшее время при 6 из 6 на уровнях %2.</source>
-        <translation>Games: %1. Best time for 6 of 6, by level: %2.</translation>
+        <translation>Games: %1. Best times for 6 of 6 — %2.</translation>
     </message>
     <message>
         <source>История игр не прочитана: %1</source>
