@@ -3,6 +3,7 @@
 // are the written ones; the choice kept between runs.
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -100,13 +101,22 @@ void ReviewMarksTest::cleanup() { TSettings::SetShowMistakes(false); }
 
 void ReviewMarksTest::checkMarksExactlyTheWrongPieces_data() {
   QTest::addColumn<QList<int>>("wrong");
-  QTest::newRow("three wrong") << QList<int>{1, 3, 5};
-  QTest::newRow("two wrong") << QList<int>{0, 4};
-  QTest::newRow("all wrong") << QList<int>{0, 1, 2, 3, 4, 5};
+  QTest::addColumn<bool>("dark");  // a dark desktop palette: the marks carry their own ground
+  QTest::newRow("three wrong") << QList<int>{1, 3, 5} << false;
+  QTest::newRow("two wrong") << QList<int>{0, 4} << false;
+  QTest::newRow("all wrong") << QList<int>{0, 1, 2, 3, 4, 5} << false;
+  QTest::newRow("three wrong, dark palette") << QList<int>{0, 2, 5} << true;
 }
 
 void ReviewMarksTest::checkMarksExactlyTheWrongPieces() {
   QFETCH(QList<int>, wrong);
+  QFETCH(bool, dark);
+  if (dark) {
+    QPalette palette(QColor(35, 38, 41), QColor(35, 38, 41));
+    palette.setColor(QPalette::Light, QColor(64, 69, 74));
+    QApplication::setPalette(palette);
+  }
+  auto restore = qScopeGuard([] { QApplication::setPalette(QPalette()); });
   TWindows w;
   Child<QAction>(w.frmMain, "ShowMistakes")->trigger();
   Arrange(w, wrong);
