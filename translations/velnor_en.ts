@@ -488,5 +488,10 @@
         <extracomment>Settings menu: a piece dropped on another trades places with it.</extracomment>
         <translation>Swap pieces on drop</translation>
     </message>
+    <message>
+        <source>Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до следующего запуска.</source>
+        <extracomment>%1 is the settings file&apos;s full name.</extracomment>
+        <translation>The settings cannot be written to %1, so your choice will not be kept for the next start.</translation>
+    </message>
 </context>
 </TS>

@@ -197,7 +197,7 @@ void HelpBoxTest::tellsTheRulesLevelsKeysAndResultsFile() {
   QStringList parts{QStringLiteral("23"),         QStringLiteral("Ctrl+R"),         QStringLiteral("Ctrl+X, Ctrl+Q"),
                     QStringLiteral("Ctrl+N, F2"), QStringLiteral("F1"),             QStringLiteral("Tab"),
                     QStringLiteral("1–6"),        QStringLiteral("Orca"),           QStringLiteral("CSV"),
-                    w.RecordPath().toHtmlEscaped(), TfrmMain::HistoryFile().toHtmlEscaped(),
+                    w.RecordPath().toHtmlEscaped(), QFile::decodeName(THistoryStore::DefaultFile().c_str()).toHtmlEscaped(),
                     QSettings().fileName().toHtmlEscaped()};
   if (GameLanguage() == TLanguage::Russian) {
     parts << QStringLiteral("8 секунд") << QStringLiteral("6 секунд") << QStringLiteral("4 секунды")

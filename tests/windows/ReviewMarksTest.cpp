@@ -3,6 +3,7 @@
 // are the written ones; the choice kept between runs.
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -93,7 +94,11 @@ QAccessibleInterface* PieceInterface(const TWindows& w, int pair) {
 
 }  // namespace
 
-void ReviewMarksTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+void ReviewMarksTest::initTestCase() {
+  QStandardPaths::setTestModeEnabled(true);
+  // As the game names itself at start-up: QSettings keeps nothing for no organisation.
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
+}
 
 void ReviewMarksTest::init() { TSettings::SetShowMistakes(false); }
 

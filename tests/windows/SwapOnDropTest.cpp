@@ -2,6 +2,7 @@
 // both slide there briefly, and the check scores the places they traded; off, a drop
 // buries the other piece as it always did; the choice kept between runs.
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -53,7 +54,11 @@ void StartArranging(TWindows& w, bool swap) {
 
 }  // namespace
 
-void SwapOnDropTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+void SwapOnDropTest::initTestCase() {
+  QStandardPaths::setTestModeEnabled(true);
+  // As the game names itself at start-up: QSettings keeps nothing for no organisation.
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
+}
 
 void SwapOnDropTest::init() { TSettings::SetSwapOnDrop(false); }
 
