@@ -50,8 +50,9 @@ int main(int argc, char* argv[]) {
   velnor::InstallApplicationFont();
 
   velnor::TfrmMain frmMain;  // runs FormCreate once its controls exist
-  velnor::TAboutBox AboutBox;
-  velnor::TInNM InNM;
+  // Both belong to the main window, so that every desktop opens them over the game.
+  velnor::TAboutBox AboutBox(&frmMain);
+  velnor::TInNM InNM(&frmMain);
   frmMain.SetDialogs(&AboutBox, &InNM);
 
   frmMain.show();

@@ -42,6 +42,7 @@ enum Which {
   kHourRange,
   kHours,
   kAll,
+  kEntries,
   kStatementCount
 };
 
@@ -66,6 +67,7 @@ const char* const kSql[kStatementCount] = {
     "SELECT hour, games, score_sum, seconds_sum, first_played_at FROM game_hours"
     " WHERE level = ?1 AND named = ?2 AND name = ?3 ORDER BY hour",
     "SELECT played_at, level, score, seconds, name FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
+    "SELECT played_at, level, score, seconds FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
 };
 
 // The hour of a game (hours since 1970, UTC) from its played_at column; 0 for a date
@@ -261,6 +263,17 @@ class THistoryStore::TStatement {
     sqlite3_reset(statement_);
     store_.Fail(code);
   }
+  // Runs a statement of one row to its end: read gets the row, if there is one, and the
+  // statement is reset before returning, so that no read is left open. An open read keeps
+  // its snapshot in WAL mode: games written meanwhile by another game would not be seen,
+  // and the log could not be checkpointed past it.
+  template <typename Read>
+  bool Single(Read read) {
+    const bool found = Step();
+    if (found) read(statement_);
+    sqlite3_reset(statement_);
+    return found;
+  }
   sqlite3_stmt* Get() const { return statement_; }
 
  private:
@@ -441,12 +454,6 @@ std::int64_t THistoryStore::CheckShape() {
   throw EHistoryError(file_.string() + " is not a Velnor history; it is left as it is", THistoryFault::NotOurs);
 }
 
-std::int64_t THistoryStore::Scalar(const char* sql) {
-  TStatement statement(*this, sql);
-  statement.Step();
-  return sqlite3_column_int64(statement.Get(), 0);
-}
-
 std::string THistoryStore::Text(const char* sql) {
   TStatement statement(*this, sql);
   statement.Step();
@@ -582,9 +589,11 @@ void THistoryStore::AddAll(const std::vector<THistoryGame>& games) {
 
 std::int64_t THistoryStore::Count(const TNameFilter& name) {
   if (!Open(false)) return 0;
-  TStatement& count = Statement(kCount).Bind(1, name ? 1 : 0).Bind(2, name.value_or(""));
-  count.Step();
-  return sqlite3_column_int64(count.Get(), 0);
+  std::int64_t count = 0;
+  Statement(kCount).Bind(1, name ? 1 : 0).Bind(2, name.value_or("")).Single([&](sqlite3_stmt* row) {
+    count = sqlite3_column_int64(row, 0);
+  });
+  return count;
 }
 
 std::vector<std::string> THistoryStore::Names() {
@@ -616,9 +625,17 @@ std::vector<TLevelSummary> THistoryStore::Summaries(const TNameFilter& name) {
 std::vector<THistoryPoint> THistoryStore::Series(std::int32_t level, const TNameFilter& name, int maxPoints) {
   std::vector<THistoryPoint> points;
   if (maxPoints < 1 || !Open(false)) return points;
-  TStatement& range = Statement(kHourRange).Bind(1, level).Bind(2, name ? 1 : 0).Bind(3, name.value_or(""));
-  if (!range.Step()) return points;
-  if (sqlite3_column_int64(range.Get(), 0) <= maxPoints) {
+  std::int64_t levelGames = 0;
+  std::int64_t first = 0;
+  std::int64_t lastHour = 0;
+  const bool found = Statement(kHourRange).Bind(1, level).Bind(2, name ? 1 : 0).Bind(3, name.value_or(""))
+                         .Single([&](sqlite3_stmt* row) {
+                           levelGames = sqlite3_column_int64(row, 0);
+                           first = sqlite3_column_int64(row, 1);
+                           lastHour = sqlite3_column_int64(row, 2);
+                         });
+  if (!found) return points;
+  if (levelGames <= maxPoints) {
     TStatement& rows = Statement(name ? kNamedGames : kGames).Bind(1, level);
     if (name) rows.Bind(2, name);
     while (rows.Step()) {
@@ -627,8 +644,7 @@ std::vector<THistoryPoint> THistoryStore::Series(std::int32_t level, const TName
     }
     return points;
   }
-  const std::int64_t first = sqlite3_column_int64(range.Get(), 1);
-  const std::int64_t span = sqlite3_column_int64(range.Get(), 2) - first + 1;
+  const std::int64_t span = lastHour - first + 1;
   // Hours taken together in stretches of equal length, as few as keep the points within
   // maxPoints.
   const std::int64_t width = (span + maxPoints - 1) / maxPoints;
@@ -664,12 +680,34 @@ std::vector<THistoryPoint> THistoryStore::Series(std::int32_t level, const TName
 void THistoryStore::ForEach(const TNameFilter& name, const std::function<void(const THistoryGame&)>& visit) {
   if (!Open(false)) return;
   TStatement& rows = Statement(kAll).Bind(1, name);
+  try {
+    while (rows.Step()) {
+      sqlite3_stmt* row = rows.Get();
+      visit({ColumnText(row, 0), static_cast<std::int32_t>(sqlite3_column_int64(row, 1)),
+             static_cast<int>(sqlite3_column_int64(row, 2)), static_cast<std::int32_t>(sqlite3_column_int64(row, 3)),
+             ColumnName(row, 4)});
+    }
+  } catch (...) {
+    // A visitor that stops the reading does not leave it open.
+    sqlite3_reset(rows.Get());
+    throw;
+  }
+}
+
+std::vector<THistoryEntry> THistoryStore::Entries(const TNameFilter& name) {
+  std::vector<THistoryEntry> entries;
+  if (!Open(false)) return entries;
+  TStatement& rows = Statement(kEntries).Bind(1, name);
   while (rows.Step()) {
     sqlite3_stmt* row = rows.Get();
-    visit({ColumnText(row, 0), static_cast<std::int32_t>(sqlite3_column_int64(row, 1)),
-           static_cast<int>(sqlite3_column_int64(row, 2)), static_cast<std::int32_t>(sqlite3_column_int64(row, 3)),
-           ColumnName(row, 4)});
+    const auto* playedAt = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    const std::string_view at = playedAt ? std::string_view(playedAt, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)))
+                                         : std::string_view();
+    entries.push_back({ParseUtc(at).value_or(0), static_cast<std::int32_t>(sqlite3_column_int64(row, 1)),
+                       static_cast<int>(sqlite3_column_int64(row, 2)),
+                       static_cast<std::int32_t>(sqlite3_column_int64(row, 3))});
   }
+  return entries;
 }
 
 }  // namespace velnor

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <chrono>
 #include <future>
+#include <utility>
 
 #include "windows/Settings.h"
 
@@ -77,16 +78,17 @@ void SettingsTest::boolsTakeOnlyWhatIsWritten_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QVariant>("stored");  // an invalid QVariant: the key is absent
   QTest::addColumn<bool>("read");
-  for (const char* key : {"history/enabled", "view/colourMarks"}) {
+  // The history is kept from the first game; the colour marks change the screen and wait to be asked for.
+  for (const auto& [key, fallback] : {std::pair{"history/enabled", true}, std::pair{"view/colourMarks", false}}) {
     const QString k = QLatin1String(key);
-    QTest::addRow("%s absent", key) << k << QVariant() << false;
+    QTest::addRow("%s absent", key) << k << QVariant() << fallback;
     QTest::addRow("%s true", key) << k << QVariant(QStringLiteral("true")) << true;
     QTest::addRow("%s TRUE", key) << k << QVariant(QStringLiteral("TRUE")) << true;
     QTest::addRow("%s false", key) << k << QVariant(QStringLiteral("false")) << false;
-    QTest::addRow("%s maybe", key) << k << QVariant(QStringLiteral("maybe")) << false;
-    QTest::addRow("%s banana", key) << k << QVariant(QStringLiteral("banana")) << false;
-    QTest::addRow("%s empty", key) << k << QVariant(QString()) << false;
-    QTest::addRow("%s 7", key) << k << QVariant(7) << false;
+    QTest::addRow("%s maybe", key) << k << QVariant(QStringLiteral("maybe")) << fallback;
+    QTest::addRow("%s banana", key) << k << QVariant(QStringLiteral("banana")) << fallback;
+    QTest::addRow("%s empty", key) << k << QVariant(QString()) << fallback;
+    QTest::addRow("%s 7", key) << k << QVariant(7) << fallback;
   }
 }
 
@@ -106,6 +108,9 @@ void SettingsTest::boolsAreKept() {
   QVERIFY(TSettings::ColourMarks());
   TSettings::SetColourMarks(false);
   QVERIFY(TSettings::HistoryEnabled());
+  QVERIFY(!TSettings::ColourMarks());
+  TSettings::SetHistoryEnabled(false);
+  QVERIFY(!TSettings::HistoryEnabled());
   QVERIFY(!TSettings::ColourMarks());
 }
 
@@ -163,8 +168,10 @@ void SettingsTest::onlyARegularFileIsRead() {
     QFAIL("reading the settings waited on a pipe");
   }
   QCOMPARE(read.get(), std::make_pair(false, QString()));
-  QVERIFY(!TSettings::SetHistoryEnabled(true));
-  QVERIFY(!TSettings::HistoryEnabled());
+  QVERIFY(!TSettings::SetColourMarks(true));
+  QVERIFY(!TSettings::ColourMarks());
+  QVERIFY(!TSettings::SetHistoryEnabled(false));
+  QVERIFY(TSettings::HistoryEnabled());  // its default
   struct stat info {};
   QCOMPARE(::lstat(name.constData(), &info), 0);
   QVERIFY(pipe ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode));
@@ -179,10 +186,11 @@ void SettingsTest::aFileThatCannotBeWrittenKeepsNothingAndSaysSo() {
     QFile blocker(folder);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
   }
-  QVERIFY(!TSettings::SetHistoryEnabled(true));
+  QVERIFY(!TSettings::SetHistoryEnabled(false));
   QVERIFY(!TSettings::SetColourMarks(true));
   QVERIFY(!TSettings::SetLanguage(QStringLiteral("en")));
-  QVERIFY(!TSettings::HistoryEnabled());
+  QVERIFY(TSettings::HistoryEnabled());
+  QVERIFY(!TSettings::ColourMarks());
   QCOMPARE(TSettings::Language(), QString());
   QVERIFY(QFile::remove(folder));
 
