@@ -33,6 +33,19 @@
     </message>
 </context>
 <context>
+    <name>TStatisticsLoader</name>
+    <message>
+        <source>%1 принадлежит другому пользователю</source>
+        <extracomment>%1 is a folder or file on the way to the statistics module.</extracomment>
+        <translation>%1 belongs to another user</translation>
+    </message>
+    <message>
+        <source>в %1 могут писать другие пользователи</source>
+        <extracomment>%1 is a folder or file on the way to the statistics module.</extracomment>
+        <translation>other users may write to %1</translation>
+    </message>
+</context>
+<context>
     <name>TStripAccessible</name>
     <message>
         <source>, </source>
