@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 
 #include <cstdlib>
@@ -202,6 +203,22 @@ std::string ErrorText(sqlite3* db, int code) {
 // A history being made, before it is put in place: "<file>.new-<process id>".
 const std::string kFreshSuffix = ".new-";
 
+// A path as a file: URI's path, every byte but the unreserved ones and '/' escaped.
+std::string UriPath(const std::filesystem::path& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri;
+  for (const unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri;
+}
+
 // A file SQLite made and the journals it may have left beside it.
 void RemoveWithJournals(const std::filesystem::path& file) {
   std::error_code ignored;
@@ -334,7 +351,19 @@ bool THistoryStore::Open(bool create) {
   if (!create && (place_.empty() || !std::filesystem::exists(place_, error))) return false;
   if (create) RemoveStaleFresh(place_);
   if (create && !std::filesystem::exists(place_, error)) CreateFresh();
-  const int code = sqlite3_open_v2(place_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  // A history the player may read but not write is read as it is: opened read-only,
+  // SQLite needs neither to write the file nor to make its index beside it.
+  readOnly_ = !create && ::access(place_.c_str(), W_OK) != 0;
+  // In a folder the player may not write either, SQLite can make no index of the
+  // write-ahead log beside the file: without one there, no program is writing the file
+  // (nobody may, but its owner after a chmod), and it is read as it stands.
+  const bool immutable = readOnly_ && ::access(place_.parent_path().c_str(), W_OK) != 0 &&
+                         ::access(WithSuffix(place_, "-shm").c_str(), F_OK) != 0;
+  const std::string name = immutable ? "file:" + UriPath(place_) + "?immutable=1" : place_.string();
+  const int code = sqlite3_open_v2(name.c_str(), &db_,
+                                   (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOFOLLOW |
+                                       (immutable ? SQLITE_OPEN_URI : 0),
+                                   nullptr);
   try {
     if (code != SQLITE_OK) Fail(code);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);

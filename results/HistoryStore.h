@@ -100,6 +100,9 @@ class THistoryStore {
   static std::filesystem::path DefaultFile();
 
   const std::filesystem::path& File() const { return file_; }
+  // The file was found read-only for the player by the last query: it is read, and
+  // any Add fails.
+  bool ReadOnly() const { return readOnly_; }
   // Where a damaged file was put by this store, if it had to.
   const std::optional<std::filesystem::path>& SetAside() const { return setAside_; }
 
@@ -156,6 +159,7 @@ class THistoryStore {
   // The schema's version of the file open now, and whether it bears kApplicationId.
   std::int64_t schema_ = 0;
   bool marked_ = false;
+  bool readOnly_ = false;
   std::vector<TStatement> statements_;
   std::optional<std::filesystem::path> setAside_;
 };

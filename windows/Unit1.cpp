@@ -587,7 +587,7 @@ void TfrmMain::StatisticsItemClick() {
     TMessageBox::ShowMessage(tr("Окно статистики не открывается: %1").arg(statistics_.Error()));
     return;
   }
-  const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(HistoryFileName(), this));
+  const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(HistoryFileName(), HistoryItem_->isChecked(), this));
   window->exec();
 }
 

@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QFile>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,9 +36,28 @@ qint64 Msecs(const std::string& playedAt) {
 
 }  // namespace
 
-TStatisticsWindow::TStatisticsWindow(const QString& historyFile, QWidget* parent)
+QString TStatisticsWindow::Trouble(const EHistoryError& error) const {
+  const QString file = QDir::toNativeSeparators(QFile::decodeName(store_.File().c_str()));
+  switch (error.Fault()) {
+    case THistoryFault::Locked:
+      return tr("История игр занята другой программой. Закройте окно и откройте его снова чуть позже.");
+    case THistoryFault::NotOurs:
+      //: %1 is the history file's full name.
+      return tr("Файл %1 — не история игр Velnor; игра его не читает и не меняет.").arg(file);
+    case THistoryFault::Newer:
+      return tr("История игр записана более новой версией Velnor; эта версия её не читает.");
+    case THistoryFault::Damaged:
+    case THistoryFault::Failed:
+      break;
+  }
+  //: %1 is SQLite's or the system's own text, in English.
+  return tr("История игр не прочитана: %1").arg(QString::fromStdString(error.what()));
+}
+
+TStatisticsWindow::TStatisticsWindow(const QString& historyFile, bool recording, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      store_(historyFile.toStdString(), clock_) {
+      store_(QFile::encodeName(historyFile).toStdString(), clock_),
+      recording_(recording) {
   setObjectName(QStringLiteral("Statistics"));
   setWindowTitle(tr("Статистика"));
   setModal(true);
@@ -85,8 +107,17 @@ void TStatisticsWindow::CreateControls() {
   NameFilter_->setObjectName(QStringLiteral("NameFilter"));
   filterLabel->setBuddy(NameFilter_);
   NameFilter_->addItem(tr("Все игроки"));
+  // The list and its popup are as wide as their widest item: a long name is elided there,
+  // whole in its tooltip.
+  NameFilter_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  NameFilter_->setMinimumContentsLength(12);
   try {
-    for (const std::string& name : store_.Names()) NameFilter_->addItem(FromBytes(name), QByteArray::fromStdString(name));
+    const QFontMetrics metrics(NameFilter_->font());
+    for (const std::string& name : store_.Names()) {
+      const QString whole = FromBytes(name);
+      NameFilter_->addItem(metrics.elidedText(whole, Qt::ElideRight, kNameWidth), QByteArray::fromStdString(name));
+      NameFilter_->setItemData(NameFilter_->count() - 1, whole, Qt::ToolTipRole);
+    }
   } catch (const EHistoryError&) {
     // Fill says so in the summary.
   }
@@ -100,10 +131,7 @@ void TStatisticsWindow::CreateControls() {
   Summary_->setWordWrap(true);
   layout->addWidget(Summary_);
 
-  //: Shown instead of the charts while there is no game in the history; the menu item's name as the menu has it.
-  EmptyNote_ = new QLabel(tr("История игр пуста. Каждая проверенная игра появится здесь, пока отмечено "
-                             "«Настройки → Вести историю игр»."),
-                          this);
+  EmptyNote_ = new QLabel(this);
   EmptyNote_->setObjectName(QStringLiteral("EmptyNote"));
   EmptyNote_->setTextFormat(Qt::PlainText);
   EmptyNote_->setWordWrap(true);
@@ -134,6 +162,7 @@ TNameFilter TStatisticsWindow::Filter() const {
 void TStatisticsWindow::Fill() {
   const TNameFilter name = Filter();
   std::int64_t games = 0;
+  QString trouble;
   try {
     games = store_.Count(name);
     QStringList best;
@@ -176,12 +205,30 @@ void TStatisticsWindow::Fill() {
       yAxis->applyNiceNumbers();
     }
   } catch (const EHistoryError& error) {
-    Summary_->setText(tr("История игр не прочитана: %1").arg(QString::fromStdString(error.what())));
+    trouble = Trouble(error);
+    games = 0;
   }
+  // One note, and only what is true: why the history cannot be read; else that it is
+  // empty, and whether games are being kept; else that it is read-only.
   const bool empty = games == 0 && !name;
-  EmptyNote_->setVisible(empty);
-  ScoreChart_->setVisible(!empty);
-  TimeChart_->setVisible(!empty);
+  QString note = trouble;
+  if (note.isEmpty() && empty) {
+    if (recording_) {
+      note = tr("История игр пока пуста: каждая проверенная игра появится здесь.");
+    } else {
+      //: The menu item's name as the menu has it.
+      note = tr("История игр не ведётся. Чтобы каждая проверенная игра появлялась здесь, отметьте "
+                "«Настройки → Вести историю игр».");
+    }
+  } else if (note.isEmpty() && store_.ReadOnly()) {
+    note = tr("Файл истории игр открыт только для чтения: новые игры в него не запишутся.");
+  }
+  EmptyNote_->setText(note);
+  EmptyNote_->setVisible(!note.isEmpty());
+  const bool figures = trouble.isEmpty() && !empty;
+  Summary_->setVisible(figures);
+  ScoreChart_->setVisible(figures);
+  TimeChart_->setVisible(figures);
   ExportCsv_->setEnabled(games > 0);
 }
 
