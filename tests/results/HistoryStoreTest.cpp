@@ -309,6 +309,8 @@ TEST_F(HistoryStoreTest, AnOlderFileIsReadUnchangedAndBroughtUpToDateByTheNextGa
     for (const TNameFilter& name : {TNameFilter(), TNameFilter("Anna"), TNameFilter(""), TNameFilter("Nobody")}) {
       SCOPED_TRACE(name.value_or("everyone"));
       EXPECT_EQ(old.Count(name), store_.Count(name));
+      // What the statistics window reads: the games themselves.
+      EXPECT_EQ(old.Entries(name), store_.Entries(name));
       EXPECT_EQ(old.Summaries(name), store_.Summaries(name));
       for (const std::int32_t level : {8, 6, 4}) {
         for (const int maxPoints : {1, 7, 40, 1000}) {
@@ -405,6 +407,16 @@ TEST_F(HistoryStoreTest, CsvQuotesAsRfc4180KeepsTypedFormulasTextAndEndsLinesWit
   std::ostringstream nobody;
   WriteHistoryCsv(store_, std::string("Nobody"), nobody);
   EXPECT_EQ(nobody.str(), "played_at,level,score,seconds,name\r\n");
+  // A period: the games from 08:02 on, in the same format (1797321600 is 08:00:00).
+  std::ostringstream period;
+  WriteHistoryCsv(store_, std::nullopt, period, 1797321600 + 120);
+  EXPECT_EQ(period.str(),
+            "played_at,level,score,seconds,name\r\n"
+            "2026-12-15T08:02:00Z,4,6,9,\"\"\r\n"
+            "2026-12-15T08:03:00Z,8,1,12,'=cmd|' /C calc'!A0\r\n");
+  std::ostringstream named;
+  WriteHistoryCsv(store_, std::string(""), named, 1797321600 + 121);
+  EXPECT_EQ(named.str(), "played_at,level,score,seconds,name\r\n");
 }
 
 TEST(HistoryDefaultFileTest, FollowsXdgDataHomeAndFallsBackToTheHomeFolder) {

@@ -205,6 +205,7 @@ void LanguageMenuTest::aChoiceThatCannotBeKeptIsSaidOnceAndPromisesNothing() {
     QCOMPARE(group->checkedAction()->objectName(), QStringLiteral("LanguageSystem"));
     // The switches act for this run all the same.
     QCOMPARE(Child<QAction>(w.frmMain, "HistoryItem")->isChecked(), !historyBefore);
+    QVERIFY(Child<QAction>(w.frmMain, "ColourMarks")->isChecked());
   }
 }
 

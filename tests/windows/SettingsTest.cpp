@@ -189,7 +189,7 @@ void SettingsTest::aFileThatCannotBeWrittenKeepsNothingAndSaysSo() {
   QVERIFY(!TSettings::SetHistoryEnabled(false));
   QVERIFY(!TSettings::SetColourMarks(true));
   QVERIFY(!TSettings::SetLanguage(QStringLiteral("en")));
-  QVERIFY(TSettings::HistoryEnabled());
+  QVERIFY(TSettings::HistoryEnabled());  // its default
   QVERIFY(!TSettings::ColourMarks());
   QCOMPARE(TSettings::Language(), QString());
   QVERIFY(QFile::remove(folder));
