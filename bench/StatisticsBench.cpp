@@ -54,7 +54,7 @@ double OpenOnce(velnor::TStatisticsLoader& loader, const QString& file) {
   const long long start = velnor::bench::MonotonicNs();
   velnor::IStatisticsModule* module = loader.Module();
   if (!module) qFatal("statistics module: %s", qPrintable(loader.Error()));
-  QDialog* window = module->CreateStatisticsWindow(file, nullptr);
+  QDialog* window = module->CreateStatisticsWindow(file, true, nullptr);
   TPaintWatch watch;
   const auto views = window->findChildren<QAbstractScrollArea*>();
   for (QAbstractScrollArea* view : views) view->viewport()->installEventFilter(&watch);

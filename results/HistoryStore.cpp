@@ -2,6 +2,8 @@
 #include "results/HistoryStore.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -9,6 +11,8 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <array>
+#include <cctype>
 #include <cerrno>
 
 #include <cstdlib>
@@ -199,6 +203,22 @@ std::string ErrorText(sqlite3* db, int code) {
 // A history being made, before it is put in place: "<file>.new-<process id>".
 const std::string kFreshSuffix = ".new-";
 
+// A path as a file: URI's path, every byte but the unreserved ones and '/' escaped.
+std::string UriPath(const std::filesystem::path& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri;
+  for (const unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri;
+}
+
 // A file SQLite made and the journals it may have left beside it.
 void RemoveWithJournals(const std::filesystem::path& file) {
   std::error_code ignored;
@@ -325,16 +345,25 @@ bool THistoryStore::Open(bool create) {
   if (db_ && (!create || (schema_ == kSchemaVersion && marked_))) return true;
   Close();
   if (!file_.is_absolute()) throw EHistoryError("no folder for the history: neither XDG_DATA_HOME nor the home folder is known");
+  if (create) IgnoreFileSizeSignal();
+  place_ = CheckedPlace(create);
   std::error_code error;
-  if (!create && !std::filesystem::exists(file_, error)) return false;
-  if (create) {
-    IgnoreFileSizeSignal();
-    std::filesystem::create_directories(file_.parent_path(), error);
-    if (error) throw EHistoryError(file_.parent_path().string() + ": " + error.message());
-    RemoveStaleFresh(file_);
-  }
-  if (create && !std::filesystem::exists(file_, error)) CreateFresh();
-  const int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  if (!create && (place_.empty() || !std::filesystem::exists(place_, error))) return false;
+  if (create) RemoveStaleFresh(place_);
+  if (create && !std::filesystem::exists(place_, error)) CreateFresh();
+  // A history the player may read but not write is read as it is: opened read-only,
+  // SQLite needs neither to write the file nor to make its index beside it.
+  readOnly_ = !create && ::access(place_.c_str(), W_OK) != 0;
+  // In a folder the player may not write either, SQLite can make no index of the
+  // write-ahead log beside the file: without one there, no program is writing the file
+  // (nobody may, but its owner after a chmod), and it is read as it stands.
+  const bool immutable = readOnly_ && ::access(place_.parent_path().c_str(), W_OK) != 0 &&
+                         ::access(WithSuffix(place_, "-shm").c_str(), F_OK) != 0;
+  const std::string name = immutable ? "file:" + UriPath(place_) + "?immutable=1" : place_.string();
+  const int code = sqlite3_open_v2(name.c_str(), &db_,
+                                   (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOFOLLOW |
+                                       (immutable ? SQLITE_OPEN_URI : 0),
+                                   nullptr);
   try {
     if (code != SQLITE_OK) Fail(code);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -365,6 +394,56 @@ bool THistoryStore::Open(bool create) {
     throw;
   }
   return true;
+}
+
+std::filesystem::path THistoryStore::CheckedPlace(bool create) {
+  const std::filesystem::path folder = file_.parent_path();
+  const auto fail = [](const std::filesystem::path& path, int error) {
+    throw EHistoryError(path.string() + ": " + std::system_category().message(error));
+  };
+  struct stat info {};
+  if (::lstat(folder.c_str(), &info) != 0) {
+    if (errno != ENOENT) fail(folder, errno);
+    if (!create) return {};
+    std::error_code error;
+    std::filesystem::create_directories(folder.parent_path(), error);
+    if (error) throw EHistoryError(folder.parent_path().string() + ": " + error.message());
+    // The history's own folder is the player's alone: nobody else can put a link in it.
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) fail(folder, errno);
+    if (::lstat(folder.c_str(), &info) != 0) fail(folder, errno);
+  }
+  if (S_ISLNK(info.st_mode)) {
+    // Followed only when it is the player's own link or that of the owner of the folder
+    // it stands in: the rule the kernel keeps in sticky world-writable folders, and the
+    // results file's, applied wherever the data folder is.
+    struct stat above {};
+    if (::stat(folder.parent_path().c_str(), &above) != 0) fail(folder.parent_path(), errno);
+    if (info.st_uid != ::geteuid() && info.st_uid != above.st_uid) {
+      throw EHistoryError(folder.string() + " is another user's link; the history is not kept through it");
+    }
+    if (::stat(folder.c_str(), &info) != 0) fail(folder, errno);
+  }
+  if (!S_ISDIR(info.st_mode)) fail(folder, ENOTDIR);
+  if (info.st_uid != ::geteuid()) {
+    throw EHistoryError(folder.string() + " belongs to another user; the history is kept only in a folder of the player's own");
+  }
+  if ((info.st_mode & S_IWOTH) != 0) {
+    throw EHistoryError(folder.string() + " may be written by other users; the history is not kept there");
+  }
+  // SQLite is handed the folder with its links resolved, and follows none itself
+  // (SQLITE_OPEN_NOFOLLOW), so that its journals lie beside the file checked here.
+  std::array<char, PATH_MAX> resolved{};
+  if (::realpath(folder.c_str(), resolved.data()) == nullptr) fail(folder, errno);
+  const std::filesystem::path place = std::filesystem::path(resolved.data()) / file_.filename();
+  if (::lstat(place.c_str(), &info) != 0) {
+    if (errno != ENOENT) fail(file_, errno);
+    return place;
+  }
+  if (S_ISLNK(info.st_mode)) throw EHistoryError(file_.string() + " is a link; the history is kept only in a file of its own");
+  if (S_ISREG(info.st_mode) && info.st_uid != ::geteuid()) {
+    throw EHistoryError(file_.string() + " belongs to another user; the history is kept only in a file of the player's own");
+  }
+  return place;
 }
 
 void THistoryStore::Run(const std::string& sql) {
@@ -413,7 +492,7 @@ std::string THistoryStore::Text(const char* sql) {
 void THistoryStore::CreateFresh() {
   // Made whole under a name of its own, then put in place only if no other game has
   // put one there meanwhile: a history file is never seen half made.
-  const std::filesystem::path fresh = WithSuffix(file_, kFreshSuffix + std::to_string(::getpid()));
+  const std::filesystem::path fresh = WithSuffix(place_, kFreshSuffix + std::to_string(::getpid()));
   RemoveWithJournals(fresh);
   sqlite3* db = nullptr;
   int code = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
@@ -432,9 +511,9 @@ void THistoryStore::CreateFresh() {
     RemoveWithJournals(fresh);
     throw EHistoryError(text);
   }
-  int placed = ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, file_.c_str(), RENAME_NOREPLACE);
+  int placed = ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, place_.c_str(), RENAME_NOREPLACE);
   // A file system without that kind of rename still refuses a hard link over a name taken.
-  if (placed != 0 && errno == EINVAL) placed = ::link(fresh.c_str(), file_.c_str());
+  if (placed != 0 && errno == EINVAL) placed = ::link(fresh.c_str(), place_.c_str());
   const int renameError = placed != 0 ? errno : 0;
   RemoveWithJournals(fresh);  // all of it after a failure; after a hard link, the old name
   if (renameError != 0 && renameError != EEXIST) {
@@ -483,14 +562,14 @@ void THistoryStore::MoveAside() {
   std::string stamp = FormatUtc(clock_.Now());
   std::erase(stamp, '-');
   std::erase(stamp, ':');
-  std::filesystem::path target = WithSuffix(file_, ".corrupt-" + stamp);
+  std::filesystem::path target = WithSuffix(place_, ".corrupt-" + stamp);
   std::error_code error;
   for (int n = 2; std::filesystem::exists(target, error); ++n) {
-    target = WithSuffix(file_, ".corrupt-" + stamp + "-" + std::to_string(n));
+    target = WithSuffix(place_, ".corrupt-" + stamp + "-" + std::to_string(n));
   }
   // The write-ahead log and its index belong to the damaged file and go with it.
   for (const char* part : {"", "-wal", "-shm"}) {
-    const std::filesystem::path from = WithSuffix(file_, part);
+    const std::filesystem::path from = WithSuffix(place_, part);
     if (!std::filesystem::exists(from, error)) continue;
     std::filesystem::rename(from, WithSuffix(target, part), error);
     if (error) throw EHistoryError(from.string() + ": " + error.message());

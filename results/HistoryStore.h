@@ -67,6 +67,12 @@ using TNameFilter = std::optional<std::string>;
 // statement is prepared once, with bound parameters only (a name is data, never SQL).
 // Names are bytes, stored and given back unchanged.
 //
+// The file is the player's own, as the results file is: its folder must belong to the
+// player and be closed to other users' writing; a link standing at the folder's name is
+// followed only when it is the player's or the owner's of the folder it stands in, never
+// another user's; the file itself is never a link (SQLITE_OPEN_NOFOLLOW) and must belong
+// to the player. Anything else is a failure before SQLite opens anything.
+//
 // Every failure throws EHistoryError with SQLite's text (or the system's, for the
 // folder), and its kind (THistoryFault). A file that is not a database, is damaged, or is
 // an older history that cannot be brought up to date is renamed aside with a
@@ -94,6 +100,9 @@ class THistoryStore {
   static std::filesystem::path DefaultFile();
 
   const std::filesystem::path& File() const { return file_; }
+  // The file was found read-only for the player by the last query: it is read, and
+  // any Add fails.
+  bool ReadOnly() const { return readOnly_; }
   // Where a damaged file was put by this store, if it had to.
   const std::optional<std::filesystem::path>& SetAside() const { return setAside_; }
 
@@ -121,6 +130,10 @@ class THistoryStore {
   class TStatement;
 
   bool Open(bool create);
+  // The file with its folder's links resolved, once the folder (made, 0700, when create
+  // and missing) and the file are found to be the player's: see the class's comment.
+  // Empty when the folder is missing and not to be made.
+  std::filesystem::path CheckedPlace(bool create);
   void OpenOrSetAside();
   void Prepare();
   void CreateFresh();
@@ -140,11 +153,13 @@ class THistoryStore {
   TStatement& Statement(int which);
 
   std::filesystem::path file_;
+  std::filesystem::path place_;  // file_ as CheckedPlace last found it
   IClock& clock_;
   sqlite3* db_ = nullptr;
   // The schema's version of the file open now, and whether it bears kApplicationId.
   std::int64_t schema_ = 0;
   bool marked_ = false;
+  bool readOnly_ = false;
   std::vector<TStatement> statements_;
   std::optional<std::filesystem::path> setAside_;
 };

@@ -43,6 +43,19 @@
     </message>
 </context>
 <context>
+    <name>TStatisticsLoader</name>
+    <message>
+        <source>%1 принадлежит другому пользователю</source>
+        <extracomment>%1 is a folder or file on the way to the statistics module.</extracomment>
+        <translation>%1 belongs to another user</translation>
+    </message>
+    <message>
+        <source>в %1 могут писать другие пользователи</source>
+        <extracomment>%1 is a folder or file on the way to the statistics module.</extracomment>
+        <translation>other users may write to %1</translation>
+    </message>
+</context>
+<context>
     <name>TStripAccessible</name>
     <message>
         <source>, </source>
@@ -315,6 +328,7 @@
     </message>
     <message>
         <source>История игр не прочитана: %1</source>
+        <extracomment>%1 is SQLite&apos;s or the system&apos;s own text, in English.</extracomment>
         <translation>The game history could not be read: %1</translation>
     </message>
     <message>
@@ -330,9 +344,30 @@
         <translation>The game history could not be saved: %1</translation>
     </message>
     <message>
-        <source>История игр пуста. Каждая проверенная игра появится здесь, пока отмечено «Настройки → Вести историю игр».</source>
-        <extracomment>Shown instead of the charts while there is no game in the history; the menu item&apos;s name as the menu has it.</extracomment>
-        <translation>The game history is empty. Every game you finish with “Check arrangement” appears here while “Settings → Keep game history” is on.</translation>
+        <source>История игр занята другой программой. Закройте окно и откройте его снова чуть позже.</source>
+        <translation>Another program is using the game history. Close this window and open it again a little later.</translation>
+    </message>
+    <message>
+        <source>Файл %1 — не история игр Velnor; игра его не читает и не меняет.</source>
+        <extracomment>%1 is the history file&apos;s full name.</extracomment>
+        <translation>%1 is not a Velnor game history; the game neither reads nor changes it.</translation>
+    </message>
+    <message>
+        <source>История игр записана более новой версией Velnor; эта версия её не читает.</source>
+        <translation>The game history was written by a newer version of Velnor; this version cannot read it.</translation>
+    </message>
+    <message>
+        <source>История игр пока пуста: каждая проверенная игра появится здесь.</source>
+        <translation>The game history is empty so far: every game you finish with “Check arrangement” will appear here.</translation>
+    </message>
+    <message>
+        <source>История игр не ведётся. Чтобы каждая проверенная игра появлялась здесь, отметьте «Настройки → Вести историю игр».</source>
+        <extracomment>The menu item&apos;s name as the menu has it.</extracomment>
+        <translation>No game history is being kept. To see every game you finish with “Check arrangement” here, tick “Settings → Keep game history”.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр открыт только для чтения: новые игры в него не запишутся.</source>
+        <translation>The game history file is read-only: new games will not be added to it.</translation>
     </message>
     <message>
         <source>ru_RU</source>

@@ -15,11 +15,12 @@ class IStatisticsModule {
  public:
   virtual ~IStatisticsModule() = default;
   // A modal window over the history file, not yet shown; the caller owns it. A missing
-  // file is an empty history.
-  virtual QDialog* CreateStatisticsWindow(const QString& historyFile, QWidget* parent) = 0;
+  // file is an empty history; recording says whether checked games are being kept, so
+  // that an empty history says the truth about it.
+  virtual QDialog* CreateStatisticsWindow(const QString& historyFile, bool recording, QWidget* parent) = 0;
 };
 
 }  // namespace velnor
 
-#define VelnorStatisticsModule_iid "org.velnor.velnor.IStatisticsModule/1"
+#define VelnorStatisticsModule_iid "org.velnor.velnor.IStatisticsModule/2"
 Q_DECLARE_INTERFACE(velnor::IStatisticsModule, VelnorStatisticsModule_iid)

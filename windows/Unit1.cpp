@@ -70,6 +70,9 @@ class TClientFitter : public QObject {
   QWidget* panel1_;
 };
 
+// The history's one place (THistoryStore::DefaultFile), as a name to show or hand on.
+QString HistoryFileName() { return QFile::decodeName(THistoryStore::DefaultFile().c_str()); }
+
 }  // namespace
 
 template <typename... Args>
@@ -531,7 +534,7 @@ void TfrmMain::HowToPlayClick() {
     const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
     HelpBox_ = std::make_unique<THelpBox>(
         THelpFiles{QDir::toNativeSeparators(resultsFile),
-                   QDir::toNativeSeparators(QFile::decodeName(THistoryStore::DefaultFile().c_str())),
+                   QDir::toNativeSeparators(HistoryFileName()),
                    QDir::toNativeSeparators(TSettings::FileName())},
                                           this);
   }
@@ -606,7 +609,7 @@ void TfrmMain::StatisticsItemClick() {
     TMessageBox::ShowMessage(tr("Окно статистики не открывается: %1").arg(statistics_.Error()));
     return;
   }
-  const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(QString::fromStdString(THistoryStore::DefaultFile().string()), this));
+  const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(HistoryFileName(), HistoryItem_->isChecked(), this));
   window->exec();
 }
 

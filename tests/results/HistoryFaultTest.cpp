@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/FakeDisplay.h"
 #include "tests/support/FileBytes.h"
@@ -299,6 +300,51 @@ TEST_F(HistoryFaultTest, AnEmptyFileIsAnEmptyHistory) {
   for (const auto& entry : std::filesystem::directory_iterator(history_.parent_path())) {
     EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
   }
+}
+
+// A history the player may read but not write (the file and its folder read-only) is read
+// as it is; a game is lost to it, reported, and the file neither changed nor set aside.
+TEST_F(HistoryFaultTest, AHistoryThePlayerMayReadButNotWriteIsReadAsItIs) {
+  {
+    TFixedClock clock;
+    THistoryStore(history_, clock).AddAll(std::vector<THistoryGame>(3, {"2026-12-14T08:00:00Z", 6, 4, 9, "Old"}));
+  }
+  const std::string before = ReadBytes(history_);
+  const std::filesystem::path folder = history_.parent_path();
+  const auto readOnly = [&] {
+    ::chmod(history_.c_str(), 0444);
+    ::chmod(folder.c_str(), 0555);
+  };
+  const auto body = [&] {
+    TFixedClock clock;
+    THistoryStore store(history_, clock);
+    try {
+      if (store.Count(std::nullopt) != 3 || store.Names() != std::vector<std::string>{"Old"}) return 1;
+    } catch (const EHistoryError& error) {
+      std::fprintf(stderr, "reading: %s\n", error.what());
+      return 5;
+    }
+    if (!store.ReadOnly()) return 2;
+    PlayedGames games(record_, history_);
+    games.Play(2, "");
+    if (games.troubles.size() != 1 || games.troubles[0].kind != Kind::NotWritten) return 3;
+    return ::testing::Test::HasFailure() ? 4 : 0;
+  };
+  int status = 0;
+  if (::geteuid() == 0) {
+    // Root reads and writes whatever the modes say: the player is another user.
+    ASSERT_EQ(::chmod(folder_.Path().c_str(), 0711), 0);
+    for (const auto& path : {folder, history_, record_}) ASSERT_EQ(::chown(path.c_str(), test::kPlayerId, test::kPlayerId), 0);
+    readOnly();
+    status = test::RunAsUser(test::kPlayerId, body);
+  } else {
+    readOnly();
+    status = RunInChild(body);
+  }
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadBytes(history_), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(HistoryFaultTest, TwoGamesWritingAtOnceLoseNothing) {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -28,6 +29,9 @@ class FigureColoursTest : public QObject {
   void marksTellThePairsApartInGreyscale();
   void aidOffChangesNoPixel();
   void aidIsTheLastSettingAndKeptBetweenRuns();
+
+ private:
+  QTemporaryDir home_;
 };
 
 namespace {
@@ -82,6 +86,10 @@ int Differing(const QVector<bool>& a, const QVector<bool>& b) {
 void FigureColoursTest::initTestCase() {
   // The aid's choice lives in the per-user settings: here a test folder of Qt's own.
   QStandardPaths::setTestModeEnabled(true);
+  // Test mode keeps the settings under ~/.qttest: a home of this run's own, which no other
+  // test's run meets.
+  QVERIFY(home_.isValid());
+  qputenv("HOME", home_.path().toUtf8());
   // As the game names itself at start-up: QSettings keeps nothing for no organisation.
   QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
 }

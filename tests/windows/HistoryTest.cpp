@@ -20,8 +20,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sqlite3.h>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -42,6 +44,10 @@ class HistoryTest : public QObject {
   void onFromTheFirstGameAndOffAtOnce();
   void aPlayedGameAppearsInTheCharts();
   void anEmptyHistorySaysHowToSwitchItOn();
+  void aHistoryThatCannotBeReadIsSaidInOneTrueNote_data();
+  void aHistoryThatCannotBeReadIsSaidInOneTrueNote();
+  void aLockedHistoryIsSaidToBeBusy();
+  void aLongNameDoesNotWidenTheWindow();
   void aLongHistoryIsDrawnInFewPointsAndFiltersAndExports();
   void aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame();
   void theTableByLevelAndTheChartsSayWhatTheGamesWere();
@@ -233,16 +239,121 @@ void HistoryTest::aPlayedGameAppearsInTheCharts() {
 }
 
 void HistoryTest::anEmptyHistorySaysHowToSwitchItOn() {
-  TWindows w;
-  WithStatistics(w, [](QDialog* window) {
-    auto* note = Child<QLabel>(*window, "EmptyNote");
-    QVERIFY(note->isVisible());
-    QVERIFY(note->text().contains(QStringLiteral("Вести историю игр")));
-    QVERIFY(!Child<QChartView>(*window, "ScoreChart")->isVisible());
-    QVERIFY(!Child<QPushButton>(*window, "ExportCsv")->isEnabled());
-    QCOMPARE(Child<QComboBox>(*window, "NameFilter")->count(), 1);
-  });
+  // Kept or not kept: the empty window says which, and only that.
+  for (const bool recording : {true, false}) {
+    QSettings().setValue(QStringLiteral("history/enabled"), recording);
+    TWindows w;
+    WithStatistics(w, [&](QDialog* window) {
+      auto* note = Child<QLabel>(*window, "EmptyNote");
+      QVERIFY(note->isVisible());
+      QCOMPARE(note->text().contains(QStringLiteral("Вести историю игр")), !recording);
+      QCOMPARE(note->text().contains(QStringLiteral("пока пуста")), recording);
+      QVERIFY(!Child<QWidget>(*window, "Summary")->isVisible());
+      QVERIFY(!Child<QChartView>(*window, "ScoreChart")->isVisible());
+      QVERIFY(!Child<QPushButton>(*window, "ExportCsv")->isEnabled());
+      QCOMPARE(Child<QComboBox>(*window, "NameFilter")->count(), 1);
+    });
+  }
   QVERIFY(!QFileInfo::exists(DataFolder()));
+}
+
+void HistoryTest::aHistoryThatCannotBeReadIsSaidInOneTrueNote_data() {
+  // Spoils the history file; nothing is made when the history is missing.
+  using TSpoil = std::function<void(const QString& file)>;
+  QTest::addColumn<TSpoil>("spoil");
+  QTest::addColumn<QString>("note");  // the start of the one note shown
+  const auto database = [](const std::string& sql) {
+    return TSpoil([sql](const QString& file) {
+      sqlite3* db = nullptr;
+      QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+      QCOMPARE(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    });
+  };
+  QTest::newRow("not a database") << TSpoil([](const QString& file) {
+    QFile text(file);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(5000, 'z'));
+  }) << QStringLiteral("История игр не прочитана: ");
+  QTest::newRow("another program's database")
+      << database("CREATE TABLE notes (t); INSERT INTO notes VALUES ('keep');") << QStringLiteral("Файл ");
+  QTest::newRow("another program's database at version 7")
+      << database("CREATE TABLE games (x); PRAGMA user_version = 7;") << QStringLiteral("Файл ");
+  QTest::newRow("a newer version's history")
+      << database("CREATE TABLE games (x); PRAGMA user_version = 9; PRAGMA application_id = " +
+                  std::to_string(THistoryStore::kApplicationId))
+      << QStringLiteral("История игр записана более новой версией Velnor");
+}
+
+// A history that cannot be read: one note says why, and nothing says it is empty or
+// shows figures beside it. Whether games are kept changes nothing of that.
+void HistoryTest::aHistoryThatCannotBeReadIsSaidInOneTrueNote() {
+  using TSpoil = std::function<void(const QString& file)>;
+  QFETCH(TSpoil, spoil);
+  QFETCH(QString, note);
+  QVERIFY(QDir().mkpath(DataFolder()));
+  spoil(DataFolder() + "/history.sqlite");
+  TWindows w;
+  WithStatistics(w, [&](QDialog* window) {
+    auto* shown = Child<QLabel>(*window, "EmptyNote");
+    QVERIFY(shown->isVisible());
+    QVERIFY2(shown->text().startsWith(note), qPrintable(shown->text()));
+    QVERIFY2(!shown->text().contains(QStringLiteral("пуст")), qPrintable(shown->text()));
+    QVERIFY(!Child<QWidget>(*window, "Summary")->isVisible());
+    QVERIFY(!Child<QChartView>(*window, "ScoreChart")->isVisible());
+  });
+  if (note == QStringLiteral("Файл ")) QVERIFY(!QFileInfo::exists(DataFolder() + "/history.sqlite-wal"));
+}
+
+// Another program holds the file's lock for as long as the window looks: it says so.
+void HistoryTest::aLockedHistoryIsSaidToBeBusy() {
+  {
+    TFixedClock clock;
+    THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add(8, 6, 20, std::string("Vera"));
+  }
+  sqlite3* rival = nullptr;
+  QCOMPARE(sqlite3_open(QFile::encodeName(DataFolder() + "/history.sqlite").constData(), &rival), SQLITE_OK);
+  QCOMPARE(sqlite3_exec(rival, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    TWindows w;
+    WithStatistics(w, [&](QDialog* window) {
+      const QString note = Child<QLabel>(*window, "EmptyNote")->text();
+      QVERIFY2(note.startsWith(QStringLiteral("История игр занята другой программой")), qPrintable(note));
+      QVERIFY(!Child<QWidget>(*window, "Summary")->isVisible());
+    });
+  }
+  sqlite3_exec(rival, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(rival);
+}
+
+// A name of 255 characters, Cyrillic ones the widest, is elided in the player list, whole
+// in its tooltip, and makes the window no wider than a short name does.
+void HistoryTest::aLongNameDoesNotWidenTheWindow() {
+  const auto widthWith = [&](const std::string& name) {
+    QDir(DataFolder()).removeRecursively();
+    {
+      TFixedClock clock;
+      THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add(8, 6, 20, name);
+    }
+    TWindows w;
+    int width = 0;
+    WithStatistics(w, [&](QDialog* window) {
+      auto* names = Child<QComboBox>(*window, "NameFilter");
+      QCOMPARE(names->count(), 2);
+      QCOMPARE(names->itemData(1, Qt::ToolTipRole).toString(), QString::fromStdString(name));
+      QVERIFY(names->itemText(1).size() <= 60);
+      width = window->width();
+    });
+    return width;
+  };
+  const int shortName = widthWith("Вера");
+  QString longName;
+  for (int i = 0; i < 255; ++i) longName += QChar(u'Ж');
+  const int longCyrillic = widthWith(longName.toStdString());
+  const int longLatin = widthWith(std::string(255, 'W'));
+  QVERIFY(shortName > 0);
+  QCOMPARE(longCyrillic, shortName);
+  QCOMPARE(longLatin, shortName);
 }
 
 void HistoryTest::aLongHistoryIsDrawnInFewPointsAndFiltersAndExports() {

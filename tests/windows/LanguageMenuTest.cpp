@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,9 +46,12 @@ void LanguageMenuTest::initTestCase() {
   // This program runs under the C locale: the system's answer is Russian.
   QStandardPaths::setTestModeEnabled(true);
   QVERIFY(config_.isValid());
+  // Test mode keeps the settings under ~/.qttest: a home of this run's own, which no other
+  // test's run meets.
+  qputenv("HOME", config_.path().toUtf8());
   qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
   QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
-  QVERIFY2(QSettings().fileName().contains(QStringLiteral(".qttest")), qPrintable(QSettings().fileName()));
+  QVERIFY2(QSettings().fileName().startsWith(config_.path() + QStringLiteral("/.qttest")), qPrintable(QSettings().fileName()));
   QCOMPARE(LanguageFor(QLocale::system().uiLanguages()), TLanguage::Russian);
 }
 
@@ -178,9 +182,11 @@ void LanguageMenuTest::aChoiceThatCannotBeKeptIsSaidOnceAndPromisesNothing() {
     QFile blocker(folder);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
   }
+  const auto unblock = qScopeGuard([&] { QFile::remove(folder); });
   TWindows w;
   auto* group = Child<QActionGroup>(w.frmMain, "LanguageGroup");
   QCOMPARE(group->checkedAction()->objectName(), QStringLiteral("LanguageSystem"));
+  const bool historyBefore = Child<QAction>(w.frmMain, "HistoryItem")->isChecked();
   {
     TModalScript::Box message;
     TModalScript script({TModalScript::PressOk(&message)});
@@ -198,10 +204,9 @@ void LanguageMenuTest::aChoiceThatCannotBeKeptIsSaidOnceAndPromisesNothing() {
     QCOMPARE(script.Answered(), 0);
     QCOMPARE(group->checkedAction()->objectName(), QStringLiteral("LanguageSystem"));
     // The switches act for this run all the same.
+    QCOMPARE(Child<QAction>(w.frmMain, "HistoryItem")->isChecked(), !historyBefore);
     QVERIFY(Child<QAction>(w.frmMain, "ColourMarks")->isChecked());
-    QVERIFY(!Child<QAction>(w.frmMain, "HistoryItem")->isChecked());
   }
-  QVERIFY(QFile::remove(folder));
 }
 
 QTEST_MAIN(LanguageMenuTest)

@@ -181,6 +181,8 @@ void SettingsTest::onlyARegularFileIsRead() {
     QFAIL("reading the settings waited on a pipe");
   }
   QCOMPARE(read.get(), std::make_pair(false, QString()));
+  QVERIFY(!TSettings::SetColourMarks(true));
+  QVERIFY(!TSettings::ColourMarks());
   QVERIFY(!TSettings::SetHistoryEnabled(false));
   QVERIFY(TSettings::HistoryEnabled());  // its default
   struct stat info {};

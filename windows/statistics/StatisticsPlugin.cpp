@@ -5,8 +5,8 @@
 
 namespace velnor {
 
-QDialog* TStatisticsPlugin::CreateStatisticsWindow(const QString& historyFile, QWidget* parent) {
-  return new TStatisticsWindow(historyFile, parent);
+QDialog* TStatisticsPlugin::CreateStatisticsWindow(const QString& historyFile, bool recording, QWidget* parent) {
+  return new TStatisticsWindow(historyFile, recording, parent);
 }
 
 }  // namespace velnor

@@ -13,7 +13,7 @@ class TStatisticsPlugin : public QObject, public IStatisticsModule {
   Q_INTERFACES(velnor::IStatisticsModule)
 
  public:
-  QDialog* CreateStatisticsWindow(const QString& historyFile, QWidget* parent) override;
+  QDialog* CreateStatisticsWindow(const QString& historyFile, bool recording, QWidget* parent) override;
 };
 
 }  // namespace velnor

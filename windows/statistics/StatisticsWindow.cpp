@@ -5,7 +5,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,9 +54,28 @@ class TLocalDays {
 
 }  // namespace
 
-TStatisticsWindow::TStatisticsWindow(const QString& historyFile, QWidget* parent)
+QString TStatisticsWindow::Trouble(const EHistoryError& error) const {
+  const QString file = QDir::toNativeSeparators(QFile::decodeName(store_.File().c_str()));
+  switch (error.Fault()) {
+    case THistoryFault::Locked:
+      return tr("История игр занята другой программой. Закройте окно и откройте его снова чуть позже.");
+    case THistoryFault::NotOurs:
+      //: %1 is the history file's full name.
+      return tr("Файл %1 — не история игр Velnor; игра его не читает и не меняет.").arg(file);
+    case THistoryFault::Newer:
+      return tr("История игр записана более новой версией Velnor; эта версия её не читает.");
+    case THistoryFault::Damaged:
+    case THistoryFault::Failed:
+      break;
+  }
+  //: %1 is SQLite's or the system's own text, in English.
+  return tr("История игр не прочитана: %1").arg(QString::fromStdString(error.what()));
+}
+
+TStatisticsWindow::TStatisticsWindow(const QString& historyFile, bool recording, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      store_(historyFile.toStdString(), clock_) {
+      store_(QFile::encodeName(historyFile).toStdString(), clock_),
+      recording_(recording) {
   setObjectName(QStringLiteral("Statistics"));
   setWindowTitle(tr("Статистика"));
   setModal(true);
@@ -78,8 +100,17 @@ void TStatisticsWindow::CreateControls() {
   NameFilter_->setObjectName(QStringLiteral("NameFilter"));
   nameLabel->setBuddy(NameFilter_);
   NameFilter_->addItem(tr("Все игроки"));
+  // The list and its popup are as wide as their widest item: a long name is elided there,
+  // whole in its tooltip.
+  NameFilter_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  NameFilter_->setMinimumContentsLength(12);
   try {
-    for (const std::string& name : store_.Names()) NameFilter_->addItem(FromBytes(name), QByteArray::fromStdString(name));
+    const QFontMetrics metrics(NameFilter_->font());
+    for (const std::string& name : store_.Names()) {
+      const QString whole = FromBytes(name);
+      NameFilter_->addItem(metrics.elidedText(whole, Qt::ElideRight, kNameWidth), QByteArray::fromStdString(name));
+      NameFilter_->setItemData(NameFilter_->count() - 1, whole, Qt::ToolTipRole);
+    }
   } catch (const EHistoryError&) {
     // Fill says so in the records line.
   }
@@ -120,10 +151,7 @@ void TStatisticsWindow::CreateControls() {
   Records_->setWordWrap(true);
   layout->addWidget(Records_);
 
-  //: Shown instead of the charts while there is no game in the history; the menu item's name as the menu has it.
-  EmptyNote_ = new QLabel(tr("История игр пуста. Каждая проверенная игра появится здесь, пока отмечено "
-                             "«Настройки → Вести историю игр»."),
-                          this);
+  EmptyNote_ = new QLabel(this);
   EmptyNote_->setObjectName(QStringLiteral("EmptyNote"));
   EmptyNote_->setTextFormat(Qt::PlainText);
   EmptyNote_->setWordWrap(true);
@@ -248,6 +276,7 @@ void TStatisticsWindow::Fill() {
   const TNameFilter name = Filter();
   bool empty = !name;
   std::int64_t games = 0;
+  QString trouble;
   try {
     std::vector<THistoryEntry> entries = store_.Entries(name);
     empty = empty && entries.empty();
@@ -260,11 +289,30 @@ void TStatisticsWindow::Fill() {
     ScoreChart_->Show(points, false);
     TimeChart_->Show(points, true);
   } catch (const EHistoryError& error) {
-    Records_->setText(tr("История игр не прочитана: %1").arg(QString::fromStdString(error.what())));
+    trouble = Trouble(error);
+    games = 0;
   }
-  EmptyNote_->setVisible(empty);
-  ScoreChart_->setVisible(!empty);
-  TimeChart_->setVisible(!empty);
+  // One note, and only what is true: why the history cannot be read; else that it is
+  // empty, and whether games are being kept; else that it is read-only.
+  QString note = trouble;
+  if (note.isEmpty() && empty) {
+    if (recording_) {
+      note = tr("История игр пока пуста: каждая проверенная игра появится здесь.");
+    } else {
+      //: The menu item's name as the menu has it.
+      note = tr("История игр не ведётся. Чтобы каждая проверенная игра появлялась здесь, отметьте "
+                "«Настройки → Вести историю игр».");
+    }
+  } else if (note.isEmpty() && store_.ReadOnly()) {
+    note = tr("Файл истории игр открыт только для чтения: новые игры в него не запишутся.");
+  }
+  EmptyNote_->setText(note);
+  EmptyNote_->setVisible(!note.isEmpty());
+  const bool figures = trouble.isEmpty() && !empty;
+  Summary_->setVisible(figures);
+  Records_->setVisible(figures);
+  ScoreChart_->setVisible(figures);
+  TimeChart_->setVisible(figures);
   ExportCsv_->setEnabled(games > 0);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "results/HistoryError.h"
 #include "results/HistoryStatistics.h"
 #include "results/HistoryStore.h"
 #include "windows/SystemClock.h"
@@ -23,15 +24,20 @@ class TStatisticsChart;
 // changed, each time to the end (another game may be writing it); never writes it. The
 // figures are THistoryStatistics': over 100 000 games it still opens within 100 ms.
 //
-// Children by objectName: NameFilter (everyone, then the names in the history) and
+// Children by objectName: NameFilter (everyone, then the names in the history, each
+// elided to kNameWidth pixels with the whole name as its tooltip, so that no name widens
+// the window) and
 // Period (all time, the last 30 days, the last 7 days: today and the days before it);
 // Summary, a table with a row per level ("Легкий 8 с"…, the menu's words) and the
 // columns games, perfect games, their share, the best time with its date, and the mean
 // time and score of the last 10 games with the change against the 10 before; Records
 // (games shown, the longest run of perfect games, the days played in a row up to today);
-// EmptyNote (shown instead of the charts while the history is empty); ScoreChart and
-// TimeChart (TStatisticsChart: x the game number at its level); the buttons ExportCsv
-// and Close. A history that cannot be read is said in Records.
+// EmptyNote (the one note, said alone instead of the figures and charts when the history
+// cannot be read, or is empty: why it cannot be read, that it is busy, not a Velnor
+// history, or newer; that it is empty while games are being kept, or that they are not
+// and how to keep them; above the figures, that a history the player may not write is
+// read-only); ScoreChart and TimeChart (TStatisticsChart: x the game number at its
+// level); the buttons ExportCsv and Close.
 //
 // Numbers and dates are written as the game's language writes them: in the system's
 // locale when it is of that language, else in the language's own; years in four digits.
@@ -39,7 +45,10 @@ class TStatisticsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  TStatisticsWindow(const QString& historyFile, QWidget* parent = nullptr);
+  static constexpr int kNameWidth = 300;
+
+  // recording: whether checked games are being kept now.
+  TStatisticsWindow(const QString& historyFile, bool recording, QWidget* parent = nullptr);
   ~TStatisticsWindow() override;
 
   // Writes the games shown (the player and the period chosen) as CSV; "" on success, or why it failed.
@@ -48,6 +57,8 @@ class TStatisticsWindow : public QDialog {
  private:
   void CreateControls();
   void Fill();
+  // The note for a history that cannot be read.
+  QString Trouble(const EHistoryError& error) const;
   void FillSummary(const THistoryStatistics& statistics);
   void FillRecords(const THistoryStatistics& statistics, std::int64_t daysInARow);
   void ExportCsvClick();
@@ -60,6 +71,7 @@ class TStatisticsWindow : public QDialog {
 
   TSystemClock clock_;
   THistoryStore store_;
+  bool recording_;
   QLocale locale_;
   QString dateFormat_;
   QComboBox* NameFilter_ = nullptr;
