@@ -236,7 +236,10 @@ THistoryStore::TStatement& THistoryStore::Statement(int which) { return statemen
 
 bool THistoryStore::Open(bool create) {
   // A store that has read an older file as it was brings it up to date before writing.
-  if (db_ && (!create || schema_ == kSchemaVersion)) return true;
+  if (db_ && (!create || schema_ == kSchemaVersion)) {
+    sqlite3_busy_timeout(db_, create ? kBusyTimeoutMs : kReadBusyTimeoutMs);
+    return true;
+  }
   Close();
   std::error_code error;
   if (!create && !std::filesystem::exists(file_, error)) return false;
@@ -248,7 +251,7 @@ bool THistoryStore::Open(bool create) {
   const int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
   try {
     if (code != SQLITE_OK) Fail(code);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, create ? kBusyTimeoutMs : kReadBusyTimeoutMs);
 
     schema_ = CheckShape();
     if (schema_ == 0 && !create) {

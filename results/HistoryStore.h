@@ -65,6 +65,9 @@ class THistoryStore {
  public:
   static constexpr int kSchemaVersion = 2;
   static constexpr int kBusyTimeoutMs = 2000;
+  // Reading gives up on a lock held by another program sooner, so that a window says so
+  // at once; the games are written on a thread of their own, which can wait.
+  static constexpr int kReadBusyTimeoutMs = 200;
 
   THistoryStore(std::filesystem::path file, IClock& clock);
   THistoryStore(const THistoryStore&) = delete;
