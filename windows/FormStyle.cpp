@@ -1,6 +1,8 @@
 // The shared font, and where windows go on the screen.
 #include "windows/FormStyle.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -13,8 +15,52 @@
 
 namespace velnor {
 
+namespace {
+
+// The family fontconfig puts first for a name such as "Sans Serif", when that family has
+// every letter of the game's two languages; else the name itself. For a name that no font
+// has, Qt finds a box and searches fontconfig's whole list of fallback fonts, once for each
+// script and again for each size and stretch; a real family is loaded at once, and the
+// letters are the same, since that family is the fallback Qt would have come to first.
+QString FamilyWithLetters(const QString& name) {
+  FcPattern* pattern = FcPatternCreate();
+  if (!pattern) return name;
+  QString family = name;
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.toUtf8().constData()));
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = nullptr;
+  if (FcConfigSubstitute(nullptr, pattern, FcMatchPattern)) {
+    FcDefaultSubstitute(pattern);
+    match = FcFontMatch(nullptr, pattern, &result);
+  }
+  FcChar8* found = nullptr;
+  FcLangSet* languages = nullptr;
+  if (match && FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch &&
+      FcPatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch &&
+      FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ru")) == FcLangEqual &&
+      FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("en")) == FcLangEqual) {
+    family = QString::fromUtf8(reinterpret_cast<const char*>(found));
+  }
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return family;
+}
+
+// The system's general font with its family made real, worked out once per run.
+const QFont& SystemFont() {
+  static const QFont font = [] {
+    QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QString family = FamilyWithLetters(system.family());
+    if (family != system.family()) system.setFamilies({family});
+    return system;
+  }();
+  return font;
+}
+
+}  // namespace
+
 QFont FormFont(int pixelHeight) {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QFont font = SystemFont();
   font.setStyleHint(QFont::SansSerif);  // as InstallApplicationFont gives the menus
   font.setPixelSize(pixelHeight);
   return font;
