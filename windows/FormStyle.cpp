@@ -3,6 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -12,6 +13,10 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "windows/CaptionMemory.h"
 
 namespace velnor {
 
@@ -80,12 +85,57 @@ QFont NarrowedToFit(QFont font, const QString& text, int room) {
   }
 }
 
+namespace {
+
+// Measures a remembered caption again the first time its button is enabled or disabled,
+// that is, once a game is being played, and narrows it afresh if the fonts have changed.
+class TCaptionCheck : public QObject {
+ public:
+  TCaptionCheck(QPushButton& button, QFont font, int room, QString key)
+      : QObject(&button), button_(button), font_(std::move(font)), room_(room), key_(std::move(key)) {
+    button.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    // The game's start sets the buttons before the window is shown: not yet.
+    if (event->type() == QEvent::EnabledChange && button_.window()->isVisible()) {
+      const QFont fitted = NarrowedToFit(font_, button_.text(), room_);
+      if (fitted.stretch() != button_.font().stretch()) button_.setFont(fitted);
+      TCaptionMemory::Keep(key_, fitted.stretch());
+      deleteLater();
+      button_.removeEventFilter(this);
+    }
+    return false;
+  }
+
+ private:
+  QPushButton& button_;
+  QFont font_;
+  int room_;
+  QString key_;
+};
+
+}  // namespace
+
 void FitCaption(QPushButton& button) {
   QStyleOptionButton option;
   option.initFrom(&button);
   option.text = button.text();
   const int room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
-  button.setFont(NarrowedToFit(button.font(), button.text(), room));
+  const QFont font = button.font();
+  const QString key = TCaptionMemory::Key(font, button.text(), room);
+  if (const std::optional<int> stretch = TCaptionMemory::Recall(key)) {
+    // The same font NarrowedToFit gives, without measuring: a caption that fits keeps its
+    // font as it is, a narrowed one differs by its stretch only.
+    QFont remembered = font;
+    if (*stretch != font.stretch()) remembered.setStretch(*stretch);
+    button.setFont(remembered);
+    new TCaptionCheck(button, font, room, key);
+    return;
+  }
+  const QFont fitted = NarrowedToFit(font, button.text(), room);
+  TCaptionMemory::Keep(key, fitted.stretch());
+  button.setFont(fitted);
 }
 
 void CentreOnScreen(QWidget& window) {
