@@ -16,7 +16,7 @@
 #include <optional>
 #include <utility>
 
-#include "windows/CaptionMemory.h"
+#include "windows/FontMemory.h"
 
 namespace velnor {
 
@@ -51,15 +51,31 @@ QString FamilyWithLetters(const QString& name) {
   return family;
 }
 
-// The system's general font with its family made real, worked out once per run.
+// The system's general font with its family made real: as the last run found it, else
+// worked out now (and kept for the next run).
 const QFont& SystemFont() {
   static const QFont font = [] {
     QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const QString family = FamilyWithLetters(system.family());
+    const QString key = TFontMemory::FamilyKey(system.family());
+    QString family = TFontMemory::Recall(key).value_or(QString());
+    if (family.isEmpty()) {
+      family = FamilyWithLetters(system.family());
+      TFontMemory::Keep(key, family);
+    }
     if (family != system.family()) system.setFamilies({family});
     return system;
   }();
   return font;
+}
+
+// Works the remembered family out again, once per run, for the next run: this one keeps
+// the family its windows were made with.
+void RecheckFamily() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  const QString generic = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  TFontMemory::Keep(TFontMemory::FamilyKey(generic), FamilyWithLetters(generic));
 }
 
 }  // namespace
@@ -88,7 +104,8 @@ QFont NarrowedToFit(QFont font, const QString& text, int room) {
 namespace {
 
 // Measures a remembered caption again the first time its button is enabled or disabled,
-// that is, once a game is being played, and narrows it afresh if the fonts have changed.
+// that is, once a game is being played, and narrows it afresh if the fonts have changed;
+// the family is looked up again then too.
 class TCaptionCheck : public QObject {
  public:
   TCaptionCheck(QPushButton& button, QFont font, int room, QString key)
@@ -101,7 +118,8 @@ class TCaptionCheck : public QObject {
     if (event->type() == QEvent::EnabledChange && button_.window()->isVisible()) {
       const QFont fitted = NarrowedToFit(font_, button_.text(), room_);
       if (fitted.stretch() != button_.font().stretch()) button_.setFont(fitted);
-      TCaptionMemory::Keep(key_, fitted.stretch());
+      TFontMemory::Keep(key_, QString::number(fitted.stretch()));
+      RecheckFamily();
       deleteLater();
       button_.removeEventFilter(this);
     }
@@ -123,18 +141,20 @@ void FitCaption(QPushButton& button) {
   option.text = button.text();
   const int room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
   const QFont font = button.font();
-  const QString key = TCaptionMemory::Key(font, button.text(), room);
-  if (const std::optional<int> stretch = TCaptionMemory::Recall(key)) {
+  const QString key = TFontMemory::CaptionKey(font, button.text(), room);
+  bool remembered = false;
+  const int stretch = TFontMemory::Recall(key).value_or(QString()).toInt(&remembered);
+  if (remembered && stretch >= 0 && stretch <= 100) {
     // The same font NarrowedToFit gives, without measuring: a caption that fits keeps its
     // font as it is, a narrowed one differs by its stretch only.
-    QFont remembered = font;
-    if (*stretch != font.stretch()) remembered.setStretch(*stretch);
-    button.setFont(remembered);
+    QFont recalled = font;
+    if (stretch != font.stretch()) recalled.setStretch(stretch);
+    button.setFont(recalled);
     new TCaptionCheck(button, font, room, key);
     return;
   }
   const QFont fitted = NarrowedToFit(font, button.text(), room);
-  TCaptionMemory::Keep(key, fitted.stretch());
+  TFontMemory::Keep(key, QString::number(fitted.stretch()));
   button.setFont(fitted);
 }
 

@@ -22,7 +22,7 @@ void InstallApplicationFont();
 QFont NarrowedToFit(QFont font, const QString& text, int room);
 
 // Narrows the button's font until its caption fits between its edges. The stretch found is
-// remembered between runs (TCaptionMemory) and taken from there without measuring; a
+// remembered between runs (TFontMemory) and taken from there without measuring; a
 // remembered caption is measured again the first time its button is enabled or disabled
 // once its window is shown, when a game is being played.
 void FitCaption(QPushButton& button);
