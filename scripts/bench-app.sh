@@ -96,8 +96,8 @@ instructions_row() {  # LABEL, then the environment to run both programs in
     status=1
     return
   fi
-  ratio=$(awk -v g="$counted" -v m="$minimal" 'BEGIN { printf "%.2f", g / m }')
-  met=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.10 ? "yes" : "no") }')
+  ratio=$(awk -v g="$counted" -v m="$minimal" 'BEGIN { printf "%.3f", g / m }')
+  met=$(awk -v g="$counted" -v m="$minimal" 'BEGIN { print (g <= 1.10 * m ? "yes" : "no") }')
   printf 'Instructions to first paint (%s)\t<= 1.10x\tvelnor %s M / minimal %s M = %sx (first start %s M)\t%s\n' "$label" \
     "$(awk -v n="$counted" 'BEGIN { printf "%.1f", n / 1e6 }')" "$(awk -v n="$minimal" 'BEGIN { printf "%.1f", n / 1e6 }')" \
     "$ratio" "$(awk -v n="$first" 'BEGIN { printf "%.1f", n / 1e6 }')" "$met" >>"$VELNOR_BENCH_TABLE"
