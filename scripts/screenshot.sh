@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real game to the middle of a game under a private Xvfb and takes pictures of
 # its window: docs/screenshot.png, docs/screenshot-x2.png at QT_SCALE_FACTOR=2 and
-# docs/screenshot-marks.png with the colour marks on. Then opens Игра → Статистика over a
-# sample history in a private home folder and pictures that window: docs/statistics.png.
+# docs/screenshot-marks.png with the colour marks on, docs/screenshot-mistakes.png with
+# "Показывать ошибки" on after a check, docs/screenshot-keys.png in a game played by keys
+# with a piece held. Then opens Игра → Статистика over a sample history in a private home
+# folder and pictures that window: docs/statistics.png, and in English docs/statistics-en.png.
 # Each run has settings of its own, so the player's are neither read nor touched.
 # Needs xvfb, xdotool and imagemagick.
 set -euo pipefail
@@ -13,6 +15,9 @@ out=${1:-docs/screenshot.png}
 stats_out=${2:-docs/statistics.png}
 x2_out=${3:-docs/screenshot-x2.png}
 marks_out=${4:-docs/screenshot-marks.png}
+stats_en_out=${5:-docs/statistics-en.png}
+mistakes_out=${6:-docs/screenshot-mistakes.png}
+keys_out=${7:-docs/screenshot-keys.png}
 work=$(mktemp -d)
 trap 'kill "${game_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -105,17 +110,44 @@ start_game "$work/marks"
 play_and_picture 1 "$marks_out" check
 stop_game
 
-# The statistics window: a sample history and the switch on.
-home=$work/home
-mkdir -p "$home/.config/velnor" "$home/.local/share/velnor"
-printf '[history]\nenabled=true\n' >"$home/.config/velnor/velnor.conf"
-build/default/tests/results/velnor_history_sample "$home/.local/share/velnor/history.sqlite" 150
-start_game "$home"
+# The mistakes shown after the check, the colour marks beside them.
+mkdir -p "$work/mistakes/.config/velnor"
+printf '[view]\ncolourMarks=true\nshowMistakes=true\n' >"$work/mistakes/.config/velnor/velnor.conf"
+start_game "$work/mistakes"
+play_and_picture 1 "$mistakes_out" check
+stop_game
+
+# A game by keys: Enter on "Сгенерировать", then the third piece picked up and carried
+# one place to the right, still held.
+start_game "$work/keys"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 20)) $((Y + 10)) click 1   # the Игра menu
-sleep 0.3
-xdotool key Down Down Return                         # Результаты, Статистика
-stats=$(wait_for_window 'Статистика')
-sleep 1
-import -window "$stats" "$stats_out"
-echo "screenshot: $stats_out"
+xdotool mousemove $((X + 10)) $((Y + HEIGHT - 30))   # over the window, on no control
+xdotool windowfocus --sync "$window" key Return
+sleep 9.5
+xdotool key Right Right space Right
+sleep 0.5
+import -window "$window" "$keys_out"
+echo "screenshot: $keys_out"
+stop_game
+
+# The statistics window over a sample history, in Russian and in English (as chosen in
+# Настройки → Язык); the history is kept from the first game, so no switch is needed.
+picture_statistics() {
+  local language=$1 file=$2 title=$3
+  local home=$work/home-$language
+  mkdir -p "$home/.config/velnor" "$home/.local/share/velnor"
+  printf 'language=%s\n' "$language" >"$home/.config/velnor/velnor.conf"
+  build/default/tests/results/velnor_history_sample "$home/.local/share/velnor/history.sqlite" 150
+  start_game "$home"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + 20)) $((Y + 10)) click 1   # the Игра (Game) menu
+  sleep 0.3
+  xdotool key Down Down Return                         # Результаты, Статистика
+  stats=$(wait_for_window "$title")
+  sleep 1
+  import -window "$stats" "$file"
+  echo "screenshot: $file"
+  stop_game
+}
+picture_statistics ru "$stats_out" 'Статистика'
+picture_statistics en "$stats_en_out" 'Statistics'

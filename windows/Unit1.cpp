@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -99,7 +98,9 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random)
   setWindowTitle(QStringLiteral("Velnor"));
   CreateMenu();
   CreateControls();
-  for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(colourMarks_->isChecked());
+  for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(TSettings::ColourMarks());
+  pn2_->SetShowMistakes(TSettings::ShowMistakes());
+  drag_.SetSwapOnDrop(TSettings::SwapOnDrop());
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
   Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
   board_.SetObserver(this);
@@ -166,16 +167,26 @@ void TfrmMain::CreateMenu() {
   HistoryItem_->setCheckable(true);
   CreateLanguageMenu(N3);
 
-  colourMarks_ = N3->addAction(tr("Метки цвета"));
-  colourMarks_->setObjectName(QStringLiteral("ColourMarks"));
-  colourMarks_->setCheckable(true);
-  colourMarks_->setChecked(TSettings::ColourMarks());
-  connect(colourMarks_, &QAction::triggered, this, Handler(&TfrmMain::ColourMarksClick));
+  //: Settings menu: a piece dropped on another trades places with it.
+  AddOption(N3, "SwapOnDrop", tr("Менять местами"), TSettings::SwapOnDrop(), &TfrmMain::SwapOnDropClick);
+  //: Settings menu: after a check, mark each piece as in place or not.
+  AddOption(N3, "ShowMistakes", tr("Показывать ошибки"), TSettings::ShowMistakes(), &TfrmMain::ShowMistakesClick);
+  AddOption(N3, "ColourMarks", tr("Метки цвета"), TSettings::ColourMarks(), &TfrmMain::ColourMarksClick);
 
   QMenu* N8 = menuBar()->addMenu(tr("Помощь"));
   N8->setObjectName(QStringLiteral("N8"));
   AddCommand(N8, "HowToPlay", tr("Как играть"), &TfrmMain::HowToPlayClick)->setShortcut(QKeySequence(Qt::Key_F1));
   AddCommand(N8, "N9", tr("О программе..."), &TfrmMain::N9Click);
+}
+
+QAction* TfrmMain::AddOption(QMenu* menu, const char* name, const QString& caption, bool on,
+                             void (TfrmMain::*handler)(bool)) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QLatin1String(name));
+  action->setCheckable(true);
+  action->setChecked(on);
+  connect(action, &QAction::triggered, this, Handler(handler));
+  return action;
 }
 
 void TfrmMain::CreateLanguageMenu(QMenu* settings) {
@@ -388,6 +399,9 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
     pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
     pn2_->setFocus(Qt::OtherFocusReason);
   }
+  // The pattern comes back over the pieces: that is the check; its verdicts go with the pieces.
+  if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2)) pn2_->SetVerdicts(game_.InPlace());
+  if (strip == StripId::pn2 && !visible) pn2_->ClearVerdicts();
 }
 
 // ---- Handlers
@@ -424,7 +438,11 @@ void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) {
   drag_.PointerMove(buttonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
 }
 
-void TfrmMain::Shape6MouseUp(bool buttonsStillDown) { drag_.PointerRelease(buttonsStillDown); }
+void TfrmMain::Shape6MouseUp(bool buttonsStillDown) {
+  if (const std::optional<TPieceSwap> swap = drag_.PointerRelease(buttonsStillDown)) {
+    pn2_->SlideFrom({{swap->dropped, swap->droppedFrom}, {swap->other, swap->otherFrom}});
+  }
+}
 
 void TfrmMain::Shape6PointerLost() { drag_.PointerLost(); }
 
@@ -514,7 +532,10 @@ void TfrmMain::N9Click() {
 void TfrmMain::HowToPlayClick() {
   if (!HelpBox_) {
     const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
-    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile), QDir::toNativeSeparators(HistoryFile()),
+    HelpBox_ = std::make_unique<THelpBox>(
+        THelpFiles{QDir::toNativeSeparators(resultsFile),
+                   QDir::toNativeSeparators(QFile::decodeName(THistoryStore::DefaultFile().c_str())),
+                   QDir::toNativeSeparators(TSettings::FileName())},
                                           this);
   }
   HelpBox_->exec();
@@ -528,7 +549,16 @@ void TfrmMain::LanguageEnglishClick() { ChooseLanguage(TLanguage::English); }
 
 void TfrmMain::ChooseLanguage(std::optional<TLanguage> language) {
   const TLanguage before = GameLanguage();
-  SetChosenLanguage(language);
+  const std::optional<TLanguage> chosenBefore = ChosenLanguage();
+  if (!Kept(SetChosenLanguage(language))) {
+    // A choice that is not kept changes nothing, this run or the next: the menu goes on
+    // marking the language the next start will speak.
+    const char* marked = !chosenBefore                       ? "LanguageSystem"
+                         : *chosenBefore == TLanguage::English ? "LanguageEnglish"
+                                                              : "LanguageRussian";
+    if (auto* item = findChild<QAction*>(QLatin1String(marked))) item->setChecked(true);
+    return;
+  }
   // The windows, the menus and the texts already shown keep the language they were
   // made in until the next start; saying so beats a half-translated window.
   if (GameLanguage() != before) {
@@ -536,14 +566,21 @@ void TfrmMain::ChooseLanguage(std::optional<TLanguage> language) {
   }
 }
 
-QString TfrmMain::HistoryFile() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/velnor/history.sqlite");
+bool TfrmMain::Kept(bool kept) {
+  if (!kept && !unkeptSaid_) {
+    unkeptSaid_ = true;
+    //: %1 is the settings file's full name.
+    TMessageBox::ShowMessage(tr("Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до "
+                                "следующего запуска.")
+                                 .arg(QDir::toNativeSeparators(TSettings::FileName())));
+  }
+  return kept;
 }
 
 void TfrmMain::SetHistoryEnabled(bool enabled) {
   HistoryItem_->setChecked(enabled);
   if (enabled && !history_) {
-    history_ = std::make_unique<THistoryRecorder>(HistoryFile().toStdString(), clock_,
+    history_ = std::make_unique<THistoryRecorder>(THistoryStore::DefaultFile(), clock_,
                                                   [this](const THistoryTrouble& trouble) { HistoryTrouble(trouble); });
   }
   game_.SetHistory(enabled ? history_.get() : nullptr);
@@ -566,8 +603,9 @@ void TfrmMain::HistoryTrouble(const THistoryTrouble& trouble) {
 
 void TfrmMain::HistoryItemClick() {
   const bool enabled = HistoryItem_->isChecked();
-  TSettings::SetHistoryEnabled(enabled);
+  // On for this run all the same: the games are kept, only the switch is not.
   SetHistoryEnabled(enabled);
+  Kept(TSettings::SetHistoryEnabled(enabled));
 }
 
 void TfrmMain::StatisticsItemClick() {
@@ -580,13 +618,23 @@ void TfrmMain::StatisticsItemClick() {
   // The games just checked are in the charts, unless their writer is held up (by a lock,
   // or bringing a large older file up to date): then the window shows what is written.
   if (history_) history_->WaitUntilWritten(kHistoryWait);
-  const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(HistoryFile(), this));
+  const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(QString::fromStdString(THistoryStore::DefaultFile().string()), this));
   window->exec();
 }
 
 void TfrmMain::ColourMarksClick(bool on) {
   for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
-  TSettings::SetColourMarks(on);
+  Kept(TSettings::SetColourMarks(on));
+}
+
+void TfrmMain::SwapOnDropClick(bool on) {
+  drag_.SetSwapOnDrop(on);
+  Kept(TSettings::SetSwapOnDrop(on));
+}
+
+void TfrmMain::ShowMistakesClick(bool on) {
+  pn2_->SetShowMistakes(on);
+  Kept(TSettings::SetShowMistakes(on));
 }
 
 }  // namespace velnor
