@@ -12,6 +12,7 @@
 
 #include "BenchTable.h"
 #include "MonotonicClock.h"
+#include "results/HistoryRecorder.h"
 #include "results/HistoryStore.h"
 #include "tests/support/FixedClock.h"
 #include "windows/StatisticsLoader.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int kGames = 100000;
 constexpr int kRuns = 15;
 constexpr double kOpenTargetMs = 100;
+// One frame at 60 Hz: the longest the window's thread may be held by recording a game.
+constexpr double kFrameMs = 16;
 
 // Counts paint events of the widgets it watches.
 class TPaintWatch : public QObject {
@@ -77,11 +80,21 @@ int main(int argc, char* argv[]) {
   const std::filesystem::path file = folder.filePath(QStringLiteral("velnor/history.sqlite")).toStdString();
   PrepareHistory(file);
 
-  // The first game of a run opens the file and checks it before writing.
+  // The first game of a run opens the file and checks it before writing, on the recorder's
+  // writer thread: the window's thread pays for handing the game over only.
   velnor::test::TFixedClock clock;
-  const long long start = velnor::bench::MonotonicNs();
-  velnor::THistoryStore(file, clock).Add(6, 6, 20, std::string("Vera"));
-  const double record = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
+  double record = 0;
+  double written = 0;
+  {
+    velnor::THistoryRecorder recorder(file, clock, [](const velnor::THistoryTrouble& trouble) {
+      qFatal("history: %s", trouble.detail.c_str());
+    });
+    const long long start = velnor::bench::MonotonicNs();
+    recorder.RecordGame({6, 6, 20, std::string("Vera")});
+    record = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
+    if (!recorder.WaitUntilWritten(std::chrono::minutes(1))) qFatal("history: the first game was not written");
+    written = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
+  }
 
   velnor::TStatisticsLoader loader;
   const QString historyFile = QString::fromStdString(file.string());
@@ -94,6 +107,7 @@ int main(int argc, char* argv[]) {
   using velnor::bench::Met;
   AddFigure("Statistics, 100 000 games: first open (module loaded)", "< 100 ms", Ms(first), Met(first < kOpenTargetMs));
   AddFigure("Statistics, 100 000 games: open again (median of 15)", "< 100 ms", Ms(median), Met(median < kOpenTargetMs));
-  AddFigure("History, 100 000 games: first game of a run recorded", "", Ms(record), "-");
-  return first < kOpenTargetMs && median < kOpenTargetMs ? 0 : 1;
+  AddFigure("History, 100 000 games: first game of a run recorded", "<= 16 ms on the UI thread",
+            Ms(record) + " on the UI thread; written after " + Ms(written), Met(record <= kFrameMs));
+  return first < kOpenTargetMs && median < kOpenTargetMs && record <= kFrameMs ? 0 : 1;
 }

@@ -342,7 +342,10 @@ THistoryStore::TStatement& THistoryStore::Statement(int which) { return statemen
 
 bool THistoryStore::Open(bool create) {
   // A store that has read an older file as it was brings it up to date before writing.
-  if (db_ && (!create || (schema_ == kSchemaVersion && marked_))) return true;
+  if (db_ && (!create || (schema_ == kSchemaVersion && marked_))) {
+    sqlite3_busy_timeout(db_, create ? kBusyTimeoutMs : kReadBusyTimeoutMs);
+    return true;
+  }
   Close();
   if (!file_.is_absolute()) throw EHistoryError("no folder for the history: neither XDG_DATA_HOME nor the home folder is known");
   if (create) IgnoreFileSizeSignal();
@@ -366,7 +369,7 @@ bool THistoryStore::Open(bool create) {
                                    nullptr);
   try {
     if (code != SQLITE_OK) Fail(code);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, create ? kBusyTimeoutMs : kReadBusyTimeoutMs);
 
     schema_ = CheckShape();
     if (schema_ == 0 && !create) {

@@ -87,6 +87,9 @@ class THistoryStore {
   // before it was set are known by their tables, and get it when next written.
   static constexpr std::int64_t kApplicationId = 0x564C4E52;
   static constexpr int kBusyTimeoutMs = 2000;
+  // Reading gives up on a lock held by another program sooner, so that a window says so
+  // at once; the games are written on a thread of their own, which can wait.
+  static constexpr int kReadBusyTimeoutMs = 200;
 
   THistoryStore(std::filesystem::path file, IClock& clock);
   THistoryStore(const THistoryStore&) = delete;

@@ -4,7 +4,9 @@
 #   scripts/bench-app.sh BUILD_DIR   (a build of the release preset)
 #
 # Start-up and peak memory: the game against bench/app's minimal Qt window, on an Xvfb
-# this script starts and on the offscreen platform. Then one game played in real time
+# this script starts and on the offscreen platform; the instructions each runs to its
+# first paint, counted by callgrind, under the C and the Russian locale on both (a count
+# that a busy machine does not move, unlike the times). Then one game played in real time
 # on the offscreen platform: idling, timer wake-ups, dragging and the elapsed count.
 # BENCH_RUNS (51), BENCH_GAME (another build of the game) and the probe's VELNOR_*
 # variables (bench/app/ProbeLoader.cpp) shorten or redirect it while working on it.
@@ -12,7 +14,7 @@ set -euo pipefail
 
 build=$(cd "${1:?usage: scripts/bench-app.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/ensure-packages.sh" xvfb xauth bsdextrautils  # column prints the table
+"$here/ensure-packages.sh" xvfb xauth bsdextrautils valgrind  # column prints the table
 
 # shellcheck source=/dev/null
 . "$build/bench/app/bench-app-paths.sh"
@@ -65,6 +67,49 @@ echo "Start-up and memory on the offscreen platform ($runs runs each)..." >&2
 QT_QPA_PLATFORM=offscreen \
   "$LAUNCHER" --probe "$PROBE" --runs "$runs" --label "offscreen" "$MINIMAL" "$game" \
   2>>"$work/programs.log" || failed "start-up offscreen"
+
+# Instructions from the program's first one to its first paint (the probe ends it there),
+# with settings, data and cache of their own, so that the player's choices do not move the
+# count. The game's first start works out its fonts and keeps them in the cache folder
+# (windows/FontMemory); the row counts a later start, and says what the first one took.
+count_to_first_paint() {  # PROGRAM, then the environment to run it in
+  local program=$1
+  shift
+  env "$@" XDG_CONFIG_HOME="$work/count/config" XDG_DATA_HOME="$work/count/data" \
+    XDG_CACHE_HOME="$work/count/cache" VELNOR_PROBE=count \
+    LD_PRELOAD="$PROBE" valgrind --tool=callgrind --callgrind-out-file=/dev/null --child-silent-after-fork=yes "$program" 2>&1 >/dev/null </dev/null |
+    sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p'
+}
+instructions_row() {  # LABEL, then the environment to run both programs in
+  local label=$1 minimal first counted ratio met
+  shift
+  minimal=$(count_to_first_paint "$MINIMAL" "$@")
+  if [ ! -x "$game" ]; then
+    printf 'Instructions to first paint (%s)\t<= 1.10x\tminimal %s; velnor not built\t-\n' "$label" "$minimal" >>"$VELNOR_BENCH_TABLE"
+    return
+  fi
+  rm -rf "$work/count/cache"
+  first=$(count_to_first_paint "$game" "$@")
+  counted=$(count_to_first_paint "$game" "$@")
+  if [ -z "$minimal" ] || [ -z "$first" ] || [ -z "$counted" ]; then
+    printf 'Instructions to first paint (%s)\t<= 1.10x\tnot counted (callgrind failed)\tno\n' "$label" >>"$VELNOR_BENCH_TABLE"
+    status=1
+    return
+  fi
+  ratio=$(awk -v g="$counted" -v m="$minimal" 'BEGIN { printf "%.3f", g / m }')
+  met=$(awk -v g="$counted" -v m="$minimal" 'BEGIN { print (g <= 1.10 * m ? "yes" : "no") }')
+  printf 'Instructions to first paint (%s)\t<= 1.10x\tvelnor %s M / minimal %s M = %sx (first start %s M)\t%s\n' "$label" \
+    "$(awk -v n="$counted" 'BEGIN { printf "%.1f", n / 1e6 }')" "$(awk -v n="$minimal" 'BEGIN { printf "%.1f", n / 1e6 }')" \
+    "$ratio" "$(awk -v n="$first" 'BEGIN { printf "%.1f", n / 1e6 }')" "$met" >>"$VELNOR_BENCH_TABLE"
+}
+echo "Instructions to the first paint, counted by callgrind..." >&2
+mkdir "$work/count"
+for lang in C.UTF-8 ru_RU.UTF-8; do
+  if [ -s "$work/display" ]; then
+    instructions_row "Xvfb, LANG=$lang" DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb LANG="$lang" LANGUAGE=
+  fi
+  instructions_row "offscreen, LANG=$lang" QT_QPA_PLATFORM=offscreen LANG="$lang" LANGUAGE=
+done
 
 if [ -x "$game" ]; then
   echo "One game in real time: 20 s Idle, memorise, 60 s Arrange with dragging, 20 s Review..." >&2

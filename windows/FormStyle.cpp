@@ -1,6 +1,9 @@
 // The shared font, and where windows go on the screen.
 #include "windows/FormStyle.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -10,11 +13,75 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "windows/FontMemory.h"
 
 namespace velnor {
 
+namespace {
+
+// The family fontconfig puts first for a name such as "Sans Serif", when that family has
+// every letter of the game's two languages; else the name itself. For a name that no font
+// has, Qt finds a box and searches fontconfig's whole list of fallback fonts, once for each
+// script and again for each size and stretch; a real family is loaded at once, and the
+// letters are the same, since that family is the fallback Qt would have come to first.
+QString FamilyWithLetters(const QString& name) {
+  FcPattern* pattern = FcPatternCreate();
+  if (!pattern) return name;
+  QString family = name;
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.toUtf8().constData()));
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = nullptr;
+  if (FcConfigSubstitute(nullptr, pattern, FcMatchPattern)) {
+    FcDefaultSubstitute(pattern);
+    match = FcFontMatch(nullptr, pattern, &result);
+  }
+  FcChar8* found = nullptr;
+  FcLangSet* languages = nullptr;
+  if (match && FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch &&
+      FcPatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch &&
+      FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ru")) == FcLangEqual &&
+      FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("en")) == FcLangEqual) {
+    family = QString::fromUtf8(reinterpret_cast<const char*>(found));
+  }
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return family;
+}
+
+// The system's general font with its family made real: as the last run found it, else
+// worked out now (and kept for the next run).
+const QFont& SystemFont() {
+  static const QFont font = [] {
+    QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QString key = TFontMemory::FamilyKey(system.family());
+    QString family = TFontMemory::Recall(key).value_or(QString());
+    if (family.isEmpty()) {
+      family = FamilyWithLetters(system.family());
+      TFontMemory::Keep(key, family);
+    }
+    if (family != system.family()) system.setFamilies({family});
+    return system;
+  }();
+  return font;
+}
+
+// Works the remembered family out again, once per run, for the next run: this one keeps
+// the family its windows were made with.
+void RecheckFamily() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  const QString generic = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  TFontMemory::Keep(TFontMemory::FamilyKey(generic), FamilyWithLetters(generic));
+}
+
+}  // namespace
+
 QFont FormFont(int pixelHeight) {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QFont font = SystemFont();
   font.setStyleHint(QFont::SansSerif);  // as InstallApplicationFont gives the menus
   font.setPixelSize(pixelHeight);
   return font;
@@ -34,12 +101,61 @@ QFont NarrowedToFit(QFont font, const QString& text, int room) {
   }
 }
 
+namespace {
+
+// Measures a remembered caption again the first time its button is enabled or disabled,
+// that is, once a game is being played, and narrows it afresh if the fonts have changed;
+// the family is looked up again then too.
+class TCaptionCheck : public QObject {
+ public:
+  TCaptionCheck(QPushButton& button, QFont font, int room, QString key)
+      : QObject(&button), button_(button), font_(std::move(font)), room_(room), key_(std::move(key)) {
+    button.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    // The game's start sets the buttons before the window is shown: not yet.
+    if (event->type() == QEvent::EnabledChange && button_.window()->isVisible()) {
+      const QFont fitted = NarrowedToFit(font_, button_.text(), room_);
+      if (fitted.stretch() != button_.font().stretch()) button_.setFont(fitted);
+      TFontMemory::Keep(key_, QString::number(fitted.stretch()));
+      RecheckFamily();
+      deleteLater();
+      button_.removeEventFilter(this);
+    }
+    return false;
+  }
+
+ private:
+  QPushButton& button_;
+  QFont font_;
+  int room_;
+  QString key_;
+};
+
+}  // namespace
+
 void FitCaption(QPushButton& button) {
   QStyleOptionButton option;
   option.initFrom(&button);
   option.text = button.text();
   const int room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
-  button.setFont(NarrowedToFit(button.font(), button.text(), room));
+  const QFont font = button.font();
+  const QString key = TFontMemory::CaptionKey(font, button.text(), room);
+  bool remembered = false;
+  const int stretch = TFontMemory::Recall(key).value_or(QString()).toInt(&remembered);
+  if (remembered && stretch >= 0 && stretch <= 100) {
+    // The same font NarrowedToFit gives, without measuring: a caption that fits keeps its
+    // font as it is, a narrowed one differs by its stretch only.
+    QFont recalled = font;
+    if (stretch != font.stretch()) recalled.setStretch(stretch);
+    button.setFont(recalled);
+    new TCaptionCheck(button, font, room, key);
+    return;
+  }
+  const QFont fitted = NarrowedToFit(font, button.text(), room);
+  TFontMemory::Keep(key, QString::number(fitted.stretch()));
+  button.setFont(fitted);
 }
 
 void CentreOnScreen(QWidget& window) {

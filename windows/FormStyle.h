@@ -21,7 +21,10 @@ void InstallApplicationFont();
 // the captions were laid out for a narrower font than most systems' sans serif.
 QFont NarrowedToFit(QFont font, const QString& text, int room);
 
-// Narrows the button's font until its caption fits between its edges.
+// Narrows the button's font until its caption fits between its edges. The stretch found is
+// remembered between runs (TFontMemory) and taken from there without measuring; a
+// remembered caption is measured again the first time its button is enabled or disabled
+// once its window is shown, when a game is being played.
 void FitCaption(QPushButton& button);
 
 // Puts the window's frame in the middle of the available area of its screen.

@@ -15,6 +15,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cassert>
+#include <chrono>
 #include <exception>
 
 #include "windows/AccessibleFactory.h"
@@ -40,6 +41,8 @@ namespace {
 constexpr int kStatusHeight = 19;
 constexpr int kStatusPanel0Width = 300;
 constexpr int kTimerInterval = 1000;
+// How long the statistics window waits for the games still being written: never a freeze.
+constexpr std::chrono::milliseconds kHistoryWait{300};
 
 // Panel 0 takes the first 300 pixels of the bar, panel 1 the rest; both its whole height.
 void PlaceStatusPanels(QWidget* panel0, QWidget* panel1, int width) {
@@ -587,12 +590,18 @@ void TfrmMain::SetHistoryEnabled(bool enabled) {
 }
 
 void TfrmMain::HistoryTrouble(const THistoryTrouble& trouble) {
-  const QString detail = QString::fromStdString(trouble.detail);
-  const QString text = trouble.kind == THistoryTrouble::Kind::SetAside
-                           ? tr("Файл истории игр был повреждён; он сохранён как %1, и начата новая история.").arg(detail)
-                           : tr("Историю игр не удалось записать: %1. Игра и Record.txt от этого не пострадали.").arg(detail);
-  // Shown once the game's own flow (its message, the name entry, Record.txt) is over.
-  QTimer::singleShot(0, this, [text] { TMessageBox::ShowMessage(text); });
+  // Called on the history's writer thread: the message is made and shown on this window's
+  // thread, once the game's own flow (its message, the name entry, Record.txt) is over.
+  QMetaObject::invokeMethod(
+      this,
+      [trouble] {
+        const QString detail = QString::fromStdString(trouble.detail);
+        TMessageBox::ShowMessage(
+            trouble.kind == THistoryTrouble::Kind::SetAside
+                ? tr("Файл истории игр был повреждён; он сохранён как %1, и начата новая история.").arg(detail)
+                : tr("Историю игр не удалось записать: %1. Игра и Record.txt от этого не пострадали.").arg(detail));
+      },
+      Qt::QueuedConnection);
 }
 
 void TfrmMain::HistoryItemClick() {
@@ -609,6 +618,9 @@ void TfrmMain::StatisticsItemClick() {
     TMessageBox::ShowMessage(tr("Окно статистики не открывается: %1").arg(statistics_.Error()));
     return;
   }
+  // The games just checked are in the charts, unless their writer is held up (by a lock,
+  // or bringing a large older file up to date): then the window shows what is written.
+  if (history_) history_->WaitUntilWritten(kHistoryWait);
   const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(HistoryFileName(), HistoryItem_->isChecked(), this));
   window->exec();
 }

@@ -4,6 +4,9 @@
 //                          VELNOR_PROBE_FD: when the application object was being made
 //                          (the libraries are loaded by then) and when the first paint
 //                          was done; then quits.
+//   VELNOR_PROBE=count     ends the process at once when the first paint is done, before
+//                          anything else runs, so that an instruction counter run around
+//                          the program (callgrind) counts the way to the first paint only.
 //   VELNOR_PROBE=scenario  plays one game (GameScenario) and adds its rows to the
 //                          benchmark table (VELNOR_BENCH_TABLE). VELNOR_IDLE_SECONDS (20),
 //                          VELNOR_DRAG_MOVES (5000) and VELNOR_ARRANGE_SECONDS (60)
@@ -48,6 +51,8 @@ void StartProbe() {
   QCoreApplication* app = QCoreApplication::instance();
   if (mode == "startup") {
     new velnor::bench::FirstPaintWatch(ReportFirstPaint, app);
+  } else if (mode == "count") {
+    new velnor::bench::FirstPaintWatch([] { _exit(0); }, app);
   } else if (mode == "scenario") {
     auto* scenario = new velnor::bench::GameScenario(EnvInt("VELNOR_IDLE_SECONDS", 20), EnvInt("VELNOR_DRAG_MOVES", 5000),
                                                      EnvInt("VELNOR_ARRANGE_SECONDS", 60));

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <iterator>
@@ -85,6 +86,8 @@ class PlayedGames {
       board_.SetLeft(StripId::pn2, k, board_.Figure(StripId::pn1, k).Left + (k < score ? 0 : 100));
     }
     game_.Check();
+    // The history is written on the recorder's own thread; what it kept is looked at once it is done.
+    recorder_.WaitUntilWritten(std::chrono::minutes(1));
   }
 
   const TFakeDisplay& Display() const { return display_; }
@@ -115,6 +118,24 @@ class HistoryFaultTest : public ::testing::Test {
     EXPECT_EQ(games.Display().status[0], "Вы угадали 3 из 6");
     EXPECT_EQ(games.Display().status[1], "");
     EXPECT_TRUE(games.Display().generateEnabled);
+  }
+
+  // A history of one game whose write lock another program holds; null if it could not be made.
+  sqlite3* HistoryOfOneGameLocked() {
+    TFixedClock clock;
+    THistoryStore(history_, clock).Add(8, 1, 1, std::nullopt);
+    sqlite3* rival = nullptr;
+    if (sqlite3_open(history_.c_str(), &rival) == SQLITE_OK &&
+        sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+      return rival;
+    }
+    sqlite3_close(rival);
+    return nullptr;
+  }
+
+  static void Unlock(sqlite3* rival) {
+    sqlite3_exec(rival, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(rival);
   }
 
   std::int64_t StoredGames() {
@@ -184,20 +205,60 @@ TEST_F(HistoryFaultTest, AHistoryThatCannotBeWrittenIsReportedOnceAndCostsNothin
 }
 
 TEST_F(HistoryFaultTest, ALockHeldLongerThanTheBusyTimeoutLosesTheGameToTheHistoryOnly) {
-  TFixedClock clock;
-  THistoryStore(history_, clock).Add(8, 1, 1, std::nullopt);
-  sqlite3* rival = nullptr;
-  ASSERT_EQ(sqlite3_open(history_.c_str(), &rival), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3* rival = HistoryOfOneGameLocked();
+  ASSERT_TRUE(rival);
   {
     PlayedGames games(record_, history_);
     PlayBoth(games);
     ASSERT_EQ(games.troubles.size(), 1u);
     EXPECT_EQ(games.troubles[0].detail, "database is locked");
   }
-  sqlite3_exec(rival, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(rival);
+  Unlock(rival);
   EXPECT_EQ(StoredGames(), 1);
+}
+
+TEST_F(HistoryFaultTest, AGameIsHandedOverAtOnceWhileALockIsHeldAndWrittenWhenItPasses) {
+  sqlite3* rival = HistoryOfOneGameLocked();
+  ASSERT_TRUE(rival);
+  TFixedClock clock;
+  std::vector<THistoryTrouble> troubles;
+  THistoryRecorder recorder(history_, clock, [&](const THistoryTrouble& trouble) { troubles.push_back(trouble); });
+  // The caller is back before the writer could have the lock: the game waits on the writer's side.
+  recorder.RecordGame({6, 6, 9, "Vera"});
+  EXPECT_FALSE(recorder.WaitUntilWritten(std::chrono::milliseconds(0)));
+  EXPECT_EQ(StoredGames(), 1);
+  Unlock(rival);
+  EXPECT_TRUE(recorder.WaitUntilWritten(std::chrono::minutes(1)));
+  EXPECT_TRUE(troubles.empty());
+  EXPECT_EQ(StoredGames(), 2);
+}
+
+TEST_F(HistoryFaultTest, AnOlderHistoryIsBroughtUpToDateByTheWriterAndClosingWaitsForEveryGame) {
+  // A history of schema version 1 (before the figures): its first game upgrades it.
+  std::filesystem::create_directories(history_.parent_path());
+  Exec(history_, "CREATE TABLE games (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL,"
+                 " level INTEGER NOT NULL CHECK (level IN (8, 6, 4)), score INTEGER NOT NULL CHECK (score BETWEEN 0 AND 6),"
+                 " seconds INTEGER NOT NULL CHECK (seconds >= 0), name TEXT);"
+                 "CREATE INDEX games_by_level ON games (level); CREATE INDEX games_by_name ON games (name);"
+                 "INSERT INTO games VALUES (NULL, '2026-12-01T10:00:00Z', 4, 6, 7, 'Anna');"
+                 "PRAGMA user_version = 1;");
+  TFixedClock clock;
+  std::vector<THistoryTrouble> troubles;
+  {
+    THistoryRecorder recorder(history_, clock, [&](const THistoryTrouble& trouble) { troubles.push_back(trouble); });
+    for (int i = 0; i < 20; ++i) recorder.RecordGame({8, i % 7, 10 + i, "Player " + std::to_string(i)});
+  }  // closed at once: the games handed over are written all the same
+  EXPECT_TRUE(troubles.empty());
+  THistoryStore store(history_, clock);
+  std::vector<THistoryGame> kept;
+  store.ForEach(std::nullopt, [&](const THistoryGame& game) { kept.push_back(game); });
+  ASSERT_EQ(kept.size(), 21u);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(kept[static_cast<std::size_t>(i) + 1].name, "Player " + std::to_string(i));
+    EXPECT_EQ(kept[static_cast<std::size_t>(i) + 1].seconds, 10 + i);
+  }
+  EXPECT_EQ(store.Summaries(std::nullopt)[0].games, 20);  // level 8's figures, made by the upgrade and the trigger
+  EXPECT_EQ(store.Summaries(std::nullopt)[2].games, 1);
 }
 
 TEST_F(HistoryFaultTest, ADamagedFileIsSetAsideUntouchedAndAFreshHistoryStarted) {
