@@ -3,6 +3,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "windows/FormStyle.h"
 
 namespace velnor {
 
@@ -31,24 +35,50 @@ THelpBox::THelpBox(const QString& resultsFile, QWidget* parent)
     : TCentredDialog(tr("Как играть"), QSize(kWidth, 0), Qt::WindowCloseButtonHint, parent) {
   setObjectName(QStringLiteral("HelpBox"));
 
-  auto* text = new QLabel(this);
-  text->setObjectName(QStringLiteral("HelpText"));
-  text->setTextFormat(Qt::RichText);
-  text->setWordWrap(true);
-  text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  text->setText(HelpText(resultsFile));
-  const int textWidth = kWidth - 2 * kMargin;
-  const int textHeight = text->heightForWidth(textWidth);
-  text->setGeometry(kMargin, kMargin, textWidth, textHeight);
+  text_ = new QLabel;
+  text_->setObjectName(QStringLiteral("HelpText"));
+  text_->setTextFormat(Qt::RichText);
+  text_->setWordWrap(true);
+  text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  text_->setText(HelpText(resultsFile));
 
-  auto* ok = new QPushButton(tr("OK"), this);
-  ok->setObjectName(QStringLiteral("OKButton"));
-  const int buttonTop = kMargin + textHeight + kMargin / 2;
-  ok->setGeometry((kWidth - kButtonSize.width()) / 2, buttonTop, kButtonSize.width(), kButtonSize.height());
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &THelpBox::OKButtonClick);
+  // The text scrolls only where the screen is too low for it; its bar shows only then.
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("HelpScroll"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setWidget(text_);
 
-  setFixedSize(kWidth, buttonTop + kButtonSize.height() + kMargin);
+  ok_ = new QPushButton(tr("OK"), this);
+  ok_->setObjectName(QStringLiteral("OKButton"));
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &THelpBox::OKButtonClick);
+
+  FitTo(RoomOnScreen(*this));
+}
+
+void THelpBox::FitTo(QSize room) {
+  const int width = qMin(kWidth, room.width());
+  int textWidth = qMax(width - 2 * kMargin, 1);
+  int textHeight = text_->heightForWidth(textWidth);
+  const int beside = kMargin + kMargin / 2 + kButtonSize.height() + kMargin;  // above and below the text
+  int shownHeight = textHeight;
+  if (beside + textHeight > room.height()) {
+    shownHeight = qMax(room.height() - beside, kButtonSize.height());
+    textWidth = qMax(textWidth - scroll_->verticalScrollBar()->sizeHint().width(), 1);
+    textHeight = text_->heightForWidth(textWidth);
+  }
+  text_->resize(textWidth, textHeight);
+  scroll_->setGeometry(kMargin, kMargin, width - 2 * kMargin, shownHeight);
+  const int buttonTop = kMargin + shownHeight + kMargin / 2;
+  ok_->setGeometry((width - kButtonSize.width()) / 2, buttonTop, kButtonSize.width(), kButtonSize.height());
+  setFixedSize(width, buttonTop + kButtonSize.height() + kMargin);
+}
+
+void THelpBox::showEvent(QShowEvent* event) {
+  // The screen, or the window manager's frame, may have changed since it was last laid out.
+  FitTo(RoomOnScreen(*this));
+  TCentredDialog::showEvent(event);
 }
 
 QString THelpBox::HelpText(const QString& resultsFile) {

@@ -4,11 +4,15 @@
 #include "windows/CentredDialog.h"
 
 class QLabel;
+class QPushButton;
+class QScrollArea;
 
 namespace velnor {
 
 // A small modal window like the About window: the text, and "OK", the default button.
-// OK, Enter and the close box close it. The main window makes it the first time the
+// OK, Enter and the close box close it. It is at most kWidth wide and never wider or
+// taller than the screen's available area: where the screen is too low, the text
+// scrolls (HelpScroll) above the button, which stays in view. The main window makes it the first time the
 // player asks for it, so a game that never opens it pays nothing for it.
 class THelpBox : public TCentredDialog {
   Q_OBJECT
@@ -22,8 +26,19 @@ class THelpBox : public TCentredDialog {
   // The window's text as rich text, in the application's language.
   static QString HelpText(const QString& resultsFile);
 
+  // Lays the window out to fit in room (the window's size without its frame).
+  void FitTo(QSize room);
+
  public slots:
   void OKButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QLabel* text_;
+  QScrollArea* scroll_;
+  QPushButton* ok_;
 };
 
 }  // namespace velnor

@@ -70,6 +70,16 @@ class TClientFitter : public QObject {
   QWidget* panel1_;
 };
 
+// Puts a window made elsewhere (the statistics module's) over the main window once it is
+// shown, when its frame is known, as the game's own dialogs put themselves.
+class TPlaceOverOwnerWhenShown : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) PlaceOverOwner(*static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
 }  // namespace
 
 template <typename... Args>
@@ -531,6 +541,9 @@ void TfrmMain::StatisticsItemClick() {
     return;
   }
   const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(HistoryFile(), this));
+  window->resize(window->size().boundedTo(RoomOnScreen(*window)));
+  TPlaceOverOwnerWhenShown place;
+  window->installEventFilter(&place);
   window->exec();
 }
 

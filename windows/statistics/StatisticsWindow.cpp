@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <sstream>
@@ -72,12 +73,19 @@ QChartView* TStatisticsWindow::CreateChart(const char* name, const QString& titl
   auto* view = new QChartView(chart, this);
   view->setObjectName(QStringLiteral("%1Chart").arg(QLatin1String(name)));
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumSize(520, 220);
+  // Room for the axes' labels at the window's font: 520 x 220 at the game's 11 pixels.
+  const QFontMetrics metrics(font());
+  view->setMinimumSize(qMax(520, 40 * metrics.averageCharWidth() + 280), qMax(220, 17 * metrics.height()));
   return view;
 }
 
 void TStatisticsWindow::CreateControls() {
-  auto* layout = new QVBoxLayout(this);
+  // Everything but the buttons scrolls, so that the window fits a low screen or a large
+  // font with its buttons in view.
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("StatisticsContent"));
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
 
   auto* filterRow = new QHBoxLayout;
   auto* filterLabel = new QLabel(tr("Игрок:"), this);
@@ -113,12 +121,25 @@ void TStatisticsWindow::CreateControls() {
   layout->addWidget(ScoreChart_, 1);
   layout->addWidget(TimeChart_, 1);
 
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("StatisticsScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  outer->addWidget(scroll, 1);
+
   auto* buttons = new QDialogButtonBox(this);
   ExportCsv_ = buttons->addButton(tr("Сохранить в CSV..."), QDialogButtonBox::ActionRole);
   ExportCsv_->setObjectName(QStringLiteral("ExportCsv"));
   QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
   close->setObjectName(QStringLiteral("Close"));
-  layout->addWidget(buttons);
+  outer->addWidget(buttons);
+  // As large as the content asks, scroll bars aside; the main window keeps it on the screen.
+  content->adjustSize();
+  const QMargins margins = outer->contentsMargins();
+  resize(content->sizeHint().width() + margins.left() + margins.right(),
+         content->sizeHint().height() + outer->spacing() + buttons->sizeHint().height() + margins.top() + margins.bottom());
 
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(ExportCsv_, &QPushButton::clicked, this, &TStatisticsWindow::ExportCsvClick);
