@@ -379,5 +379,20 @@
         <source>Окно статистики не открывается: %1</source>
         <translation>The statistics window cannot be opened: %1</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <extracomment>Настройки → Масштаб: the size of the game&apos;s window and everything in it.</extracomment>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>По размеру окна</source>
+        <extracomment>Настройки → Масштаб: the game grows and shrinks with its window, its proportions kept.</extracomment>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>По шрифту системы</source>
+        <extracomment>Настройки → Масштаб: the game&apos;s text as large as the desktop&apos;s font.</extracomment>
+        <translation>As the system font</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,8 @@ struct TBoolKey {
 constexpr TBoolKey kHistoryEnabled{"history/enabled", false};
 constexpr TBoolKey kColourMarks{"view/colourMarks", false};
 constexpr char kLanguage[] = "language";
+constexpr char kScale[] = "view/scale";
+constexpr char kScaleDefault[] = "100";
 
 // QVariant takes any text but "", "0" and "false" for true; only what QSettings itself
 // writes for a bool counts here.
@@ -53,5 +55,15 @@ void TSettings::SetLanguage(const QString& code) {
     settings.setValue(QLatin1String(kLanguage), code);
   }
 }
+
+QString TSettings::Scale() {
+  const QString scale = QSettings().value(QLatin1String(kScale)).toString();
+  for (const char* known : kScales) {
+    if (scale == QLatin1String(known)) return scale;
+  }
+  return QLatin1String(kScaleDefault);
+}
+
+void TSettings::SetScale(const QString& scale) { QSettings().setValue(QLatin1String(kScale), scale); }
 
 }  // namespace velnor

@@ -12,6 +12,8 @@ namespace velnor {
 //   history/enabled   bool    false    keep a history of every game checked
 //   view/colourMarks  bool    false    a mark on each pair of figures, beside its colour
 //   language          string  ""       "ru" or "en"; empty (or absent) follows the system
+//   view/scale        string  "100"    the main window's scale: "100", "125", "150", "200" (per
+//                                      cent), "fit" (to the window) or "font" (the system font's)
 //
 // A value of the wrong type (a bool that is neither true nor false, say) reads as the
 // default, so a hand-edited file cannot turn an option on by accident. Nothing else in
@@ -28,6 +30,11 @@ class TSettings {
   static QString Language();
   // An empty code removes the key, so the file says nothing where the system decides.
   static void SetLanguage(const QString& code);
+
+  // One of kScales; any other stored value reads as "100", the game's own size.
+  static constexpr const char* kScales[] = {"100", "125", "150", "200", "fit", "font"};
+  static QString Scale();
+  static void SetScale(const QString& scale);
 };
 
 }  // namespace velnor

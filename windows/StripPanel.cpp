@@ -16,11 +16,12 @@ TStripPanel::TStripPanel(TBoard& board, StripId strip, QWidget* parent)
 
 namespace {
 
-// Above ratio 1 a figure's edges are antialiased and its box rarely falls on whole device
-// pixels, so the device pixels its edges touch may reach a fraction of a pixel past the
-// box: one pixel all round covers them. At ratio 1 the drawing stays inside the box.
-QRect PaintedArea(TRect box, qreal ratio) {
-  const QRect area = ToQRect(box);
+// Above ratio 1 (the screen's device-pixel ratio times the window's scale) a figure's edges
+// are antialiased and its box rarely falls on whole device pixels, so the device pixels its
+// edges touch may reach a fraction of a pixel past the box: one pixel all round covers
+// them. At ratio 1 the drawing stays inside the box. The area is in the strip's pixels.
+QRect PaintedArea(TRect box, qreal ratio, qreal scale) {
+  const QRect area = scale == 1 ? ToQRect(box) : QRectF(QPointF(box.left, box.top) * scale, QSizeF(box.width, box.height) * scale).toAlignedRect();
   return ratio == 1 ? area : area.adjusted(-1, -1, 1, 1);
 }
 
@@ -28,8 +29,8 @@ QRect PaintedArea(TRect box, qreal ratio) {
 
 void TStripPanel::FigureMoved(int pair, TRect before) {
   TStripAccessible::NotifyMoved(this);
-  update(PaintedArea(before, devicePixelRatio()));
-  update(PaintedArea(board_.Figure(strip_, pair).Box(), devicePixelRatio()));
+  update(PaintedArea(before, devicePixelRatio() * Scale(), Scale()));
+  update(PaintedArea(board_.Figure(strip_, pair).Box(), devicePixelRatio() * Scale(), Scale()));
 }
 
 void TStripPanel::SetColourMarks(bool on) {
@@ -43,12 +44,14 @@ void TStripPanel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setPen(QPen(FigureOutlineColour(palette()), 1));
   // Ratio 1 keeps the classic aliased pixels; finer screens get smooth circles and corners.
-  const qreal ratio = painter.device()->devicePixelRatio();
+  // The figures are drawn in the strip's written pixels, scaled as a whole: sharp at any scale.
+  painter.scale(Scale(), Scale());
+  const qreal ratio = painter.device()->devicePixelRatio() * Scale();
   const bool smooth = ratio > 1;
   painter.setRenderHint(QPainter::Antialiasing, smooth);
   for (int k = 0; k < kPairs; ++k) {
     const TShape& figure = board_.Figure(strip_, k);
-    if (!event->rect().intersects(PaintedArea(figure.Box(), ratio))) continue;
+    if (!event->rect().intersects(PaintedArea(figure.Box(), ratio, Scale()))) continue;
     const TFigureOutline outline = FigureOutline(figure);
     // An aliased one-pixel pen draws on both the first and the last column and row, so
     // the rectangle given to Qt is one pixel smaller than the covered area; a smooth pen
@@ -95,7 +98,9 @@ void TStripPanel::PaintMark(QPainter& painter) const {
   }
 }
 
-void TStripPanel::UpdateMark() { update(ToQRect(board_.Figure(strip_, selected_).Box())); }
+void TStripPanel::UpdateMark() {
+  update(PaintedArea(board_.Figure(strip_, selected_).Box(), devicePixelRatio() * Scale(), Scale()));
+}
 
 void TStripPanel::SetSelection(int pair, bool held, bool byKey) {
   const bool wasShown = MarkShown();
