@@ -42,7 +42,8 @@ void TStripPanel::SetColourMarks(bool on) {
 void TStripPanel::paintEvent(QPaintEvent* event) {
   TBevelPanel::paintEvent(event);
   QPainter painter(this);
-  painter.setPen(QPen(FigureOutlineColour(palette()), 1));
+  // Mitred, so that a square's corners stay square however large a pixel becomes.
+  painter.setPen(QPen(FigureOutlineColour(palette()), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   // Ratio 1 keeps the classic aliased pixels; finer screens get smooth circles and corners.
   // The figures are drawn in the strip's written pixels, scaled as a whole: sharp at any scale.
   painter.scale(Scale(), Scale());

@@ -98,6 +98,10 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   const TPieceKeys& Keys() const { return keys_; }
   // The area under the menu bar that holds the controls.
   QWidget* Client() const { return client_; }
+  // The factor from the client area's written pixels to the window's (1 at 100 %), and
+  // where the client area as written begins in Client().
+  double ScaleFactor() const { return scale_; }
+  QPoint Origin() const { return StageOrigin(); }
 
   // IGameDisplay
   void SetTimerEnabled(TimerId timer, bool enabled) override;
