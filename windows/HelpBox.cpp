@@ -31,7 +31,7 @@ QString KeyRow(const QString& key, const QString& action) {
 
 }  // namespace
 
-THelpBox::THelpBox(const QString& resultsFile, QWidget* parent)
+THelpBox::THelpBox(const QString& resultsFile, const QString& historyFile, QWidget* parent)
     : TCentredDialog(tr("Как играть"), QSize(kWidth, 0), Qt::WindowCloseButtonHint, parent) {
   setObjectName(QStringLiteral("HelpBox"));
 
@@ -40,7 +40,7 @@ THelpBox::THelpBox(const QString& resultsFile, QWidget* parent)
   text_->setTextFormat(Qt::RichText);
   text_->setWordWrap(true);
   text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  text_->setText(HelpText(resultsFile));
+  text_->setText(HelpText(resultsFile, historyFile));
 
   // The text scrolls only where the screen is too low for it; its bar shows only then.
   scroll_ = new QScrollArea(this);
@@ -81,7 +81,7 @@ void THelpBox::showEvent(QShowEvent* event) {
   TCentredDialog::showEvent(event);
 }
 
-QString THelpBox::HelpText(const QString& resultsFile) {
+QString THelpBox::HelpText(const QString& resultsFile, const QString& historyFile) {
   QString html;
   html += Heading(tr("Запомните, в каком порядке стоят фигуры"));
   html += Paragraph(tr("Нажмите «Сгенерировать»: шесть цветных фигур встанут в случайном порядке, а красное число "
@@ -108,6 +108,12 @@ QString THelpBox::HelpText(const QString& resultsFile) {
   html += Paragraph(tr("Если все шесть фигур стоят на своих местах, игра спросит ваше имя и допишет его вместе "
                        "со временем в файл результатов:"));
   html += Paragraph(resultsFile);
+  //: Followed by the history file's full name on a line of its own; the menu names as the menu has them.
+  html += Paragraph(tr("Каждая проверенная игра, удачная или нет, записывается в историю игр (Игра → Статистика), "
+                       "в файл:"));
+  html += Paragraph(historyFile);
+  //: The menu item's name as the Settings menu has it.
+  html += Paragraph(tr("Чтобы история не велась, снимите отметку Настройки → Вести историю игр."));
   html += Paragraph(tr("Игра говорит по-английски, если первым среди языков системы указан английский, и "
                        "по-русски в остальных случаях. Выбрать язык можно в меню Настройки → Язык."));
   return html;

@@ -9,7 +9,7 @@ namespace velnor {
 // "velnor"). Each entry below is one key of that file:
 //
 //   key               type    default  what
-//   history/enabled   bool    false    keep a history of every game checked
+//   history/enabled   bool    true     keep a history of every game checked
 //   view/colourMarks  bool    false    a mark on each pair of figures, beside its colour
 //   language          string  ""       "ru" or "en"; empty (or absent) follows the system
 //   view/scale        string  "100"    the main window's scale: "100", "125", "150", "200" (per

@@ -57,8 +57,13 @@ enum class Moves { Shuffles, BoardMoves, PointerDrags };
 Q_DECLARE_METATYPE(Moves)
 
 void ScalingTest::initTestCase() {
+  // Without a scale asked for, the game's own size, whatever an earlier run left.
   const QString scale = qEnvironmentVariable("VELNOR_TEST_SCALE");
-  if (!scale.isEmpty()) QSettings().setValue(QStringLiteral("view/scale"), scale);
+  if (scale.isEmpty()) {
+    QSettings().remove(QStringLiteral("view/scale"));
+  } else {
+    QSettings().setValue(QStringLiteral("view/scale"), scale);
+  }
 }
 
 void ScalingTest::cleanupTestCase() { QSettings().remove(QStringLiteral("view/scale")); }
