@@ -23,9 +23,12 @@ std::string CsvTextField(std::string_view text, bool quoted) {
   return CsvField(neutral, quoted);
 }
 
-void WriteHistoryCsv(THistoryStore& store, const TNameFilter& name, std::ostream& out) {
+void WriteHistoryCsv(THistoryStore& store, const TNameFilter& name, std::ostream& out, std::int64_t since) {
   out << "played_at,level,score,seconds,name\r\n";
-  store.ForEach(name, [&out](const THistoryGame& game) {
+  const bool allTime = since == std::numeric_limits<std::int64_t>::min();
+  store.ForEach(name, [&out, since, allTime](const THistoryGame& game) {
+    // A date that is not one counts as 1970, as the statistics count it.
+    if (!allTime && ParseUtc(game.playedAt).value_or(0) < since) return;
     out << CsvField(game.playedAt) << ',' << game.level << ',' << game.score << ',' << game.seconds << ',';
     if (game.name) out << CsvTextField(*game.name, game.name->empty());
     out << "\r\n";

@@ -1,6 +1,8 @@
 // The game history as CSV for a spreadsheet: one header line, then one line per game.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -21,7 +23,9 @@ std::string CsvTextField(std::string_view text, bool quoted = false);
 // "played_at,level,score,seconds,name" and the games oldest first, every line ending in
 // CR LF. A game without a name has an empty last field; an empty name is "". Names are
 // written as the bytes they were typed in, through CsvTextField. Throws EHistoryError as the store does; a
-// stream that fails is the caller's to test.
-void WriteHistoryCsv(THistoryStore& store, const TNameFilter& name, std::ostream& out);
+// stream that fails is the caller's to test. Only the games played from since on
+// (seconds since 1970, as THistoryStatistics takes its period) are written.
+void WriteHistoryCsv(THistoryStore& store, const TNameFilter& name, std::ostream& out,
+                     std::int64_t since = std::numeric_limits<std::int64_t>::min());
 
 }  // namespace velnor

@@ -64,6 +64,7 @@ class THistoryStatistics {
   static constexpr std::size_t kRecent = 10;
   static constexpr std::size_t kAverageWidth = 10;
   static constexpr std::size_t kMaxPoints = 1000;
+  // The period of all time: WriteHistoryCsv's default too.
   static constexpr std::int64_t kAllTime = std::numeric_limits<std::int64_t>::min();
   // The calendar day (any day number counting up by one a day) of a moment, in the
   // player's time zone.

@@ -2,10 +2,11 @@
 # Plays the real game to the middle of a game under a private Xvfb and takes pictures of
 # its window: docs/screenshot.png, docs/screenshot-x2.png at QT_SCALE_FACTOR=2 and
 # docs/screenshot-marks.png with the colour marks on. Then opens Игра → Статистика over a
-# sample history in a private home folder and pictures that window: docs/statistics.png.
-# On a 1920 x 1080 screen, the game's own scales (Настройки → Масштаб): 200 %
-# (docs/screenshot-200.png) and fitted to a 1600 x 900 window (docs/screenshot-fit.png).
-# Last, the game on Wayland, under a headless weston: docs/screenshot-wayland.png.
+# sample history in a private home folder and pictures that window: docs/statistics.png,
+# and in English docs/statistics-en.png. On a 1920 x 1080 screen, the game's own scales
+# (Настройки → Масштаб): 200 % (docs/screenshot-200.png) and fitted to a 1600 x 900 window
+# (docs/screenshot-fit.png). Last, the game on Wayland, under a headless weston:
+# docs/screenshot-wayland.png.
 # Each run has settings of its own, so the player's are neither read nor touched.
 # Needs xvfb, xdotool, imagemagick and weston.
 set -euo pipefail
@@ -16,6 +17,7 @@ out=${1:-docs/screenshot.png}
 stats_out=${2:-docs/statistics.png}
 x2_out=${3:-docs/screenshot-x2.png}
 marks_out=${4:-docs/screenshot-marks.png}
+stats_en_out=${5:-docs/statistics-en.png}
 work=$(mktemp -d)
 trap 'kill "${game_pid:-}" "${xvfb_pid:-}" "${weston_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -110,22 +112,27 @@ start_game "$work/marks"
 play_and_picture 1 "$marks_out" check
 stop_game
 
-# The statistics window: a sample history and the switch on.
-home=$work/home
-mkdir -p "$home/.config/velnor" "$home/.local/share/velnor"
-printf '[history]\nenabled=true\n' >"$home/.config/velnor/velnor.conf"
-build/default/tests/results/velnor_history_sample "$home/.local/share/velnor/history.sqlite" 150
-start_game "$home"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 20)) $((Y + 10)) click 1   # the Игра menu
-sleep 0.3
-xdotool key Down Down Return                         # Результаты, Статистика
-stats=$(wait_for_window 'Статистика')
-sleep 1
-import -window "$stats" "$stats_out"
-echo "screenshot: $stats_out"
-
-stop_game
+# The statistics window over a sample history, in Russian and in English (as chosen in
+# Настройки → Язык); the history is kept from the first game, so no switch is needed.
+picture_statistics() {
+  local language=$1 file=$2 title=$3
+  local home=$work/home-$language
+  mkdir -p "$home/.config/velnor" "$home/.local/share/velnor"
+  printf 'language=%s\n' "$language" >"$home/.config/velnor/velnor.conf"
+  build/default/tests/results/velnor_history_sample "$home/.local/share/velnor/history.sqlite" 150
+  start_game "$home"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + 20)) $((Y + 10)) click 1   # the Игра (Game) menu
+  sleep 0.3
+  xdotool key Down Down Return                         # Результаты, Статистика
+  stats=$(wait_for_window "$title")
+  sleep 1
+  import -window "$stats" "$file"
+  echo "screenshot: $file"
+  stop_game
+}
+picture_statistics ru "$stats_out" 'Статистика'
+picture_statistics en "$stats_en_out" 'Statistics'
 
 # The game's own scales on the full-HD screen, chosen as Настройки → Масштаб leaves them.
 export DISPLAY=$display.1 SCREEN=1
@@ -134,18 +141,18 @@ for choice in 200 fit; do
   printf '[view]\nscale=%s\n' "$choice" >"$work/scale-$choice/.config/velnor/velnor.conf"
 done
 start_game "$work/scale-200"
-play_and_picture 2 "${5:-docs/screenshot-200.png}"
+play_and_picture 2 "${6:-docs/screenshot-200.png}"
 stop_game
 # Fitted: the window made 1600 x 900, the board grows with it; the pattern as it starts.
 start_game "$work/scale-fit"
 xdotool windowsize "$window" 1600 900
 sleep 1
-import -window "$window" "${6:-docs/screenshot-fit.png}"
-echo "screenshot: ${6:-docs/screenshot-fit.png}"
+import -window "$window" "${7:-docs/screenshot-fit.png}"
+echo "screenshot: ${7:-docs/screenshot-fit.png}"
 stop_game
 
 # Wayland: a headless weston drawing in memory, its whole screen pictured by its screenshooter.
-wayland_out=${7:-docs/screenshot-wayland.png}
+wayland_out=${8:-docs/screenshot-wayland.png}
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=640 --idle-time=0 --debug \

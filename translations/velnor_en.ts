@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Нажмите «Сгенерировать»: шесть цветных фигур встанут в случайном порядке, а красное число будет отсчитывать секунды. Затем фигуры скроются, и ниже появятся такие же шесть фигур. Перетащите их мышью в запомненном порядке слева направо и нажмите «Проверить размещение»: игра снова покажет образец и скажет, сколько фигур стоит на своем месте. Время расстановки идет в строке состояния.</source>
-        <translation>Click “Generate”: six coloured figures line up in a random order while a red number counts the seconds. Then the figures hide, and the same six figures appear below them. Drag them with the mouse into the order you remember, from left to right, and click “Check arrangement”: the game shows the pattern again and says how many figures are in their places. The status bar counts the seconds you take.</translation>
+        <translation>Click “Generate”: six coloured figures line up in a random order while a red number counts the seconds. Then the figures hide, and the same six figures appear below them. Drag them with the mouse into the order you remember, from left to right, and click “Check arrangement”: the game shows the pattern again and says how many figures are in their places. The status bar counts the time to arrange them.</translation>
     </message>
     <message>
         <source>Уровни сложности</source>
@@ -206,15 +206,12 @@
     </message>
     <message>
         <source>Угадано из 6</source>
+        <extracomment>Chart title: how many of the six figures were in place, per game.</extracomment>
         <translation>In place, of 6</translation>
     </message>
     <message>
         <source>фигур</source>
         <translation>figures</translation>
-    </message>
-    <message>
-        <source>Время раскладки</source>
-        <translation>Time to arrange</translation>
     </message>
     <message>
         <source>секунд</source>
@@ -227,18 +224,6 @@
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>%1 с: %2 с</source>
-        <translation>%1 s: %2 s</translation>
-    </message>
-    <message>
-        <source>%1 с: —</source>
-        <translation>%1 s: —</translation>
-    </message>
-    <message>
-        <source>Игр: %1. Лучшее время при 6 из 6 на уровнях %2.</source>
-        <translation>Games: %1. Best time with 6 of 6 at levels %2.</translation>
     </message>
     <message>
         <source>История игр не прочитана: %1</source>
@@ -260,6 +245,131 @@
         <source>История игр пуста. Каждая проверенная игра появится здесь, пока отмечено «Настройки → Вести историю игр».</source>
         <extracomment>Shown instead of the charts while there is no game in the history; the menu item&apos;s name as the menu has it.</extracomment>
         <translation>The game history is empty. Every game checked appears here while “Settings → Keep a game history” is checked.</translation>
+    </message>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The locale whose numbers and dates this language uses, e.g. en_US; the system&apos;s own is used when it is of this language.</extracomment>
+        <translation>en_US</translation>
+    </message>
+    <message>
+        <source>Период:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Всё время</source>
+        <translation>All time</translation>
+    </message>
+    <message>
+        <source>Последние 30 дней</source>
+        <translation>Last 30 days</translation>
+    </message>
+    <message>
+        <source>Последние 7 дней</source>
+        <translation>Last 7 days</translation>
+    </message>
+    <message>
+        <source>Легкий 8 с</source>
+        <translation>Easy 8 s</translation>
+    </message>
+    <message>
+        <source>Средний 6 с</source>
+        <translation>Medium 6 s</translation>
+    </message>
+    <message>
+        <source>Сложный 4 с</source>
+        <translation>Hard 4 s</translation>
+    </message>
+    <message>
+        <source>Игр</source>
+        <extracomment>Columns of the table by level: games, games with all six in place, their share, the best time of such a game with its date, and the mean time and score of the last ten games with the change against the ten before.</extracomment>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>6 из 6</source>
+        <translation>6 of 6</translation>
+    </message>
+    <message>
+        <source>Доля 6 из 6</source>
+        <translation>Share of 6 of 6</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>Время, последние 10</source>
+        <translation>Time, last 10</translation>
+    </message>
+    <message>
+        <source>Угадано, последние 10</source>
+        <translation>In place, last 10</translation>
+    </message>
+    <message>
+        <source>Номер игры на уровне</source>
+        <extracomment>The x axis of both charts: games counted at each level, 1, 2, 3…</extracomment>
+        <translation>Game number at the level</translation>
+    </message>
+    <message>
+        <source>Время расстановки</source>
+        <extracomment>Chart title: the seconds taken to arrange the pieces, the help&apos;s own words.</extracomment>
+        <translation>Time to arrange</translation>
+    </message>
+    <message>
+        <source>%1, игра %2, %3</source>
+        <extracomment>A chart point&apos;s tip: the level, the game&apos;s number, its date; then its score or time.</extracomment>
+        <translation>%1, game %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 из 6</source>
+        <translation>%1 of 6</translation>
+    </message>
+    <message>
+        <source>%1, игры %2–%3, с %4</source>
+        <extracomment>A chart point of many games: the level, the first and last game&apos;s numbers, the first one&apos;s date; then their mean.</extracomment>
+        <translation>%1, games %2–%3, from %4</translation>
+    </message>
+    <message>
+        <source>в среднем %1 с</source>
+        <translation>%1 s on average</translation>
+    </message>
+    <message>
+        <source>в среднем %1 из 6</source>
+        <translation>%1 of 6 on average</translation>
+    </message>
+    <message>
+        <source>без перемен</source>
+        <translation>no change</translation>
+    </message>
+    <message>
+        <source>лучше на %1 с</source>
+        <translation>better by %1 s</translation>
+    </message>
+    <message>
+        <source>лучше на %1</source>
+        <translation>better by %1</translation>
+    </message>
+    <message>
+        <source>хуже на %1 с</source>
+        <translation>worse by %1 s</translation>
+    </message>
+    <message>
+        <source>хуже на %1</source>
+        <translation>worse by %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A share in per cent.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 с, %2</source>
+        <extracomment>The best time and the date it was first made.</extracomment>
+        <translation>%1 s, %2</translation>
+    </message>
+    <message>
+        <source>Игр: %1. Самая длинная серия 6 из 6 подряд: %2. Дней подряд с игрой по сегодня: %3.</source>
+        <extracomment>Games shown (the player and period chosen), the longest run of games with all six in place, and the days in a row with a game up to today.</extracomment>
+        <translation>Games: %1. Longest run of 6 of 6 in a row: %2. Days in a row with a game, up to today: %3.</translation>
     </message>
 </context>
 <context>
@@ -389,6 +499,11 @@
     <message>
         <source>Окно статистики не открывается: %1</source>
         <translation>The statistics window cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до следующего запуска.</source>
+        <extracomment>%1 is the settings file&apos;s full name.</extracomment>
+        <translation>The settings cannot be written to %1, so your choice will not be kept for the next start.</translation>
     </message>
     <message>
         <source>Масштаб</source>

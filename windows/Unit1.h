@@ -155,10 +155,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // hides the pairs' marks on both strips and keeps the choice for the next run.
   void ColourMarksClick(bool on);
 
- public:
-  // $XDG_DATA_HOME/velnor/history.sqlite, as the standard paths give it.
-  static QString HistoryFile();
-
  protected:
   bool event(QEvent* event) override;
   // Notes whether the player's last press on pn2, Button1 or Button2 was a key.
@@ -190,6 +186,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QPoint BoardScreenPoint(QPoint screenPoint) const;
   // Keeps the player's choice (none: as the system) for the next start.
   void ChooseLanguage(std::optional<TLanguage> language);
+  // After a choice was handed to the settings: when it could not be kept, says so, once
+  // per run, and returns false.
+  bool Kept(bool kept);
   QPushButton* CreateButton(const char* name, const QString& caption, const QRect& geometry, void (TfrmMain::*handler)());
   QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
   QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)());
@@ -231,6 +230,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TViewScale scaleChoice_ = TViewScale::FromSetting(QString());
   double scale_ = 1;  // from the client area's written pixels to the window's
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
+  bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show
   bool playingByKeys_ = false;  // the player's last press in the game was a key
 

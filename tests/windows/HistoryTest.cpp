@@ -1,10 +1,15 @@
-// The game history in the window: the switch in Настройки, games reaching the statistics
-// window's charts, its empty and long histories, its CSV export, and a failure shown once.
+// The game history in the window: on from the first game, the switch in Настройки, the statistics
+// window's table, charts, filters and look, its empty and long histories, its CSV export, and a failure shown once.
 #include <QAction>
+#include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -12,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -38,9 +44,16 @@ class HistoryTest : public QObject {
   void anEmptyHistorySaysHowToSwitchItOn();
   void aLongHistoryIsDrawnInFewPointsAndFiltersAndExports();
   void aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame();
+  void theTableByLevelAndTheChartsSayWhatTheGamesWere();
+  void thePeriodFollowsTheDaysAndTheExportFollowsBothFilters();
+  void aDarkPaletteGivesDarkCharts();
+  void noAxisLabelIsCutShort_data();
+  void noAxisLabelIsCutShort();
+  void aRelativeDataHomeIsIgnored();
 
  private:
-  QString DataFolder() const { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/velnor"; }
+  // Where the game keeps its history: $XDG_DATA_HOME/velnor.
+  QString DataFolder() const { return home_.path() + "/data/velnor"; }
   QTemporaryDir home_;
 };
 
@@ -91,10 +104,37 @@ void WithStatistics(TWindows& w, const std::function<void(QDialog*)>& check) {
   QCOMPARE(script.Unexpected(), 0);
 }
 
-QLineSeries* Series(QDialog* window, const char* chart, int level) {
+QString Records(QDialog* window) { return Child<QLabel>(*window, "Records")->text(); }
+
+// The texts of a row of the table by level.
+QStringList Cells(QTableWidget* table, int row) {
+  QStringList cells;
+  for (int column = 0; column < table->columnCount(); ++column) cells << table->item(row, column)->text();
+  return cells;
+}
+
+// Keeps the games in the test's history file, as the game would have.
+void WriteHistory(const QString& file, const std::vector<THistoryGame>& games) {
+  TFixedClock clock;
+  THistoryStore(file.toStdString(), clock).AddAll(games);
+}
+
+// Seconds since 1970 as the history writes them.
+std::string Utc(qint64 at) { return FormatUtc(std::chrono::sys_seconds{std::chrono::seconds{at}}); }
+
+// Opens the statistics window, lets it lay its charts out, and hands each to check.
+void WithCharts(TWindows& w, const std::function<void(QChartView*)>& check) {
+  WithStatistics(w, [&](QDialog* window) {
+    QTest::qWait(50);
+    for (const char* name : {"ScoreChart", "TimeChart"}) check(Child<QChartView>(*window, name));
+  });
+}
+
+// A chart's series: the points of a level, or with "Average" their moving average.
+QLineSeries* Series(QDialog* window, const char* chart, int level, const char* suffix = "") {
   auto* view = window->findChild<QChartView*>(QStringLiteral("%1Chart").arg(QLatin1String(chart)));
   if (!view) return nullptr;
-  const QString name = QStringLiteral("%1%2").arg(QLatin1String(chart)).arg(level);
+  const QString name = QStringLiteral("%1%2%3").arg(QLatin1String(chart)).arg(level).arg(QLatin1String(suffix));
   for (QAbstractSeries* series : view->chart()->series()) {
     if (series->objectName() == name) return qobject_cast<QLineSeries*>(series);
   }
@@ -176,14 +216,16 @@ void HistoryTest::aPlayedGameAppearsInTheCharts() {
     QLineSeries* time6 = Series(window, "Time", 6);
     QVERIFY(score6 && time6);
     QCOMPARE(score6->count(), 2);
-    QCOMPARE(score6->at(0).y(), 6.0);
-    QCOMPARE(score6->at(1).y(), 0.0);
+    QCOMPARE(score6->at(0), QPointF(1, 6));  // game 1 at its level, all six in place
+    QCOMPARE(score6->at(1), QPointF(2, 0));
     QCOMPARE(time6->at(0).y(), 2.0);
     QCOMPARE(Series(window, "Score", 8)->count(), 0);
     QCOMPARE(Series(window, "Score", 4)->count(), 0);
-    const QString summary = Child<QLabel>(*window, "Summary")->text();
-    QVERIFY2(summary.contains(QStringLiteral("Игр: 2")), qPrintable(summary));
-    QVERIFY2(summary.contains(QStringLiteral("6 с: 2 с")), qPrintable(summary));
+    auto* summary = Child<QTableWidget>(*window, "Summary");
+    QCOMPARE(summary->verticalHeaderItem(1)->text(), QStringLiteral("Средний 6 с"));
+    QCOMPARE(Cells(summary, 1).mid(0, 3), (QStringList{"2", "1", "50 %"}));
+    QVERIFY2(Cells(summary, 1)[3].startsWith(QStringLiteral("2 с, ")), qPrintable(Cells(summary, 1)[3]));
+    QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 2.")), qPrintable(Records(window)));
     auto* names = Child<QComboBox>(*window, "NameFilter");
     QCOMPARE(names->count(), 2);
     QCOMPARE(names->itemText(1), QStringLiteral("Вера"));
@@ -219,7 +261,7 @@ void HistoryTest::aLongHistoryIsDrawnInFewPointsAndFiltersAndExports() {
   TWindows w;
   const QString csv = home_.filePath(QStringLiteral("export.csv"));
   WithStatistics(w, [&](QDialog* window) {
-    QVERIFY(Child<QLabel>(*window, "Summary")->text().contains(QStringLiteral("Игр: 100000")));
+    QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 100000.")), qPrintable(Records(window)));
     for (const char* chart : {"Score", "Time"}) {
       for (const int level : {8, 6, 4}) {
         QLineSeries* series = Series(window, chart, level);
@@ -231,7 +273,7 @@ void HistoryTest::aLongHistoryIsDrawnInFewPointsAndFiltersAndExports() {
     auto* names = Child<QComboBox>(*window, "NameFilter");
     QCOMPARE(names->itemText(3), QStringLiteral("Вера"));
     names->setCurrentIndex(3);
-    QVERIFY(Child<QLabel>(*window, "Summary")->text().contains(QStringLiteral("Игр: 33333")));
+    QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 33333.")), qPrintable(Records(window)));
     QCOMPARE(Series(window, "Score", 8)->count(), 0);
     QVERIFY(Series(window, "Score", 4)->count() > 0);
 
@@ -262,6 +304,170 @@ void HistoryTest::aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame() {
   PlayAndCheck(w, true, QStringLiteral("Вера"), {}, 2);  // said once only
   QCOMPARE(w.ReadRecord(), QByteArray("Old 12\r\n") + QStringLiteral("Вера 2\r\nВера 2\r\n").toUtf8());
   QFile::remove(DataFolder());
+}
+
+// Level 8: three games on 1 and 2 December 2026. Level 6: games 1 to 22, two a day from
+// 4 December, game i taking 40 - i seconds, perfect when i is a multiple of 3 and from 15
+// to 21 in a row. The figures below are worked out by hand, as in the core's own test.
+void HistoryTest::theTableByLevelAndTheChartsSayWhatTheGamesWere() {
+  constexpr qint64 kDay0 = 1796083200;  // 2026-12-01T00:00:00Z
+  const auto at = [](int day, int hour) { return Utc(kDay0 + day * 86400 + hour * 3600); };
+  std::vector<THistoryGame> games{{at(0, 10), 8, 6, 30, "Anna"}, {at(0, 11), 8, 5, 25, std::nullopt},
+                                  {at(1, 10), 8, 6, 28, "Anna"}};
+  for (int i = 1; i <= 22; ++i) {
+    const bool perfect = i % 3 == 0 || (i >= 15 && i <= 21);
+    games.push_back({at(3 + (i - 1) / 2, 10 + (i - 1) % 2), 6, perfect ? 6 : 4, 40 - i, std::string("Boris")});
+  }
+  WriteHistory(DataFolder() + "/history.sqlite", games);
+  TWindows w;
+  WithStatistics(w, [](QDialog* window) {
+    auto* summary = Child<QTableWidget>(*window, "Summary");
+    QCOMPARE(summary->rowCount(), 3);
+    QCOMPARE(summary->verticalHeaderItem(0)->text(), QStringLiteral("Легкий 8 с"));
+    QCOMPARE(summary->verticalHeaderItem(2)->text(), QStringLiteral("Сложный 4 с"));
+    QCOMPARE(Cells(summary, 0), (QStringList{"3", "2", "67 %", "28 с, 02.12.2026", "27,7 с", "5,7 из 6"}));
+    QCOMPARE(Cells(summary, 1), (QStringList{"22", "11", "50 %", "19 с, 14.12.2026", "22,5 с (лучше на 10 с)",
+                                             "5,4 из 6 (лучше на 0,6)"}));
+    QCOMPARE(Cells(summary, 2), (QStringList{"0", "0", "—", "—", "—", "—"}));
+    QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 25. Самая длинная серия 6 из 6 подряд: 7. ")),
+             qPrintable(Records(window)));
+
+    // The points by game number, and their moving average of ten.
+    QLineSeries* time6 = Series(window, "Time", 6);
+    QLineSeries* average = Series(window, "Time", 6, "Average");
+    QVERIFY(time6 && average);
+    QCOMPARE(time6->count(), 22);
+    QCOMPARE(time6->at(0), QPointF(1, 39));
+    QCOMPARE(time6->at(21), QPointF(22, 18));
+    QCOMPARE(average->count(), 22);
+    QCOMPARE(average->at(1), QPointF(2, 38.5));
+    QCOMPARE(average->at(9), QPointF(10, 34.5));
+    QVERIFY(qAbs(average->at(21).y() - 22.5) < 1e-9);
+    QVERIFY(qAbs(Series(window, "Score", 6, "Average")->at(21).y() - 5.4) < 1e-9);
+
+    // A point's tip: its level, its number, its date with four digits of year.
+    emit time6->hovered(QPointF(21.2, 19), true);
+    QCOMPARE(Child<QChartView>(*window, "TimeChart")->toolTip(), QStringLiteral("Средний 6 с, игра 21, 14.12.2026\n19 с"));
+
+    // One player's games only.
+    Child<QComboBox>(*window, "NameFilter")->setCurrentIndex(1);  // Anna
+    QCOMPARE(Cells(summary, 0), (QStringList{"2", "2", "100 %", "28 с, 02.12.2026", "29 с", "6 из 6"}));
+    QCOMPARE(Cells(summary, 1)[0], QStringLiteral("0"));
+    QCOMPARE(Series(window, "Score", 8)->at(1), QPointF(2, 6));
+  });
+}
+
+void HistoryTest::thePeriodFollowsTheDaysAndTheExportFollowsBothFilters() {
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  const qint64 day = 86400;
+  WriteHistory(DataFolder() + "/history.sqlite", {{Utc(now - 40 * day), 8, 6, 30, "Anna"},
+                                                  {Utc(now - 10 * day), 8, 5, 25, "Anna"},
+                                                  {Utc(now - 2 * day), 8, 6, 20, "Boris"},
+                                                  {Utc(now - 60), 8, 4, 15, "Anna"}});
+  TWindows w;
+  const QString csv = home_.filePath(QStringLiteral("week.csv"));
+  WithStatistics(w, [&](QDialog* window) {
+    auto* period = Child<QComboBox>(*window, "Period");
+    QCOMPARE(period->count(), 3);
+    QVERIFY(Records(window).startsWith(QStringLiteral("Игр: 4.")));
+    period->setCurrentIndex(1);  // the last 30 days
+    QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 3.")), qPrintable(Records(window)));
+    period->setCurrentIndex(2);  // the last 7 days
+    QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 2.")), qPrintable(Records(window)));
+    // The games keep their numbers in a period.
+    QLineSeries* score8 = Series(window, "Score", 8);
+    QCOMPARE(score8->count(), 2);
+    QCOMPARE(score8->at(0), QPointF(3, 6));
+    QCOMPARE(score8->at(1), QPointF(4, 4));
+    Child<QComboBox>(*window, "NameFilter")->setCurrentIndex(1);  // Anna
+    QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 1.")), qPrintable(Records(window)));
+    QString error;
+    QVERIFY(QMetaObject::invokeMethod(window, "ExportTo", Q_RETURN_ARG(QString, error), Q_ARG(QString, csv)));
+    QCOMPARE(error, QString());
+  });
+  QFile file(csv);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), QByteArray("played_at,level,score,seconds,name\r\n") +
+                               QByteArray::fromStdString(Utc(now - 60)) + ",8,4,15,Anna\r\n");
+}
+
+void HistoryTest::aDarkPaletteGivesDarkCharts() {
+  WriteHistory(DataFolder() + "/history.sqlite", {{Utc(1796083200), 8, 6, 30, "Anna"}, {Utc(1796086800), 6, 3, 20, "Anna"}});
+  const QPalette before = QApplication::palette();
+  QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+  QApplication::setPalette(dark);
+  TWindows w;
+  WithCharts(w, [](QChartView* view) {
+    QVERIFY(view->chart()->backgroundBrush().color().lightness() < 64);
+    for (QAbstractAxis* axis : view->chart()->axes()) QVERIFY(axis->labelsColor().lightness() > 192);
+    // On the screen too: nearly all of the chart is dark ground.
+    const QImage image = view->grab().toImage();
+    qint64 darkPixels = 0;
+    for (int y = 0; y < image.height(); y += 2) {
+      for (int x = 0; x < image.width(); x += 2) darkPixels += QColor(image.pixel(x, y)).lightness() < 64 ? 1 : 0;
+    }
+    const double share = static_cast<double>(darkPixels) / ((image.width() / 2.0) * (image.height() / 2.0));
+    QVERIFY2(share > 0.8, qPrintable(QString::number(share)));
+  });
+  QApplication::setPalette(before);
+}
+
+void HistoryTest::noAxisLabelIsCutShort_data() {
+  QTest::addColumn<int>("points");
+  for (const int points : {8, 12, 16, 20}) QTest::addRow("%d pt", points) << points;
+}
+
+void HistoryTest::noAxisLabelIsCutShort() {
+  QFETCH(int, points);
+  // Four-digit game numbers and times up to a minute.
+  std::vector<THistoryGame> games;
+  for (int i = 0; i < 3600; ++i) games.push_back({Utc(1796083200 + 600 * i), 8 - 2 * (i % 3), i % 7, 5 + i % 55, "Anna"});
+  WriteHistory(DataFolder() + "/history.sqlite", games);
+  const QFont before = QApplication::font();
+  QFont font = before;
+  font.setPointSize(points);
+  QApplication::setFont(font);
+  TWindows w;
+  WithCharts(w, [](QChartView* view) {
+    int labels = 0;
+    for (QGraphicsItem* item : view->scene()->items()) {
+      QString text;
+      if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item)) {
+        text = rich->toPlainText();
+      } else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+        text = simple->text();
+      }
+      if (text.isEmpty() || !item->isVisible()) continue;
+      ++labels;
+      QVERIFY2(!text.contains(QStringLiteral("...")) && !text.contains(QChar(0x2026)),
+               qPrintable(view->objectName() + ": " + text));
+    }
+    // The title, the two axes' titles and at least two labels on each axis.
+    QVERIFY2(labels >= 7, qPrintable(QString::number(labels)));
+  });
+  QApplication::setFont(before);
+}
+
+// XDG_DATA_HOME=relative-data is no folder by the base directory rules: the history goes
+// to the home folder's, never into the folder the game was started from, and the
+// statistics window reads it there.
+void HistoryTest::aRelativeDataHomeIsIgnored() {
+  QSettings().setValue(QStringLiteral("history/enabled"), true);
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", "relative-data");
+  {
+    TWindows w;  // in a working folder of its own
+    PlayAndCheck(w, false, QString(), {}, 1);
+    WithStatistics(w, [](QDialog* window) {
+      QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 1.")), qPrintable(Records(window)));
+    });
+    QVERIFY(!QFileInfo::exists(QStringLiteral("relative-data")));
+  }
+  qputenv("XDG_DATA_HOME", dataHome);
+  QVERIFY(QFileInfo::exists(home_.filePath(QStringLiteral(".local/share/velnor/history.sqlite"))));
 }
 
 namespace {

@@ -27,6 +27,7 @@ class ScaleTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
   void controlsKeepTheirWrittenPlaces_data() { Scales(); }
@@ -124,6 +125,11 @@ QString PlayAndCheck(TWindows& w, bool byKeys, const QString& name) {
 void ScaleTest::Scales() {
   QTest::addColumn<QString>("setting");
   for (const char* setting : {"100", "125", "150", "200", "fit", "font"}) QTest::newRow(setting) << QString::fromLatin1(setting);
+}
+
+void ScaleTest::initTestCase() {
+  // The game's own settings file, in the folder CTest gives this test alone.
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
 }
 
 void ScaleTest::init() { QSettings().remove(QStringLiteral("view/scale")); }

@@ -57,6 +57,7 @@ enum class Moves { Shuffles, BoardMoves, PointerDrags };
 Q_DECLARE_METATYPE(Moves)
 
 void ScalingTest::initTestCase() {
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
   // Without a scale asked for, the game's own size, whatever an earlier run left.
   const QString scale = qEnvironmentVariable("VELNOR_TEST_SCALE");
   if (scale.isEmpty()) {

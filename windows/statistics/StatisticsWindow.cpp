@@ -1,26 +1,27 @@
-// The statistics window: charts of score and time per game, per level, over time.
+// The statistics window: a table by level, records and streaks, charts by game number, filters and CSV.
 #include "windows/statistics/StatisticsWindow.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
+#include <QDate>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
-#include <QValueAxis>
+#include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <sstream>
 
+#include "game/Levels.h"
 #include "results/HistoryCsv.h"
 #include "results/HistoryError.h"
+#include "windows/statistics/StatisticsChart.h"
 
 namespace velnor {
 
@@ -28,9 +29,26 @@ namespace {
 
 QString FromBytes(const std::string& bytes) { return QString::fromStdString(bytes); }
 
-qint64 Msecs(const std::string& playedAt) {
-  return QDateTime::fromString(FromBytes(playedAt), Qt::ISODate).toMSecsSinceEpoch();
-}
+enum Column { kGames, kPerfect, kShare, kBest, kRecentTime, kRecentScore, kColumnCount };
+
+// Days of the player's calendar, each found once for all the moments within it.
+class TLocalDays {
+ public:
+  std::int64_t operator()(std::int64_t at) {
+    if (at < from_ || at >= to_) {
+      const QDate date = QDateTime::fromSecsSinceEpoch(at).date();
+      day_ = date.toJulianDay();
+      from_ = date.startOfDay().toSecsSinceEpoch();
+      to_ = date.addDays(1).startOfDay().toSecsSinceEpoch();
+    }
+    return day_;
+  }
+
+ private:
+  std::int64_t from_ = 1;
+  std::int64_t to_ = 0;
+  std::int64_t day_ = 0;
+};
 
 }  // namespace
 
@@ -40,44 +58,17 @@ TStatisticsWindow::TStatisticsWindow(const QString& historyFile, QWidget* parent
   setObjectName(QStringLiteral("Statistics"));
   setWindowTitle(tr("Статистика"));
   setModal(true);
+  //: The locale whose numbers and dates this language uses, e.g. en_US; the system's own is used when it is of this language.
+  const QLocale language(tr("ru_RU"));
+  const QLocale system = QLocale::system();
+  locale_ = system.language() == language.language() ? system : language;
+  dateFormat_ = locale_.dateFormat(QLocale::ShortFormat);
+  if (!dateFormat_.contains(QStringLiteral("yyyy"))) dateFormat_.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
   CreateControls();
   Fill();
 }
 
 TStatisticsWindow::~TStatisticsWindow() = default;
-
-QChartView* TStatisticsWindow::CreateChart(const char* name, const QString& title, const QString& unit,
-                                           double maxValue, QLineSeries* (&series)[kLevelCount]) {
-  auto* chart = new QChart;
-  chart->setTitle(title);
-  chart->legend()->setAlignment(Qt::AlignRight);
-  auto* xAxis = new QDateTimeAxis(chart);
-  xAxis->setFormat(QStringLiteral("dd.MM.yy"));
-  xAxis->setObjectName(QStringLiteral("%1X").arg(QLatin1String(name)));
-  auto* yAxis = new QValueAxis(chart);
-  yAxis->setObjectName(QStringLiteral("%1Y").arg(QLatin1String(name)));
-  yAxis->setTitleText(unit);
-  yAxis->setLabelFormat(QStringLiteral("%d"));
-  yAxis->setRange(0, maxValue);
-  yAxis->setTickCount(7);  // whole numbers on the score's 0..6
-  chart->addAxis(xAxis, Qt::AlignBottom);
-  chart->addAxis(yAxis, Qt::AlignLeft);
-  for (std::size_t i = 0; i < std::size(kLevels); ++i) {
-    series[i] = new QLineSeries(chart);
-    series[i]->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(kLevels[i].seconds));
-    series[i]->setName(tr("%1 с").arg(kLevels[i].seconds));
-    chart->addSeries(series[i]);
-    series[i]->attachAxis(xAxis);
-    series[i]->attachAxis(yAxis);
-  }
-  auto* view = new QChartView(chart, this);
-  view->setObjectName(QStringLiteral("%1Chart").arg(QLatin1String(name)));
-  view->setRenderHint(QPainter::Antialiasing);
-  // Room for the axes' labels at the window's font: 520 x 220 at the game's 11 pixels.
-  const QFontMetrics metrics(font());
-  view->setMinimumSize(qMax(520, 40 * metrics.averageCharWidth() + 280), qMax(220, 17 * metrics.height()));
-  return view;
-}
 
 void TStatisticsWindow::CreateControls() {
   // Everything but the buttons scrolls, so that the window fits a low screen or a large
@@ -88,25 +79,52 @@ void TStatisticsWindow::CreateControls() {
   layout->setContentsMargins(0, 0, 0, 0);
 
   auto* filterRow = new QHBoxLayout;
-  auto* filterLabel = new QLabel(tr("Игрок:"), this);
+  auto* nameLabel = new QLabel(tr("Игрок:"), this);
   NameFilter_ = new QComboBox(this);
   NameFilter_->setObjectName(QStringLiteral("NameFilter"));
-  filterLabel->setBuddy(NameFilter_);
+  nameLabel->setBuddy(NameFilter_);
   NameFilter_->addItem(tr("Все игроки"));
   try {
     for (const std::string& name : store_.Names()) NameFilter_->addItem(FromBytes(name), QByteArray::fromStdString(name));
   } catch (const EHistoryError&) {
-    // Fill says so in the summary.
+    // Fill says so in the records line.
   }
-  filterRow->addWidget(filterLabel);
+  auto* periodLabel = new QLabel(tr("Период:"), this);
+  Period_ = new QComboBox(this);
+  Period_->setObjectName(QStringLiteral("Period"));
+  periodLabel->setBuddy(Period_);
+  Period_->addItems({tr("Всё время"), tr("Последние 30 дней"), tr("Последние 7 дней")});
+  filterRow->addWidget(nameLabel);
   filterRow->addWidget(NameFilter_, 1);
+  filterRow->addSpacing(fontMetrics().averageCharWidth() * 2);
+  filterRow->addWidget(periodLabel);
+  filterRow->addWidget(Period_);
   layout->addLayout(filterRow);
 
-  Summary_ = new QLabel(this);
+  const QStringList levelNames{tr("Легкий 8 с"), tr("Средний 6 с"), tr("Сложный 4 с")};
+  Summary_ = new QTableWidget(static_cast<int>(kLevelCount), kColumnCount, this);
   Summary_->setObjectName(QStringLiteral("Summary"));
-  Summary_->setTextFormat(Qt::PlainText);
-  Summary_->setWordWrap(true);
+  Summary_->setVerticalHeaderLabels(levelNames);
+  //: Columns of the table by level: games, games with all six in place, their share, the best time of such a game
+  //: with its date, and the mean time and score of the last ten games with the change against the ten before.
+  Summary_->setHorizontalHeaderLabels({tr("Игр"), tr("6 из 6"), tr("Доля 6 из 6"), tr("Лучшее время"),
+                                       tr("Время, последние 10"), tr("Угадано, последние 10")});
+  Summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Summary_->setSelectionMode(QAbstractItemView::NoSelection);
+  Summary_->setWordWrap(false);
+  Summary_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Summary_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Summary_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Summary_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  Summary_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   layout->addWidget(Summary_);
+
+  Records_ = new QLabel(this);
+  Records_->setObjectName(QStringLiteral("Records"));
+  Records_->setTextFormat(Qt::PlainText);
+  Records_->setWordWrap(true);
+  layout->addWidget(Records_);
 
   //: Shown instead of the charts while there is no game in the history; the menu item's name as the menu has it.
   EmptyNote_ = new QLabel(tr("История игр пуста. Каждая проверенная игра появится здесь, пока отмечено "
@@ -117,10 +135,18 @@ void TStatisticsWindow::CreateControls() {
   EmptyNote_->setWordWrap(true);
   layout->addWidget(EmptyNote_);
 
-  ScoreChart_ = CreateChart("Score", tr("Угадано из 6"), tr("фигур"), 6, scoreSeries_);
-  TimeChart_ = CreateChart("Time", tr("Время раскладки"), tr("секунд"), 10, timeSeries_);
-  layout->addWidget(ScoreChart_, 1);
-  layout->addWidget(TimeChart_, 1);
+  //: The x axis of both charts: games counted at each level, 1, 2, 3…
+  const QString games = tr("Номер игры на уровне");
+  //: Chart title: how many of the six figures were in place, per game.
+  ScoreChart_ = new TStatisticsChart("Score", tr("Угадано из 6"), games, tr("фигур"), levelNames, this);
+  //: Chart title: the seconds taken to arrange the pieces, the help's own words.
+  TimeChart_ = new TStatisticsChart("Time", tr("Время расстановки"), games, tr("секунд"), levelNames, this);
+  ScoreChart_->SetTip([this](std::size_t level, const TChartPoint& point) { return Tip(level, point, false); });
+  TimeChart_->SetTip([this](std::size_t level, const TChartPoint& point) { return Tip(level, point, true); });
+  for (TStatisticsChart* chart : {ScoreChart_, TimeChart_}) {
+    chart->setMinimumSize(560, std::max(220, fontMetrics().height() * 9));
+    layout->addWidget(chart, 1);
+  }
 
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("StatisticsScroll"));
@@ -145,6 +171,7 @@ void TStatisticsWindow::CreateControls() {
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(ExportCsv_, &QPushButton::clicked, this, &TStatisticsWindow::ExportCsvClick);
   connect(NameFilter_, &QComboBox::currentIndexChanged, this, &TStatisticsWindow::Fill);
+  connect(Period_, &QComboBox::currentIndexChanged, this, &TStatisticsWindow::Fill);
 }
 
 TNameFilter TStatisticsWindow::Filter() const {
@@ -152,54 +179,108 @@ TNameFilter TStatisticsWindow::Filter() const {
   return NameFilter_->currentData().toByteArray().toStdString();
 }
 
+std::int64_t TStatisticsWindow::PeriodStart() const {
+  const int days = Period_->currentIndex() == 1 ? 30 : Period_->currentIndex() == 2 ? 7 : 0;
+  if (days == 0) return THistoryStatistics::kAllTime;
+  return QDate::currentDate().addDays(1 - days).startOfDay().toSecsSinceEpoch();
+}
+
+QString TStatisticsWindow::Date(std::int64_t at) const {
+  return locale_.toString(QDateTime::fromSecsSinceEpoch(at).date(), dateFormat_);
+}
+
+QString TStatisticsWindow::Number(double value) const {
+  return locale_.toString(value, 'f', std::abs(value - std::round(value)) < 0.05 ? 0 : 1);
+}
+
+QString TStatisticsWindow::Tip(std::size_t level, const TChartPoint& point, bool seconds) const {
+  const QString levelName = Summary_->verticalHeaderItem(static_cast<int>(level))->text();
+  if (point.firstGame == point.lastGame) {
+    //: A chart point's tip: the level, the game's number, its date; then its score or time.
+    return tr("%1, игра %2, %3").arg(levelName).arg(point.firstGame).arg(Date(point.at)) + QLatin1Char('\n') +
+           (seconds ? tr("%1 с").arg(Number(point.seconds)) : tr("%1 из 6").arg(Number(point.score)));
+  }
+  //: A chart point of many games: the level, the first and last game's numbers, the first one's date; then their mean.
+  return tr("%1, игры %2–%3, с %4").arg(levelName).arg(point.firstGame).arg(point.lastGame).arg(Date(point.at)) +
+         QLatin1Char('\n') +
+         (seconds ? tr("в среднем %1 с").arg(Number(point.seconds)) : tr("в среднем %1 из 6").arg(Number(point.score)));
+}
+
+void TStatisticsWindow::FillSummary(const THistoryStatistics& statistics) {
+  const auto cell = [this](int row, int column, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    Summary_->setItem(row, column, item);
+  };
+  // The change of a mean, better or worse as its sign and the way it counts say.
+  const auto change = [this](double now, double before, bool lowerIsBetter, bool seconds) {
+    const double difference = now - before;
+    if (std::abs(difference) < 0.05) return tr("без перемен");
+    const QString figure = Number(std::abs(difference));
+    if ((difference < 0) == lowerIsBetter) return seconds ? tr("лучше на %1 с").arg(figure) : tr("лучше на %1").arg(figure);
+    return seconds ? tr("хуже на %1 с").arg(figure) : tr("хуже на %1").arg(figure);
+  };
+  const QString none = QStringLiteral("—");
+  for (std::size_t i = 0; i < statistics.Levels().size(); ++i) {
+    const TLevelStatistics& level = statistics.Levels()[i];
+    const int row = static_cast<int>(i);
+    cell(row, kGames, QString::number(level.games));
+    cell(row, kPerfect, QString::number(level.perfect));
+    //: A share in per cent.
+    cell(row, kShare, level.games > 0 ? tr("%1 %").arg(locale_.toString(level.PerfectShare() * 100, 'f', 0)) : none);
+    //: The best time and the date it was first made.
+    cell(row, kBest, level.bestSeconds ? tr("%1 с, %2").arg(*level.bestSeconds).arg(Date(level.bestAt)) : none);
+    QString time = none;
+    QString score = none;
+    if (level.recent) {
+      time = tr("%1 с").arg(Number(level.recent->seconds));
+      score = tr("%1 из 6").arg(Number(level.recent->score));
+      if (level.before) {
+        time += QStringLiteral(" (%1)").arg(change(level.recent->seconds, level.before->seconds, true, true));
+        score += QStringLiteral(" (%1)").arg(change(level.recent->score, level.before->score, false, false));
+      }
+    }
+    cell(row, kRecentTime, time);
+    cell(row, kRecentScore, score);
+  }
+  // As large as its cells, so that it never scrolls and no text in it is cut short.
+  Summary_->resizeColumnsToContents();
+  Summary_->resizeRowsToContents();
+  int height = Summary_->horizontalHeader()->sizeHint().height() + 2 * Summary_->frameWidth();
+  for (int row = 0; row < Summary_->rowCount(); ++row) height += Summary_->rowHeight(row);
+  int width = Summary_->verticalHeader()->sizeHint().width() + 2 * Summary_->frameWidth();
+  for (int column = 0; column < Summary_->columnCount(); ++column) width += Summary_->columnWidth(column);
+  Summary_->setFixedHeight(height);
+  Summary_->setMinimumWidth(width);
+}
+
+void TStatisticsWindow::FillRecords(const THistoryStatistics& statistics, std::int64_t daysInARow) {
+  //: Games shown (the player and period chosen), the longest run of games with all six in place, and the days in a
+  //: row with a game up to today.
+  Records_->setText(tr("Игр: %1. Самая длинная серия 6 из 6 подряд: %2. Дней подряд с игрой по сегодня: %3.")
+                        .arg(statistics.Games())
+                        .arg(statistics.LongestPerfectRun())
+                        .arg(daysInARow));
+}
+
 void TStatisticsWindow::Fill() {
   const TNameFilter name = Filter();
+  bool empty = !name;
   std::int64_t games = 0;
   try {
-    games = store_.Count(name);
-    QStringList best;
-    for (const TLevelSummary& summary : store_.Summaries(name)) {
-      best << (summary.bestSeconds ? tr("%1 с: %2 с").arg(summary.level).arg(*summary.bestSeconds)
-                                   : tr("%1 с: —").arg(summary.level));
-    }
-    Summary_->setText(tr("Игр: %1. Лучшее время при 6 из 6 на уровнях %2.").arg(games).arg(best.join(QStringLiteral("; "))));
-
-    qint64 first = 0;
-    qint64 last = 0;
-    double longest = 0;
-    for (std::size_t i = 0; i < std::size(kLevels); ++i) {
-      QList<QPointF> scores;
-      QList<QPointF> times;
-      for (const THistoryPoint& point : store_.Series(kLevels[i].seconds, name, kMaxPoints)) {
-        const qint64 at = Msecs(point.playedAt);
-        if (first == 0 || at < first) first = at;
-        last = std::max(last, at);
-        longest = std::max(longest, point.seconds);
-        scores.append(QPointF(static_cast<double>(at), point.score));
-        times.append(QPointF(static_cast<double>(at), point.seconds));
-      }
-      // Marks show single games while there are few; a long line is clearer without.
-      for (auto [series, points] : {std::pair{scoreSeries_[i], &scores}, std::pair{timeSeries_[i], &times}}) {
-        series->setPointsVisible(points->size() <= 50);
-        series->replace(*points);
-      }
-    }
-    // A single game still gets a day's width, so that its point is not on the axis's edge.
-    const qint64 margin = std::max<qint64>((last - first) / 50, 12 * 3600 * 1000);
-    for (QChartView* view : {ScoreChart_, TimeChart_}) {
-      auto* xAxis = qobject_cast<QDateTimeAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
-      if (games > 0 && xAxis) {
-        xAxis->setRange(QDateTime::fromMSecsSinceEpoch(first - margin), QDateTime::fromMSecsSinceEpoch(last + margin));
-      }
-    }
-    if (auto* yAxis = qobject_cast<QValueAxis*>(TimeChart_->chart()->axes(Qt::Vertical).value(0))) {
-      yAxis->setRange(0, std::max(10.0, longest * 1.1));
-      yAxis->applyNiceNumbers();
-    }
+    std::vector<THistoryEntry> entries = store_.Entries(name);
+    empty = empty && entries.empty();
+    const THistoryStatistics statistics(std::move(entries), PeriodStart());
+    games = statistics.Games();
+    FillSummary(statistics);
+    FillRecords(statistics, statistics.DaysInARow(QDateTime::currentSecsSinceEpoch(), TLocalDays()));
+    std::vector<std::vector<TChartPoint>> points;
+    for (const TLevel& level : kLevels) points.push_back(statistics.Points(level.seconds));
+    ScoreChart_->Show(points, false);
+    TimeChart_->Show(points, true);
   } catch (const EHistoryError& error) {
-    Summary_->setText(tr("История игр не прочитана: %1").arg(QString::fromStdString(error.what())));
+    Records_->setText(tr("История игр не прочитана: %1").arg(QString::fromStdString(error.what())));
   }
-  const bool empty = games == 0 && !name;
   EmptyNote_->setVisible(empty);
   ScoreChart_->setVisible(!empty);
   TimeChart_->setVisible(!empty);
@@ -209,7 +290,7 @@ void TStatisticsWindow::Fill() {
 QString TStatisticsWindow::ExportTo(const QString& file) {
   std::ostringstream csv;
   try {
-    WriteHistoryCsv(store_, Filter(), csv);
+    WriteHistoryCsv(store_, Filter(), csv, PeriodStart());
   } catch (const EHistoryError& error) {
     return QString::fromStdString(error.what());
   }

@@ -1,63 +1,75 @@
-// The statistics window: the game history as two charts, the best times and a CSV export.
+// The statistics window: the game history as a table by level, records, two charts and a CSV export.
 #pragma once
 
 #include <QDialog>
+#include <QLocale>
 #include <QString>
-#include <memory>
+#include <cstdint>
 
-#include "game/Levels.h"
+#include "results/HistoryStatistics.h"
 #include "results/HistoryStore.h"
 #include "windows/SystemClock.h"
 
 class QComboBox;
 class QLabel;
-class QLineSeries;
 class QPushButton;
-class QChartView;
+class QTableWidget;
 
 namespace velnor {
 
-// Reads the history when it opens and again whenever another name is chosen; never
-// writes it. The history keeps per-level and per-hour figures with every game, and a
-// long line is drawn from them as the means of stretches of hours, so that a long history
-// draws at most kMaxPoints points per line and opens as fast as a short one.
+class TStatisticsChart;
+
+// Reads the history when it opens and again whenever the player or the period is
+// changed, each time to the end (another game may be writing it); never writes it. The
+// figures are THistoryStatistics': over 100 000 games it still opens within 100 ms.
 //
-// Children by objectName: NameFilter (everyone, then the names in the history),
-// Summary (games and best times), EmptyNote (shown instead of the charts while the
-// history is empty, saying how to switch it on), ScoreChart and TimeChart with their
-// series Score8, Score6, Score4, Time8, Time6, Time4 (x: time in ms since the epoch),
-// and the buttons ExportCsv and Close. A history that cannot be read is said in Summary.
+// Children by objectName: NameFilter (everyone, then the names in the history) and
+// Period (all time, the last 30 days, the last 7 days: today and the days before it);
+// Summary, a table with a row per level ("Легкий 8 с"…, the menu's words) and the
+// columns games, perfect games, their share, the best time with its date, and the mean
+// time and score of the last 10 games with the change against the 10 before; Records
+// (games shown, the longest run of perfect games, the days played in a row up to today);
+// EmptyNote (shown instead of the charts while the history is empty); ScoreChart and
+// TimeChart (TStatisticsChart: x the game number at its level); the buttons ExportCsv
+// and Close. A history that cannot be read is said in Records.
+//
+// Numbers and dates are written as the game's language writes them: in the system's
+// locale when it is of that language, else in the language's own; years in four digits.
 class TStatisticsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kMaxPoints = 1000;
-
   TStatisticsWindow(const QString& historyFile, QWidget* parent = nullptr);
   ~TStatisticsWindow() override;
 
-  // Writes the history of the chosen name(s) as CSV; "" on success, or why it failed.
+  // Writes the games shown (the player and the period chosen) as CSV; "" on success, or why it failed.
   Q_INVOKABLE QString ExportTo(const QString& file);
 
  private:
   void CreateControls();
-  // The chart's view, its three series (8, 6, 4 s) going into series.
-  QChartView* CreateChart(const char* name, const QString& title, const QString& unit, double maxValue,
-                          QLineSeries* (&series)[kLevelCount]);
   void Fill();
+  void FillSummary(const THistoryStatistics& statistics);
+  void FillRecords(const THistoryStatistics& statistics, std::int64_t daysInARow);
   void ExportCsvClick();
   TNameFilter Filter() const;
+  // The first second of the period chosen, in the player's time zone.
+  std::int64_t PeriodStart() const;
+  QString Date(std::int64_t at) const;
+  QString Number(double value) const;
+  QString Tip(std::size_t level, const TChartPoint& point, bool seconds) const;
 
   TSystemClock clock_;
   THistoryStore store_;
+  QLocale locale_;
+  QString dateFormat_;
   QComboBox* NameFilter_ = nullptr;
-  QLabel* Summary_ = nullptr;
+  QComboBox* Period_ = nullptr;
+  QTableWidget* Summary_ = nullptr;
+  QLabel* Records_ = nullptr;
   QLabel* EmptyNote_ = nullptr;
-  QChartView* ScoreChart_ = nullptr;
-  QChartView* TimeChart_ = nullptr;
+  TStatisticsChart* ScoreChart_ = nullptr;
+  TStatisticsChart* TimeChart_ = nullptr;
   QPushButton* ExportCsv_ = nullptr;
-  QLineSeries* scoreSeries_[kLevelCount] = {};
-  QLineSeries* timeSeries_[kLevelCount] = {};
 };
 
 }  // namespace velnor

@@ -1,0 +1,216 @@
+// One statistics chart: its series, its look taken from the palette and font, ticks that fit, tips.
+#include "windows/statistics/StatisticsChart.h"
+
+#include <QChart>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QToolTip>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+#include "game/Levels.h"
+
+namespace velnor {
+
+namespace {
+
+// The smallest of the steps, times a power of ten, that is at least minimum.
+double NiceStep(double minimum, std::initializer_list<double> steps) {
+  for (double scale = 1;; scale *= 10) {
+    for (const double step : steps) {
+      if (step * scale >= minimum) return step * scale;
+    }
+  }
+}
+
+QColor Mix(const QColor& from, const QColor& to, double share) {
+  return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
+                          static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
+                          static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+// A colour for each level that stands out on light and on dark ground alike.
+QColor LevelColour(std::size_t level, bool dark) {
+  static const QColor light[] = {QColor(0x2e, 0x7d, 0x32), QColor(0x15, 0x65, 0xc0), QColor(0xc6, 0x28, 0x28)};
+  static const QColor onDark[] = {QColor(0x81, 0xc7, 0x84), QColor(0x64, 0xb5, 0xf6), QColor(0xef, 0x9a, 0x9a)};
+  return (dark ? onDark : light)[level % std::size(light)];
+}
+
+}  // namespace
+
+TStatisticsChart::TStatisticsChart(const char* name, const QString& title, const QString& xTitle, const QString& yTitle,
+                                   const QStringList& levelNames, QWidget* parent)
+    : QChartView(new QChart, parent), shown_(kLevelCount) {
+  const QString base = QLatin1String(name);
+  setObjectName(base + QStringLiteral("Chart"));
+  setRenderHint(QPainter::Antialiasing);
+  QChart* chart = this->chart();
+  chart->setTitle(title);
+  chart->setBackgroundRoundness(0);
+  chart->legend()->setAlignment(Qt::AlignRight);
+  xAxis_ = new QValueAxis(chart);
+  xAxis_->setObjectName(base + QStringLiteral("X"));
+  xAxis_->setTitleText(xTitle);
+  yAxis_ = new QValueAxis(chart);
+  yAxis_->setObjectName(base + QStringLiteral("Y"));
+  yAxis_->setTitleText(yTitle);
+  for (QValueAxis* axis : {xAxis_, yAxis_}) {
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(1);
+  }
+  chart->addAxis(xAxis_, Qt::AlignBottom);
+  chart->addAxis(yAxis_, Qt::AlignLeft);
+  for (std::size_t i = 0; i < kLevelCount; ++i) {
+    const QString level = QString::number(kLevels[i].seconds);
+    auto* points = new QLineSeries(chart);
+    points->setObjectName(base + level);
+    auto* average = new QLineSeries(chart);
+    average->setObjectName(base + level + QStringLiteral("Average"));
+    average->setName(levelNames.value(static_cast<qsizetype>(i)));
+    for (QLineSeries* series : {points, average}) {
+      chart->addSeries(series);
+      series->attachAxis(xAxis_);
+      series->attachAxis(yAxis_);
+    }
+    // The legend names a level once, by its line.
+    for (QLegendMarker* marker : chart->legend()->markers(points)) marker->setVisible(false);
+    connect(points, &QLineSeries::hovered, this, [this, i](const QPointF& at, bool state) { Hovered(i, at, state); });
+    points_.push_back(points);
+    averages_.push_back(average);
+  }
+  connect(chart, &QChart::plotAreaChanged, this, &TStatisticsChart::FitTicks);
+  ApplyLook();
+}
+
+void TStatisticsChart::Show(const std::vector<std::vector<TChartPoint>>& points, bool seconds) {
+  seconds_ = seconds;
+  shown_ = points;
+  shown_.resize(kLevelCount);
+  double first = 0;
+  double last = 0;
+  double highest = 0;
+  bool any = false;
+  for (std::size_t i = 0; i < kLevelCount; ++i) {
+    QList<QPointF> dots;
+    std::vector<double> values;
+    dots.reserve(static_cast<qsizetype>(shown_[i].size()));
+    values.reserve(shown_[i].size());
+    for (const TChartPoint& point : shown_[i]) {
+      const double value = seconds ? point.seconds : point.score;
+      dots.append(QPointF(point.Game(), value));
+      values.push_back(value);
+      first = any ? std::min(first, point.Game()) : point.Game();
+      last = any ? std::max(last, point.Game()) : point.Game();
+      highest = std::max(highest, value);
+      any = true;
+    }
+    const std::vector<double> means = THistoryStatistics::MovingAverage(values);
+    QList<QPointF> line;
+    line.reserve(dots.size());
+    for (qsizetype k = 0; k < dots.size(); ++k) line.append(QPointF(dots[k].x(), means[static_cast<std::size_t>(k)]));
+    points_[i]->replace(dots);
+    averages_[i]->replace(line);
+  }
+  if (!any) first = last = 1;
+  // Half a game's room at each end, or a fiftieth of a long line, so that no point sits on the frame.
+  const double pad = std::max(0.5, (last - first) / 50);
+  const double top = seconds ? std::max(10.0, std::ceil(highest * 1.1)) : 6.25;
+  const double bottom = seconds ? 0 : -0.25;
+  // A tick for every game of a long line would be tens of thousands of items, made at the
+  // next layout before the ticks are fitted to it: about eight until then.
+  for (QValueAxis* axis : {xAxis_, yAxis_}) axis->setTickInterval(std::numeric_limits<double>::max());
+  xAxis_->setRange(first - pad, last + pad);
+  yAxis_->setRange(bottom, top);
+  xAxis_->setTickInterval(NiceStep(std::max(1.0, (last - first) / 8), {1, 2, 5}));
+  yAxis_->setTickInterval(seconds ? NiceStep(std::max(1.0, top / 8), {1, 2, 5}) : 1);
+  FitTicks();
+}
+
+void TStatisticsChart::changeEvent(QEvent* event) {
+  QChartView::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) ApplyLook();
+}
+
+void TStatisticsChart::ApplyLook() {
+  const QPalette colours = palette();
+  const QColor ground = colours.color(QPalette::Base);
+  const QColor text = colours.color(QPalette::Text);
+  const bool dark = ground.lightness() < text.lightness();
+  QChart* chart = this->chart();
+  setBackgroundBrush(ground);
+  chart->setBackgroundBrush(ground);
+  chart->setBackgroundPen(QPen(Mix(ground, text, 0.25), 1));
+  chart->setTitleBrush(text);
+  QFont titleFont = font();
+  titleFont.setBold(true);
+  chart->setTitleFont(titleFont);
+  chart->legend()->setLabelColor(text);
+  chart->legend()->setFont(font());
+  for (QValueAxis* axis : {xAxis_, yAxis_}) {
+    axis->setLabelsColor(text);
+    axis->setLabelsFont(font());
+    axis->setTitleBrush(text);
+    axis->setTitleFont(font());
+    axis->setGridLineColor(Mix(ground, text, 0.15));
+    axis->setLinePenColor(Mix(ground, text, 0.5));
+    axis->setShadesVisible(false);
+  }
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    const QColor colour = LevelColour(i, dark);
+    // Dots without a line between them: the series draws its points with its pen's
+    // colour, one and a half pen widths across, while a pen of no style draws no line.
+    QColor dot = colour;
+    dot.setAlphaF(0.5F);
+    QPen dots(dot, 2);
+    dots.setStyle(Qt::NoPen);
+    points_[i]->setPen(dots);
+    points_[i]->setPointsVisible(true);
+    averages_[i]->setPen(QPen(colour, 2.5));
+  }
+  FitTicks();
+}
+
+void TStatisticsChart::FitTicks() {
+  const QRectF plot = chart()->plotArea();
+  if (fitting_ || plot.width() < 1 || plot.height() < 1) return;
+  fitting_ = true;
+  const QFontMetricsF metrics(xAxis_->labelsFont());
+  // The widest number on the axis and two digits' room between neighbours.
+  const double widest = std::max(std::abs(xAxis_->min()), std::abs(xAxis_->max()));
+  const double labelWidth = metrics.horizontalAdvance(QString::number(std::ceil(widest), 'f', 0) + QStringLiteral("00"));
+  const double xStep = NiceStep(std::max(1.0, (xAxis_->max() - xAxis_->min()) * labelWidth / plot.width()), {1, 2, 5});
+  // A line and a half of height per label.
+  const double yRoom = (yAxis_->max() - yAxis_->min()) * metrics.height() * 1.5 / plot.height();
+  const double yStep = seconds_ ? NiceStep(std::max(1.0, yRoom), {1, 2, 5}) : (yRoom <= 1 ? 1 : yRoom <= 2 ? 2 : yRoom <= 3 ? 3 : 6);
+  if (xAxis_->tickInterval() != xStep) xAxis_->setTickInterval(xStep);
+  if (yAxis_->tickInterval() != yStep) yAxis_->setTickInterval(yStep);
+  fitting_ = false;
+}
+
+void TStatisticsChart::Hovered(std::size_t level, const QPointF& at, bool state) {
+  if (!state || !tip_ || level >= shown_.size() || shown_[level].empty()) {
+    setToolTip(QString());
+    QToolTip::hideText();
+    return;
+  }
+  const std::vector<TChartPoint>& points = shown_[level];
+  auto next = std::lower_bound(points.begin(), points.end(), at.x(),
+                               [](const TChartPoint& point, double x) { return point.Game() < x; });
+  if (next == points.end() || (next != points.begin() && at.x() - std::prev(next)->Game() < next->Game() - at.x())) {
+    next = std::prev(next);
+  }
+  const QString text = tip_(level, *next);
+  setToolTip(text);
+  QToolTip::showText(QCursor::pos(), text, this);
+}
+
+}  // namespace velnor

@@ -1,0 +1,58 @@
+// One chart of the statistics window: a value per game number for each level, with its moving average.
+#pragma once
+
+#include <QChartView>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "results/HistoryStatistics.h"
+
+class QLineSeries;
+class QValueAxis;
+
+namespace velnor {
+
+// x: game numbers (TChartPoint::Game), y: the score or the seconds. For each level two
+// series: <name><seconds> (for example Score8), the points, and <name><seconds>Average,
+// their moving average over THistoryStatistics::kAverageWidth points, the only one the
+// legend names. Axes <name>X and <name>Y.
+//
+// It draws in the colours of its palette (a dark palette gives a dark chart) and in its
+// font, both followed when they change; each axis has as many ticks as its labels have
+// room for at that font and size, so that no label is ever cut short. Hovering a point
+// shows, as the view's tool tip, what tip says of it.
+class TStatisticsChart : public QChartView {
+  Q_OBJECT
+
+ public:
+  // The words shown of a point: its level's index in kLevels, and the point.
+  using TTip = std::function<QString(std::size_t level, const TChartPoint& point)>;
+
+  TStatisticsChart(const char* name, const QString& title, const QString& xTitle, const QString& yTitle,
+                   const QStringList& levelNames, QWidget* parent);
+
+  void SetTip(TTip tip) { tip_ = std::move(tip); }
+  // Draws each level's points (as many as kLevels); seconds chooses the time, else the score.
+  void Show(const std::vector<std::vector<TChartPoint>>& points, bool seconds);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ApplyLook();
+  void FitTicks();
+  void Hovered(std::size_t level, const QPointF& at, bool state);
+
+  QValueAxis* xAxis_ = nullptr;
+  QValueAxis* yAxis_ = nullptr;
+  std::vector<QLineSeries*> points_;
+  std::vector<QLineSeries*> averages_;
+  std::vector<std::vector<TChartPoint>> shown_;
+  bool seconds_ = false;
+  bool fitting_ = false;
+  TTip tip_;
+};
+
+}  // namespace velnor
