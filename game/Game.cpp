@@ -1,6 +1,7 @@
 // The rules of a game: shuffle, the two counts, scoring and levels.
 #include "game/Game.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
@@ -70,13 +71,18 @@ void TGame::ElapsedTick() {
   display_.SetStatusText(1, std::to_string(elapsedCount_));
 }
 
-int TGame::Score() const {
-  int score = 0;
+std::array<bool, kPairs> TGame::InPlace() const {
+  std::array<bool, kPairs> inPlace{};
   for (int k = 0; k < kPairs; ++k) {
     const std::int32_t offset = board_.Figure(StripId::pn2, k).Left - board_.Figure(StripId::pn1, k).Left;
-    if (offset >= -kTolerance && offset <= kTolerance) ++score;
+    inPlace[static_cast<std::size_t>(k)] = offset >= -kTolerance && offset <= kTolerance;
   }
-  return score;
+  return inPlace;
+}
+
+int TGame::Score() const {
+  const std::array<bool, kPairs> inPlace = InPlace();
+  return static_cast<int>(std::count(inPlace.begin(), inPlace.end(), true));
 }
 
 void TGame::Check() {

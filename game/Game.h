@@ -1,6 +1,7 @@
 // TGame: the course of one game after another, driven by plain calls from the window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -46,7 +47,10 @@ class TGame {
   // Where checked games are kept besides the results store; nullptr for nowhere.
   void SetHistory(IGameHistory* history) { history_ = history; }
 
-  // The number of pairs whose piece lies within 23 pixels of its pattern figure.
+  // For each pair, whether its piece lies within 23 pixels of its pattern figure,
+  // judged as Check judges it; the window marks the pieces with it after a check.
+  std::array<bool, kPairs> InPlace() const;
+  // The number of pairs in place.
   int Score() const;
 
   std::int32_t LevelLimit() const { return levelLimit_; }

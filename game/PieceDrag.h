@@ -19,6 +19,20 @@ namespace velnor {
 // A piece left held by a release that went elsewhere (to a modal box, to another
 // window) is let go by the next press, by a move with no button down, or by
 // PointerLost.
+//
+// Swap on drop (off at first): when the last button is released over the strip and
+// the piece has moved since its press, a piece within kSwapReach pixels of its Left
+// (the nearest; of two as near, the upper) trades places with it: the dropped piece
+// takes that piece's Left and Top, and that piece goes to where the dropped one was
+// pressed. A release that goes elsewhere (PointerLost) swaps nothing.
+struct TPieceSwap {
+  int dropped;    // the piece let go
+  int other;      // the piece it was dropped over
+  TPoint droppedFrom;  // where the dropped piece was let go
+  TPoint otherFrom;    // where the other piece stood
+  friend bool operator==(const TPieceSwap&, const TPieceSwap&) = default;
+};
+
 class TPieceDrag {
  public:
   explicit TPieceDrag(TBoard& board) : board_(board) {}
@@ -34,8 +48,9 @@ class TPieceDrag {
   void PointerPress(TPoint at, bool otherButtonsDown, TPoint pointer, TPoint frame);
   // A move with buttons down (or none: the release was missed).
   void PointerMove(bool buttonsDown, TPoint pointer, TPoint frame);
-  // A release; buttonsStillDown: another button is still held.
-  void PointerRelease(bool buttonsStillDown);
+  // A release; buttonsStillDown: another button is still held. Returns the swap it
+  // made, if any, so that the window can show the pieces going to their new places.
+  std::optional<TPieceSwap> PointerRelease(bool buttonsStillDown);
   // The pointer went to another window, or the strip was hidden: let go of the piece.
   void PointerLost();
 
@@ -49,6 +64,16 @@ class TPieceDrag {
     return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top)};
   }
 
+  // Half the slot pitch: a piece dropped nearer to another than that lies over it,
+  // and one midway between two lies over neither.
+  static constexpr std::int32_t kSwapReach = (SlotLeft(1) - SlotLeft(0)) / 2;
+
+  void SetSwapOnDrop(bool on) { swapOnDrop_ = on; }
+  bool SwapOnDrop() const { return swapOnDrop_; }
+
+  // The piece that pair, lying where it is, was dropped over: see swap on drop.
+  std::optional<int> PieceUnder(int pair) const;
+
   // The piece the pointer's events go to, if any.
   std::optional<int> Held() const { return held_; }
   bool Dragging() const { return dragging_; }
@@ -56,8 +81,13 @@ class TPieceDrag {
   std::int32_t GrabY() const { return grabY_; }
 
  private:
+  // Makes the swap a drop of pair calls for, if any.
+  std::optional<TPieceSwap> SwapOnRelease(int pair);
+
   TBoard& board_;
   std::optional<int> held_;
+  TPoint pressedAt_{};  // the held piece's Left and Top when it was pressed
+  bool swapOnDrop_ = false;
   bool dragging_ = false;
   std::int32_t grabX_ = 0;
   std::int32_t grabY_ = 0;

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Plays the real game to the middle of a game under a private Xvfb and takes pictures of
 # its window: docs/screenshot.png, docs/screenshot-x2.png at QT_SCALE_FACTOR=2 and
-# docs/screenshot-marks.png with the colour marks on. Then opens Игра → Статистика over a
-# sample history in a private home folder and pictures that window: docs/statistics.png,
-# and in English docs/statistics-en.png. On a 1920 x 1080 screen, the game's own scales
-# (Настройки → Масштаб): 200 % (docs/screenshot-200.png) and fitted to a 1600 x 900 window
-# (docs/screenshot-fit.png). Last, the game on Wayland, under a headless weston:
-# docs/screenshot-wayland.png.
+# docs/screenshot-marks.png with the colour marks on, docs/screenshot-mistakes.png with
+# "Показывать ошибки" on after a check, docs/screenshot-keys.png in a game played by keys
+# with a piece held. Then opens Игра → Статистика over a sample history in a private home
+# folder and pictures that window: docs/statistics.png, and in English docs/statistics-en.png.
+# On a 1920 x 1080 screen, the game's own scales (Настройки → Масштаб): 200 %
+# (docs/screenshot-200.png) and fitted to a 1600 x 900 window (docs/screenshot-fit.png).
+# Last, the game on Wayland, under a headless weston: docs/screenshot-wayland.png.
 # Each run has settings of its own, so the player's are neither read nor touched.
 # Needs xvfb, xdotool, imagemagick and weston.
 set -euo pipefail
@@ -18,6 +19,8 @@ stats_out=${2:-docs/statistics.png}
 x2_out=${3:-docs/screenshot-x2.png}
 marks_out=${4:-docs/screenshot-marks.png}
 stats_en_out=${5:-docs/statistics-en.png}
+mistakes_out=${6:-docs/screenshot-mistakes.png}
+keys_out=${7:-docs/screenshot-keys.png}
 work=$(mktemp -d)
 trap 'kill "${game_pid:-}" "${xvfb_pid:-}" "${weston_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -112,6 +115,26 @@ start_game "$work/marks"
 play_and_picture 1 "$marks_out" check
 stop_game
 
+# The mistakes shown after the check, the colour marks beside them.
+mkdir -p "$work/mistakes/.config/velnor"
+printf '[view]\ncolourMarks=true\nshowMistakes=true\n' >"$work/mistakes/.config/velnor/velnor.conf"
+start_game "$work/mistakes"
+play_and_picture 1 "$mistakes_out" check
+stop_game
+
+# A game by keys: Enter on "Сгенерировать", then the third piece picked up and carried
+# one place to the right, still held.
+start_game "$work/keys"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 10)) $((Y + HEIGHT - 30))   # over the window, on no control
+xdotool windowfocus --sync "$window" key Return
+sleep 9.5
+xdotool key Right Right space Right
+sleep 0.5
+import -window "$window" "$keys_out"
+echo "screenshot: $keys_out"
+stop_game
+
 # The statistics window over a sample history, in Russian and in English (as chosen in
 # Настройки → Язык); the history is kept from the first game, so no switch is needed.
 picture_statistics() {
@@ -141,18 +164,18 @@ for choice in 200 fit; do
   printf '[view]\nscale=%s\n' "$choice" >"$work/scale-$choice/.config/velnor/velnor.conf"
 done
 start_game "$work/scale-200"
-play_and_picture 2 "${6:-docs/screenshot-200.png}"
+play_and_picture 2 "${8:-docs/screenshot-200.png}"
 stop_game
 # Fitted: the window made 1600 x 900, the board grows with it; the pattern as it starts.
 start_game "$work/scale-fit"
 xdotool windowsize "$window" 1600 900
 sleep 1
-import -window "$window" "${7:-docs/screenshot-fit.png}"
-echo "screenshot: ${7:-docs/screenshot-fit.png}"
+import -window "$window" "${9:-docs/screenshot-fit.png}"
+echo "screenshot: ${9:-docs/screenshot-fit.png}"
 stop_game
 
 # Wayland: a headless weston drawing in memory, its whole screen pictured by its screenshooter.
-wayland_out=${8:-docs/screenshot-wayland.png}
+wayland_out=${10:-docs/screenshot-wayland.png}
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=640 --idle-time=0 --debug \

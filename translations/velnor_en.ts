@@ -31,6 +31,16 @@
         <source>%1, место %2 из %3</source>
         <translation>%1, place %2 of %3</translation>
     </message>
+    <message>
+        <source>на месте</source>
+        <extracomment>A piece&apos;s description after a check, with Настройки → Показывать ошибки on: it is in its place.</extracomment>
+        <translation>in place</translation>
+    </message>
+    <message>
+        <source>не на месте</source>
+        <extracomment>A piece&apos;s description after a check, with Настройки → Показывать ошибки on: it is not in its place.</extracomment>
+        <translation>out of place</translation>
+    </message>
 </context>
 <context>
     <name>TStripAccessible</name>
@@ -77,20 +87,8 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Запомните, в каком порядке стоят фигуры</source>
-        <translation>Remember the order of the figures</translation>
-    </message>
-    <message>
-        <source>Нажмите «Сгенерировать»: шесть цветных фигур встанут в случайном порядке, а красное число будет отсчитывать секунды. Затем фигуры скроются, и ниже появятся такие же шесть фигур. Перетащите их мышью в запомненном порядке слева направо и нажмите «Проверить размещение»: игра снова покажет образец и скажет, сколько фигур стоит на своем месте. Время расстановки идет в строке состояния.</source>
-        <translation>Click “Generate”: six coloured figures line up in a random order while a red number counts the seconds. Then the figures hide, and the same six figures appear below them. Drag them with the mouse into the order you remember, from left to right, and click “Check arrangement”: the game shows the pattern again and says how many figures are in their places. The status bar counts the time to arrange them.</translation>
-    </message>
-    <message>
         <source>Уровни сложности</source>
         <translation>Difficulty levels</translation>
-    </message>
-    <message>
-        <source>В меню Настройки → Уровень сложности: Легкий показывает фигуры 8 секунд, Средний — 6 секунд, Сложный — 4 секунды. Новый уровень действует сразу.</source>
-        <translation>In Settings → Difficulty: Easy shows the figures for 8 seconds, Medium for 6 seconds, Hard for 4 seconds. A new level takes effect at once.</translation>
     </message>
     <message>
         <source>Мышь и клавиши</source>
@@ -101,74 +99,164 @@
         <translation>Left mouse button</translation>
     </message>
     <message>
-        <source>перетащить фигуру</source>
-        <translation>drag a figure</translation>
-    </message>
-    <message>
-        <source>последние пять результатов</source>
-        <translation>the last five results</translation>
-    </message>
-    <message>
-        <source>закрыть игру</source>
-        <translation>close the game</translation>
-    </message>
-    <message>
         <source>это окно</source>
         <translation>this window</translation>
-    </message>
-    <message>
-        <source>Если все шесть фигур стоят на своих местах, игра спросит ваше имя и допишет его вместе со временем в файл результатов:</source>
-        <translation>When all six figures are in their places, the game asks for your name and adds it with your time to the results file:</translation>
-    </message>
-    <message>
-        <source>Игра говорит по-английски, если первым среди языков системы указан английский, и по-русски в остальных случаях. Выбрать язык можно в меню Настройки → Язык.</source>
-        <translation>The game speaks English when English comes first among the system’s languages, and Russian otherwise. You can choose the language in Settings → Language.</translation>
-    </message>
-    <message>
-        <source>перейти к фигурам или к кнопке; Enter нажимает кнопку</source>
-        <translation>move to the pieces or to a button; Enter presses the button</translation>
     </message>
     <message>
         <source>← →</source>
         <translation>← →</translation>
     </message>
     <message>
-        <source>выбрать соседнюю фигуру, а поднятую — передвинуть на соседнее место</source>
-        <translation>select the next piece, or move the picked-up one to the next place</translation>
-    </message>
-    <message>
         <source>Пробел, Enter</source>
         <translation>Space, Enter</translation>
-    </message>
-    <message>
-        <source>поднять выбранную фигуру или поставить поднятую</source>
-        <translation>pick up the selected piece, or put the picked-up one down</translation>
     </message>
     <message>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <source>вернуть поднятую фигуру туда, откуда она поднята</source>
-        <translation>take the picked-up piece back to where it was picked up</translation>
+        <source>Правила</source>
+        <translation>The rules</translation>
     </message>
     <message>
-        <source>поставить выбранную фигуру на место с этим номером</source>
-        <translation>put the selected piece in the place of that number</translation>
+        <source>Нажмите «Сгенерировать»: шесть цветных фигур встанут в случайном порядке, а красное число и полоса над ними будут отсчитывать секунды. Запомните порядок фигур. Потом они скроются, и ниже появятся шесть фишек — такие же фигуры. Расставьте фишки слева направо в том же порядке, каждую под местом её фигуры, и нажмите «Проверить размещение»: образец покажется снова, и игра скажет, сколько фишек стоит на своём месте. Пока вы расставляете фишки, строка состояния отсчитывает секунды.</source>
+        <translation>Click “Generate”: six coloured figures line up in a random order while the red number and the bar above them count the seconds. Remember their order. Then they disappear, and six pieces, the same figures again, appear below. Put the pieces in the same order from left to right, each under its figure’s place, and click “Check arrangement”: the pattern appears again and the game tells you how many pieces are in place. While you arrange the pieces, the status bar counts the seconds.</translation>
     </message>
     <message>
-        <source>Результаты и язык</source>
-        <translation>Results and language</translation>
+        <source>Когда фишка на месте</source>
+        <translation>When a piece is in place</translation>
     </message>
     <message>
-        <source>Каждая проверенная игра, удачная или нет, записывается в историю игр (Игра → Статистика), в файл:</source>
-        <extracomment>Followed by the history file&apos;s full name on a line of its own; the menu names as the menu has them.</extracomment>
-        <translation>Every game checked, perfect or not, is kept in the game history (Game → Statistics), in the file:</translation>
+        <source>Фишка на месте, если она отстоит от места своей фигуры не больше чем на 23 пикселя влево или вправо: это чуть меньше половины расстояния между соседними местами. Выше или ниже она стоит, не важно. Фишка, оставленная посередине между двумя местами, не засчитывается ни на одном из них.</source>
+        <translation>A piece is in place when it lies no more than 23 pixels to the left or right of its figure’s place: a little less than half the distance between two neighbouring places. Whether it sits higher or lower does not matter. A piece left halfway between two places counts for neither.</translation>
     </message>
     <message>
-        <source>Чтобы история не велась, снимите отметку Настройки → Вести историю игр.</source>
-        <extracomment>The menu item&apos;s name as the Settings menu has it.</extracomment>
-        <translation>To stop keeping it, uncheck Settings → Keep a game history.</translation>
+        <source>Настройки → Уровень сложности: «Легкий» показывает образец 8 секунд, «Средний» — 6 секунд, «Сложный» — 4 секунды. Новый уровень действует сразу, даже пока образец на экране.</source>
+        <translation>Settings → Difficulty: “Easy” shows the pattern for 8 seconds, “Medium” for 6 and “Hard” for 4. A new level takes effect at once, even while the pattern is on the screen.</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Если все шесть фишек на местах, игра спросит ваше имя и допишет его вместе со временем в файл результатов. Игра → Результаты показывает пять последних записей.</source>
+        <translation>When all six pieces are in place, the game asks for your name and adds it, with your time, to the results file. Game → Results shows the last five entries.</translation>
+    </message>
+    <message>
+        <source>перетащить фишку</source>
+        <translation>drag a piece</translation>
+    </message>
+    <message>
+        <source>перейти к фишкам или к кнопке; Пробел или Enter нажимает кнопку</source>
+        <translation>move to the pieces or to a button; Space or Enter presses the button</translation>
+    </message>
+    <message>
+        <source>выбрать соседнюю фишку, а поднятую — перенести на соседнее место</source>
+        <translation>select the piece to the left or right, or carry the held piece one place that way</translation>
+    </message>
+    <message>
+        <source>поднять выбранную фишку или поставить поднятую</source>
+        <translation>pick up the selected piece, or put the held piece down</translation>
+    </message>
+    <message>
+        <source>вернуть поднятую фишку туда, откуда её подняли</source>
+        <translation>put the held piece back where you picked it up</translation>
+    </message>
+    <message>
+        <source>поставить выбранную фишку на место с этим номером</source>
+        <translation>move the selected piece to the place with that number</translation>
+    </message>
+    <message>
+        <source>«Сгенерировать»</source>
+        <translation>“Generate”</translation>
+    </message>
+    <message>
+        <source>Игра → Результаты</source>
+        <translation>Game → Results</translation>
+    </message>
+    <message>
+        <source>Игра → Закрыть</source>
+        <translation>Game → Quit</translation>
+    </message>
+    <message>
+        <source>Фишка, выбранная клавишами, обведена пунктиром; поднятая приподнята и обведена толстой рамкой. После проверки в фокусе кнопка «Сгенерировать», и Enter начинает следующую игру.</source>
+        <translation>A piece selected with the keys has a dashed frame; a held piece is lifted and has a thick frame. After a check, “Generate” has the focus, so Enter starts the next game.</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Вести историю игр</source>
+        <translation>Keep game history</translation>
+    </message>
+    <message>
+        <source>Менять местами</source>
+        <translation>Swap pieces on drop</translation>
+    </message>
+    <message>
+        <source>фишка, брошенная на другую, занимает её место, а та переходит туда, откуда взяли первую.</source>
+        <translation>a piece dropped on another takes its place, and the other moves to where the first one came from.</translation>
+    </message>
+    <message>
+        <source>Показывать ошибки</source>
+        <translation>Show mistakes</translation>
+    </message>
+    <message>
+        <source>после проверки на каждой фишке галочка, если она на месте, или крестик, если нет.</source>
+        <translation>after a check, each piece shows a tick if it is in place or a cross if it is not.</translation>
+    </message>
+    <message>
+        <source>Метки цвета</source>
+        <translation>Colour-blind marks</translation>
+    </message>
+    <message>
+        <source>на обеих фигурах каждой пары одинаковые точки, как на игральной кости, чтобы пары различались не только цветом.</source>
+        <translation>both figures of each pair carry the same dots, like the face of a die, so that the pairs differ by more than their colour.</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>«Как в системе», «Русский» или «English»; новый язык действует со следующего запуска. «Как в системе» — английский, если он первый среди языков системы, иначе русский.</source>
+        <translation>“System default”, “Русский” or “English”; a new choice takes effect the next time the game starts. “System default” is English when English comes first among the system’s languages, and Russian otherwise.</translation>
+    </message>
+    <message>
+        <source>Файлы</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Результаты:</source>
+        <translation>Results:</translation>
+    </message>
+    <message>
+        <source>История игр:</source>
+        <translation>Game history:</translation>
+    </message>
+    <message>
+        <source>Настройки:</source>
+        <translation>Settings:</translation>
+    </message>
+    <message>
+        <source>Файл результатов лежит в папке, из которой запущена игра.</source>
+        <translation>The results file is in the folder the game was started from.</translation>
+    </message>
+    <message>
+        <source>С экранным чтецом</source>
+        <translation>With a screen reader</translation>
+    </message>
+    <message>
+        <source>Всю игру можно пройти с клавиатуры вместе с экранным чтецом, например Orca. Образец («Образец») и фишки («Фишки») — списки фигур в том порядке, в каком они стоят на экране; каждая фигура названа цветом и формой, а чтец называет и её место. Когда появляются фишки, фокус переходит к ним, на выбранную фишку. Счёт показа, итог и время тоже названы: «Показ образца, с», «Итог», «Время, с». С флажком «Показывать ошибки» после проверки чтец говорит о каждой фишке «на месте» или «не на месте».</source>
+        <translation>The whole game can be played from the keyboard with a screen reader such as Orca. The two strips are lists called “Pattern” and “Pieces”, with their figures in the order they stand on the screen; each figure is named by its colour and shape, and the reader also tells its place. When the pieces appear, the focus goes to them, on the selected piece. The count, the result and the time are named too: “Pattern shown, seconds”, “Result”, “Time, seconds”. With “Show mistakes” on, after a check the reader says “in place” or “out of place” for each piece.</translation>
+    </message>
+    <message>
+        <source>Флажки этого меню и язык сохраняются до следующего запуска. Сначала отмечен только «Вести историю игр», а язык — «Как в системе». Уровень сложности при каждом запуске снова «Легкий».</source>
+        <translation>The options in this menu and the language are kept for the next start. At first only “Keep game history” is on, and the language is “System default”. The difficulty goes back to “Easy” at every start.</translation>
+    </message>
+    <message>
+        <source>записывать каждую проверенную игру, удачную или нет: уровень, сколько фишек на месте, время. Игра → Статистика показывает историю на графиках и лучшее время на каждом уровне и сохраняет её в CSV. Чтобы история не велась, снимите флажок Настройки → Вести историю игр.</source>
+        <translation>keep a record of every game you finish with “Check arrangement”, perfect or not: its level, how many pieces were in place and your time. Game → Statistics shows the history in charts, with the best time at each level, and saves it as CSV. To stop keeping it, turn off Settings → Keep game history.</translation>
     </message>
 </context>
 <context>
@@ -194,7 +282,7 @@
     </message>
     <message>
         <source>%1 с</source>
-        <translation>%1 s</translation>
+        <translation>%1 s level</translation>
     </message>
     <message>
         <source>Игрок:</source>
@@ -207,11 +295,11 @@
     <message>
         <source>Угадано из 6</source>
         <extracomment>Chart title: how many of the six figures were in place, per game.</extracomment>
-        <translation>In place, of 6</translation>
+        <translation>Pieces in place (of 6)</translation>
     </message>
     <message>
         <source>фигур</source>
-        <translation>figures</translation>
+        <translation>pieces</translation>
     </message>
     <message>
         <source>секунд</source>
@@ -231,20 +319,20 @@
     </message>
     <message>
         <source>Сохранить историю игр</source>
-        <translation>Save the game history</translation>
+        <translation>Save game history</translation>
     </message>
     <message>
         <source>Таблица CSV (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
+        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>История игр не сохранена: %1</source>
-        <translation>The game history was not saved: %1</translation>
+        <translation>The game history could not be saved: %1</translation>
     </message>
     <message>
         <source>История игр пуста. Каждая проверенная игра появится здесь, пока отмечено «Настройки → Вести историю игр».</source>
         <extracomment>Shown instead of the charts while there is no game in the history; the menu item&apos;s name as the menu has it.</extracomment>
-        <translation>The game history is empty. Every game checked appears here while “Settings → Keep a game history” is checked.</translation>
+        <translation>The game history is empty. Every game you finish with “Check arrangement” appears here while “Settings → Keep game history” is on.</translation>
     </message>
     <message>
         <source>ru_RU</source>
@@ -394,7 +482,7 @@
     </message>
     <message>
         <source>Закрыть</source>
-        <translation>Close</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -426,7 +514,7 @@
     </message>
     <message>
         <source>О программе...</source>
-        <translation>About...</translation>
+        <translation>About Velnor</translation>
     </message>
     <message>
         <source>Язык</source>
@@ -434,11 +522,11 @@
     </message>
     <message>
         <source>Как в системе</source>
-        <translation>As the system</translation>
+        <translation>System default</translation>
     </message>
     <message>
         <source>Метки цвета</source>
-        <translation>Colour marks</translation>
+        <translation>Colour-blind marks</translation>
     </message>
     <message>
         <source>Проверить размещение</source>
@@ -450,15 +538,15 @@
     </message>
     <message>
         <source>Последняя пятерка</source>
-        <translation>Last five</translation>
+        <translation>Last five results</translation>
     </message>
     <message>
         <source>Игра заговорит на выбранном языке при следующем запуске.</source>
-        <translation>The game will speak the chosen language from its next start.</translation>
+        <translation>The game will use the chosen language the next time it starts.</translation>
     </message>
     <message>
         <source>Показ образца, с</source>
-        <translation>Pattern display, s</translation>
+        <translation>Pattern shown, seconds</translation>
     </message>
     <message>
         <source>Образец</source>
@@ -470,7 +558,7 @@
     </message>
     <message>
         <source>Ход показа образца</source>
-        <translation>Pattern display progress</translation>
+        <translation>Pattern timer</translation>
     </message>
     <message>
         <source>Итог</source>
@@ -478,7 +566,7 @@
     </message>
     <message>
         <source>Время, с</source>
-        <translation>Time, s</translation>
+        <translation>Time, seconds</translation>
     </message>
     <message>
         <source>Статистика</source>
@@ -486,11 +574,11 @@
     </message>
     <message>
         <source>Вести историю игр</source>
-        <translation>Keep a game history</translation>
+        <translation>Keep game history</translation>
     </message>
     <message>
         <source>Файл истории игр был повреждён; он сохранён как %1, и начата новая история.</source>
-        <translation>The game history file was damaged; it has been kept as %1 and a new history started.</translation>
+        <translation>The game history file was damaged. It has been kept as %1, and a new history has been started.</translation>
     </message>
     <message>
         <source>Историю игр не удалось записать: %1. Игра и Record.txt от этого не пострадали.</source>
@@ -498,7 +586,17 @@
     </message>
     <message>
         <source>Окно статистики не открывается: %1</source>
-        <translation>The statistics window cannot be opened: %1</translation>
+        <translation>The statistics window could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>Показывать ошибки</source>
+        <extracomment>Settings menu: after a check, mark each piece as in place or not.</extracomment>
+        <translation>Show mistakes</translation>
+    </message>
+    <message>
+        <source>Менять местами</source>
+        <extracomment>Settings menu: a piece dropped on another trades places with it.</extracomment>
+        <translation>Swap pieces on drop</translation>
     </message>
     <message>
         <source>Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до следующего запуска.</source>

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "windows/StripPanel.h"
 
@@ -37,7 +38,16 @@ QAccessibleInterface* TFigureAccessible::parent() const {
 }
 
 QString TFigureAccessible::text(QAccessible::Text t) const {
-  if (t != QAccessible::Name || !strip_ || !strip_->isVisible()) return QString();
+  if (!strip_ || !strip_->isVisible()) return QString();
+  if (t == QAccessible::Description) {
+    const std::optional<bool> inPlace = strip_->ShownVerdict(pair_);
+    if (!inPlace) return QString();
+    //: A piece's description after a check, with Настройки → Показывать ошибки on: it is in its place.
+    if (*inPlace) return tr("на месте");
+    //: A piece's description after a check, with Настройки → Показывать ошибки on: it is not in its place.
+    return tr("не на месте");
+  }
+  if (t != QAccessible::Name) return QString();
   const TBoard& board = strip_->Board();
   const auto order = board.OnScreenOrder(strip_->Strip());
   const int place = static_cast<int>(std::find(order.begin(), order.end(), pair_) - order.begin()) + 1;

@@ -13,7 +13,8 @@ class TStripPanel;
 // named by colour and shape and its place on screen, "красный квадрат, место 3 из 6".
 // Pieces of pn2 are selectable and focusable: the piece the keys act on is selected,
 // and focused while the strip has the focus. A figure of a hidden strip is invisible
-// and nameless, so the hidden pattern cannot be read.
+// and nameless, so the hidden pattern cannot be read. After a check, with the mistakes
+// shown, a piece's description says whether it is in place ("на месте", "не на месте").
 class TFigureAccessible : public QAccessibleInterface {
   Q_DECLARE_TR_FUNCTIONS(TFigureAccessible)
 

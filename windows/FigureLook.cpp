@@ -64,4 +64,25 @@ void DrawPairMark(QPainter& painter, int pair, QPointF centre, const QColor& fil
   painter.restore();
 }
 
+QColor VerdictInk(bool inPlace) { return inPlace ? QColor(0, 112, 0) : QColor(192, 0, 0); }
+
+void DrawVerdictMark(QPainter& painter, bool inPlace, QPointF centre) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::white);
+  painter.drawEllipse(centre, kVerdictRadius - 0.5, kVerdictRadius - 0.5);
+  painter.setPen(QPen(VerdictInk(inPlace), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  if (inPlace) {
+    const QPointF tick[] = {centre + QPointF(-4, 0), centre + QPointF(-1.5, 3), centre + QPointF(4, -3.5)};
+    painter.drawPolyline(tick, 3);
+  } else {
+    constexpr double arm = 3.5;
+    painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
+    painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+  }
+  painter.restore();
+}
+
 }  // namespace velnor

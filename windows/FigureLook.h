@@ -31,4 +31,12 @@ QColor FigureOutlineColour(const QPalette& palette);
 // its own face, so figures of the same shape differ even where their colours look alike.
 void DrawPairMark(QPainter& painter, int pair, QPointF centre, const QColor& fill);
 
+// The mark a piece gets after a check, a disc kVerdictRadius pixels round centre: a green
+// tick when it is in place, a red cross when it is not. The shapes tell them apart
+// without their colours, and the white disc with a black rim shows on every fill and face.
+inline constexpr double kVerdictRadius = 8;
+void DrawVerdictMark(QPainter& painter, bool inPlace, QPointF centre);
+// The tick's and the cross's colours.
+QColor VerdictInk(bool inPlace);
+
 }  // namespace velnor

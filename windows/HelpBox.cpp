@@ -1,12 +1,14 @@
 // The "how to play" window.
 #include "windows/HelpBox.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-
-#include "windows/FormStyle.h"
+#include <algorithm>
 
 namespace velnor {
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int kMargin = 16;
 constexpr QSize kButtonSize{75, 25};
+// The share of the screen's height the window may take before its text scrolls.
+constexpr double kScreenShare = 0.8;
 
 // Tight margins keep the window small enough for a low screen.
 QString Paragraph(const QString& text) {
@@ -24,101 +28,144 @@ QString Heading(const QString& text) {
   return QStringLiteral("<p style=\"margin-top:8px; margin-bottom:2px\"><b>%1</b></p>").arg(text.toHtmlEscaped());
 }
 
-// A table row: the key or pointer action, then what it does.
-QString KeyRow(const QString& key, const QString& action) {
-  return QStringLiteral("<tr><td style=\"padding-right:8px\"><b>%1</b></td><td>%2</td></tr>").arg(key.toHtmlEscaped(), action.toHtmlEscaped());
+// A table row: the key, pointer action, option or file, then what it does or where it is.
+QString Row(const QString& name, const QString& what) {
+  return QStringLiteral("<tr><td style=\"padding-right:8px\"><b>%1</b></td><td>%2</td></tr>").arg(name.toHtmlEscaped(), what.toHtmlEscaped());
+}
+
+QString Table(const QString& rows) {
+  return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">%1</table>").arg(rows);
 }
 
 }  // namespace
 
-THelpBox::THelpBox(const QString& resultsFile, const QString& historyFile, QWidget* parent)
+THelpBox::THelpBox(const THelpFiles& files, QWidget* parent)
     : TCentredDialog(tr("Как играть"), QSize(kWidth, 0), Qt::WindowCloseButtonHint, parent) {
   setObjectName(QStringLiteral("HelpBox"));
 
-  text_ = new QLabel;
-  text_->setObjectName(QStringLiteral("HelpText"));
-  text_->setTextFormat(Qt::RichText);
-  text_->setWordWrap(true);
-  text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  text_->setText(HelpText(resultsFile, historyFile));
+  auto* text = new QLabel;
+  text->setObjectName(QStringLiteral("HelpText"));
+  text->setTextFormat(Qt::RichText);
+  text->setWordWrap(true);
+  text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  text->setText(HelpText(files));
 
-  // The text scrolls only where the screen is too low for it; its bar shows only then.
-  scroll_ = new QScrollArea(this);
-  scroll_->setObjectName(QStringLiteral("HelpScroll"));
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setWidget(text_);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("HelpScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidgetResizable(true);
+  // First in the tab order, so that the arrows and Page keys scroll at once; Enter and
+  // Escape still reach the window.
+  scroll->setFocusPolicy(Qt::StrongFocus);
+  scroll->setWidget(text);
 
-  ok_ = new QPushButton(tr("OK"), this);
-  ok_->setObjectName(QStringLiteral("OKButton"));
-  ok_->setDefault(true);
-  connect(ok_, &QPushButton::clicked, this, &THelpBox::OKButtonClick);
-
-  FitTo(RoomOnScreen(*this));
-}
-
-void THelpBox::FitTo(QSize room) {
-  const int width = qMin(kWidth, room.width());
-  int textWidth = qMax(width - 2 * kMargin, 1);
-  int textHeight = text_->heightForWidth(textWidth);
-  const int beside = kMargin + kMargin / 2 + kButtonSize.height() + kMargin;  // above and below the text
+  const int textWidth = kWidth - 2 * kMargin;
+  const int textHeight = text->heightForWidth(textWidth);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int room = screen ? static_cast<int>(screen->availableGeometry().height() * kScreenShare) : textHeight;
+  const int chrome = kMargin + kMargin / 2 + kButtonSize.height() + kMargin;
   int shownHeight = textHeight;
-  if (beside + textHeight > room.height()) {
-    shownHeight = qMax(room.height() - beside, kButtonSize.height());
-    textWidth = qMax(textWidth - scroll_->verticalScrollBar()->sizeHint().width(), 1);
-    textHeight = text_->heightForWidth(textWidth);
+  int scrollWidth = textWidth;
+  if (chrome + textHeight > room) {
+    // The scroll bar goes in the right margin, so the text keeps its width and its lines.
+    shownHeight = std::max(room - chrome, kButtonSize.height() * 4);
+    scrollWidth += scroll->verticalScrollBar()->sizeHint().width();
   }
-  text_->resize(textWidth, textHeight);
-  scroll_->setGeometry(kMargin, kMargin, width - 2 * kMargin, shownHeight);
+  scroll->setGeometry(kMargin, kMargin, scrollWidth, shownHeight);
+
+  auto* ok = new QPushButton(tr("OK"), this);
+  ok->setObjectName(QStringLiteral("OKButton"));
   const int buttonTop = kMargin + shownHeight + kMargin / 2;
-  ok_->setGeometry((width - kButtonSize.width()) / 2, buttonTop, kButtonSize.width(), kButtonSize.height());
-  setFixedSize(width, buttonTop + kButtonSize.height() + kMargin);
+  ok->setGeometry((kWidth - kButtonSize.width()) / 2, buttonTop, kButtonSize.width(), kButtonSize.height());
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &THelpBox::OKButtonClick);
+
+  setFixedSize(kWidth, buttonTop + kButtonSize.height() + kMargin);
 }
 
-void THelpBox::showEvent(QShowEvent* event) {
-  // The screen, or the window manager's frame, may have changed since it was last laid out.
-  FitTo(RoomOnScreen(*this));
-  TCentredDialog::showEvent(event);
-}
-
-QString THelpBox::HelpText(const QString& resultsFile, const QString& historyFile) {
+QString THelpBox::HelpText(const THelpFiles& files) {
   QString html;
-  html += Heading(tr("Запомните, в каком порядке стоят фигуры"));
+  html += Heading(tr("Правила"));
   html += Paragraph(tr("Нажмите «Сгенерировать»: шесть цветных фигур встанут в случайном порядке, а красное число "
-                       "будет отсчитывать секунды. Затем фигуры скроются, и ниже появятся такие же шесть фигур. "
-                       "Перетащите их мышью в запомненном порядке слева направо и нажмите «Проверить "
-                       "размещение»: игра снова покажет образец и скажет, сколько фигур стоит на своем месте. "
-                       "Время расстановки идет в строке состояния."));
+                       "и полоса над ними будут отсчитывать секунды. Запомните порядок фигур. Потом они скроются, "
+                       "и ниже появятся шесть фишек — такие же фигуры. Расставьте фишки слева направо в том же "
+                       "порядке, каждую под местом её фигуры, и нажмите «Проверить размещение»: образец покажется "
+                       "снова, и игра скажет, сколько фишек стоит на своём месте. Пока вы расставляете фишки, "
+                       "строка состояния отсчитывает секунды."));
+
+  html += Heading(tr("Когда фишка на месте"));
+  html += Paragraph(tr("Фишка на месте, если она отстоит от места своей фигуры не больше чем на 23 пикселя влево "
+                       "или вправо: это чуть меньше половины расстояния между соседними местами. Выше или ниже "
+                       "она стоит, не важно. Фишка, оставленная посередине между двумя местами, не засчитывается "
+                       "ни на одном из них."));
+
   html += Heading(tr("Уровни сложности"));
-  html += Paragraph(tr("В меню Настройки → Уровень сложности: Легкий показывает фигуры 8 секунд, Средний — "
-                       "6 секунд, Сложный — 4 секунды. Новый уровень действует сразу."));
+  html += Paragraph(tr("Настройки → Уровень сложности: «Легкий» показывает образец 8 секунд, «Средний» — "
+                       "6 секунд, «Сложный» — 4 секунды. Новый уровень действует сразу, даже пока образец на экране."));
+
+  html += Heading(tr("Результаты"));
+  html += Paragraph(tr("Если все шесть фишек на местах, игра спросит ваше имя и допишет его вместе со временем "
+                       "в файл результатов. Игра → Результаты показывает пять последних записей."));
+
   html += Heading(tr("Мышь и клавиши"));
-  html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
-  html += KeyRow(tr("Левая кнопка мыши"), tr("перетащить фигуру"));
-  html += KeyRow(QStringLiteral("Tab"), tr("перейти к фигурам или к кнопке; Enter нажимает кнопку"));
-  html += KeyRow(tr("← →"), tr("выбрать соседнюю фигуру, а поднятую — передвинуть на соседнее место"));
-  html += KeyRow(tr("Пробел, Enter"), tr("поднять выбранную фигуру или поставить поднятую"));
-  html += KeyRow(tr("Esc"), tr("вернуть поднятую фигуру туда, откуда она поднята"));
-  html += KeyRow(QStringLiteral("1–6"), tr("поставить выбранную фигуру на место с этим номером"));
-  html += KeyRow(QStringLiteral("Ctrl+R"), tr("последние пять результатов"));
-  html += KeyRow(QStringLiteral("Ctrl+X"), tr("закрыть игру"));
-  html += KeyRow(QStringLiteral("F1"), tr("это окно"));
-  html += QStringLiteral("</table>");
-  html += Heading(tr("Результаты и язык"));
-  html += Paragraph(tr("Если все шесть фигур стоят на своих местах, игра спросит ваше имя и допишет его вместе "
-                       "со временем в файл результатов:"));
-  html += Paragraph(resultsFile);
-  //: Followed by the history file's full name on a line of its own; the menu names as the menu has them.
-  html += Paragraph(tr("Каждая проверенная игра, удачная или нет, записывается в историю игр (Игра → Статистика), "
-                       "в файл:"));
-  html += Paragraph(historyFile);
-  //: The menu item's name as the Settings menu has it.
-  html += Paragraph(tr("Чтобы история не велась, снимите отметку Настройки → Вести историю игр."));
-  html += Paragraph(tr("Игра говорит по-английски, если первым среди языков системы указан английский, и "
-                       "по-русски в остальных случаях. Выбрать язык можно в меню Настройки → Язык."));
+  html += Table(Row(tr("Левая кнопка мыши"), tr("перетащить фишку")) +
+                Row(QStringLiteral("Tab"), tr("перейти к фишкам или к кнопке; Пробел или Enter нажимает кнопку")) +
+                Row(tr("← →"), tr("выбрать соседнюю фишку, а поднятую — перенести на соседнее место")) +
+                Row(tr("Пробел, Enter"), tr("поднять выбранную фишку или поставить поднятую")) +
+                Row(tr("Esc"), tr("вернуть поднятую фишку туда, откуда её подняли")) +
+                Row(QStringLiteral("1–6"), tr("поставить выбранную фишку на место с этим номером")) +
+                Row(QStringLiteral("Ctrl+N, F2"), tr("«Сгенерировать»")) +
+                Row(QStringLiteral("Ctrl+R"), tr("Игра → Результаты")) +
+                Row(QStringLiteral("Ctrl+X, Ctrl+Q"), tr("Игра → Закрыть")) +
+                Row(QStringLiteral("F1"), tr("это окно")));
+  html += Paragraph(tr("Фишка, выбранная клавишами, обведена пунктиром; поднятая приподнята и обведена толстой "
+                       "рамкой. После проверки в фокусе кнопка «Сгенерировать», и Enter начинает следующую игру."));
+
+  html += Heading(tr("Настройки"));
+  html += Paragraph(tr("Флажки этого меню и язык сохраняются до следующего запуска. Сначала отмечен только "
+                       "«Вести историю игр», а язык — «Как в системе». Уровень сложности при каждом запуске "
+                       "снова «Легкий»."));
+  html += Table(Row(tr("Вести историю игр"),
+                    tr("записывать каждую проверенную игру, удачную или нет: уровень, сколько фишек на месте, "
+                       "время. Игра → Статистика показывает историю на графиках и лучшее время на каждом уровне "
+                       "и сохраняет её в CSV. Чтобы история не велась, снимите флажок Настройки → Вести историю "
+                       "игр.")) +
+                Row(tr("Менять местами"),
+                    tr("фишка, брошенная на другую, занимает её место, а та переходит туда, откуда взяли первую.")) +
+                Row(tr("Показывать ошибки"),
+                    tr("после проверки на каждой фишке галочка, если она на месте, или крестик, если нет.")) +
+                Row(tr("Метки цвета"),
+                    tr("на обеих фигурах каждой пары одинаковые точки, как на игральной кости, чтобы пары "
+                       "различались не только цветом.")) +
+                Row(tr("Язык"),
+                    tr("«Как в системе», «Русский» или «English»; новый язык действует со следующего запуска. "
+                       "«Как в системе» — английский, если он первый среди языков системы, иначе русский.")));
+
+  html += Heading(tr("Файлы"));
+  html += Table(Row(tr("Результаты:"), files.results) + Row(tr("История игр:"), files.history) +
+                Row(tr("Настройки:"), files.settings));
+  html += Paragraph(tr("Файл результатов лежит в папке, из которой запущена игра."));
+
+  html += Heading(tr("С экранным чтецом"));
+  html += Paragraph(tr("Всю игру можно пройти с клавиатуры вместе с экранным чтецом, например Orca. Образец "
+                       "(«Образец») и фишки («Фишки») — списки фигур в том порядке, в каком они стоят на экране; "
+                       "каждая фигура названа цветом и формой, а чтец называет и её место. Когда появляются "
+                       "фишки, фокус переходит к ним, на выбранную фишку. Счёт показа, итог и время тоже "
+                       "названы: «Показ образца, с», «Итог», «Время, с». С флажком «Показывать ошибки» после "
+                       "проверки чтец говорит о каждой фишке «на месте» или «не на месте»."));
   return html;
 }
 
 void THelpBox::OKButtonClick() { accept(); }
+
+void THelpBox::keyPressEvent(QKeyEvent* event) {
+  // Unlike the other dialogs, a window only read closes with Escape too.
+  if (event->matches(QKeySequence::Cancel)) {
+    reject();
+    return;
+  }
+  TCentredDialog::keyPressEvent(event);
+}
 
 }  // namespace velnor

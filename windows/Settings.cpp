@@ -23,6 +23,8 @@ struct TBoolKey {
 
 constexpr TBoolKey kHistoryEnabled{"history/enabled", true};
 constexpr TBoolKey kColourMarks{"view/colourMarks", false};
+constexpr TBoolKey kShowMistakes{"view/showMistakes", false};
+constexpr TBoolKey kSwapOnDrop{"play/swapOnDrop", false};
 constexpr char kLanguage[] = "language";
 constexpr char kScale[] = "view/scale";
 constexpr char kScaleDefault[] = "100";
@@ -93,6 +95,14 @@ bool TSettings::SetHistoryEnabled(bool on) { return Write(kHistoryEnabled.key, o
 bool TSettings::ColourMarks() { return ReadBool(kColourMarks); }
 
 bool TSettings::SetColourMarks(bool on) { return Write(kColourMarks.key, on); }
+
+bool TSettings::ShowMistakes() { return ReadBool(kShowMistakes); }
+
+bool TSettings::SetShowMistakes(bool on) { return Write(kShowMistakes.key, on); }
+
+bool TSettings::SwapOnDrop() { return ReadBool(kSwapOnDrop); }
+
+bool TSettings::SetSwapOnDrop(bool on) { return Write(kSwapOnDrop.key, on); }
 
 QString TSettings::Language() {
   const QString code = Read(kLanguage).toString();

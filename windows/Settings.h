@@ -11,6 +11,8 @@ namespace velnor {
 //   key               type    default  what
 //   history/enabled   bool    true     keep a history of every game checked
 //   view/colourMarks  bool    false    a mark on each pair of figures, beside its colour
+//   view/showMistakes bool    false    after a check, a tick or a cross on each piece
+//   play/swapOnDrop   bool    false    a piece dropped on another trades places with it
 //   language          string  ""       "ru" or "en"; empty (or absent) follows the system
 //   view/scale        string  "100"    the main window's scale: "100", "125", "150", "200" (per
 //                                      cent), "fit" (to the window) or "font" (the system font's)
@@ -32,6 +34,12 @@ class TSettings {
 
   static bool ColourMarks();
   static bool SetColourMarks(bool on);
+
+  static bool ShowMistakes();
+  static bool SetShowMistakes(bool on);
+
+  static bool SwapOnDrop();
+  static bool SetSwapOnDrop(bool on);
 
   // "ru", "en", or empty for the system's language; any other stored value reads as empty.
   static QString Language();

@@ -104,4 +104,13 @@ void TStripAccessible::NotifySelection(TStripPanel* strip) {
   }
 }
 
+void TStripAccessible::NotifyVerdicts(TStripPanel* strip) {
+  TStripAccessible* self = Of(strip);
+  if (!self) return;
+  for (int pair = 0; pair < kPairs; ++pair) {
+    QAccessibleEvent described(self->Figure(pair), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+  }
+}
+
 }  // namespace velnor

@@ -45,6 +45,8 @@ class TStripAccessible : public QAccessibleWidget {
   static void NotifyShown(TStripPanel* strip);
   // pn2's selection moved, or the strip took the focus: the selected piece is focused.
   static void NotifySelection(TStripPanel* strip);
+  // The verdicts shown on pn2's pieces came or went: their descriptions changed.
+  static void NotifyVerdicts(TStripPanel* strip);
 
  private:
   static TStripAccessible* Of(TStripPanel* strip);

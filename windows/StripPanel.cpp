@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVariantAnimation>
 
 #include "windows/FigureLook.h"
 #include "windows/StripAccessible.h"
@@ -30,14 +31,87 @@ QRect PaintedArea(const QRect& box, qreal ratio, qreal scale) {
 
 void TStripPanel::FigureMoved(int pair, TRect before) {
   TStripAccessible::NotifyMoved(this);
+  // A move of its own ends a piece's slide: it is drawn where it now is.
+  if (const auto slide = slides_.find(pair); slide != slides_.end()) {
+    update(SlideArea());
+    slides_.erase(slide);
+  }
   update(FigureArea(pair, before));
   update(FigureArea(pair, board_.Figure(strip_, pair).Box()));
+}
+
+void TStripPanel::SlideFrom(const std::map<int, TPoint>& from) {
+  if (from.empty()) return;
+  if (!slide_) {
+    slide_ = new QVariantAnimation(this);
+    slide_->setDuration(kSlideMs);
+    slide_->setStartValue(0.0);
+    slide_->setEndValue(1.0);
+    slide_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(slide_, &QVariantAnimation::valueChanged, this, [this] { update(SlideArea()); });
+    connect(slide_, &QVariantAnimation::finished, this, [this] {
+      update(SlideArea());
+      slides_.clear();
+    });
+  }
+  slide_->stop();
+  update(SlideArea());
+  slides_ = from;
+  slide_->start();
+  update(SlideArea());
+}
+
+QPoint TStripPanel::SlideOffset(int pair) const {
+  const auto slide = slides_.find(pair);
+  if (slide == slides_.end() || !slide_) return QPoint();
+  const TShape& figure = board_.Figure(strip_, pair);
+  const double left = 1 - slide_->currentValue().toDouble();
+  // Whole pixels, so that a sliding figure stays as crisp as a still one.
+  return QPoint(qRound((slide->second.x - figure.Left) * left), qRound((slide->second.y - figure.Top) * left));
+}
+
+QRect TStripPanel::SlideArea() const {
+  QRect area;
+  for (const auto& [pair, from] : slides_) {
+    const TShape& figure = board_.Figure(strip_, pair);
+    area |= FigureArea(pair, figure.Box());
+    area |= FigureArea(pair, TRect{from.x, from.y, figure.Width, figure.Height});
+  }
+  return area;
 }
 
 void TStripPanel::SetColourMarks(bool on) {
   if (colourMarks_ == on) return;
   colourMarks_ = on;
   update();
+}
+
+void TStripPanel::SetVerdicts(const std::array<bool, kPairs>& inPlace) {
+  verdicts_ = inPlace;
+  if (!showMistakes_) return;
+  update();
+  TStripAccessible::NotifyVerdicts(this);
+}
+
+void TStripPanel::ClearVerdicts() {
+  if (!verdicts_) return;
+  verdicts_.reset();
+  if (!showMistakes_) return;
+  update();
+  TStripAccessible::NotifyVerdicts(this);
+}
+
+void TStripPanel::SetShowMistakes(bool on) {
+  if (showMistakes_ == on) return;
+  showMistakes_ = on;
+  if (!verdicts_) return;
+  update();
+  TStripAccessible::NotifyVerdicts(this);
+}
+
+std::optional<bool> TStripPanel::ShownVerdict(int pair) const {
+  if (!showMistakes_ || !verdicts_ || pair < 0 || pair >= kPairs) return std::nullopt;
+  return (*verdicts_)[static_cast<std::size_t>(pair)];
 }
 
 void TStripPanel::paintEvent(QPaintEvent* event) {
@@ -53,26 +127,29 @@ void TStripPanel::paintEvent(QPaintEvent* event) {
   // A piece held by the keys is lifted above the others: it is drawn last.
   const int lifted = HeldMarkShown() ? selected_ : -1;
   for (int k = 0; k < kPairs; ++k) {
-    if (k == lifted || !event->rect().intersects(PaintedArea(ToQRect(board_.Figure(strip_, k).Box()), ratio, Scale())))
+    if (k == lifted) continue;
+    const QPoint offset = SlideOffset(k);
+    if (!event->rect().intersects(PaintedArea(ToQRect(board_.Figure(strip_, k).Box()).translated(offset), ratio, Scale())))
       continue;
-    PaintFigure(painter, k, 0);
+    PaintFigure(painter, k, offset);
   }
   if (lifted >= 0) {
-    PaintFigure(painter, lifted, -kLift);
+    PaintFigure(painter, lifted, QPoint(0, -kLift));
     PaintHeldFrame(painter);
   } else if (MarkShown()) {
     PaintMark(painter);
   }
 }
 
-void TStripPanel::PaintFigure(QPainter& painter, int pair, int rise) const {
+void TStripPanel::PaintFigure(QPainter& painter, int pair, QPoint offset) const {
   const TShape& figure = board_.Figure(strip_, pair);
   const TFigureOutline outline = FigureOutline(figure);
-  const int top = figure.Top + rise;
+  const int left = figure.Left + offset.x();
+  const int top = figure.Top + offset.y();
   // An aliased one-pixel pen draws on both the first and the last column and row, so
   // the rectangle given to Qt is one pixel smaller than the covered area; a smooth pen
   // is centred on its line, so that line runs half a pixel inside the covered area.
-  QRectF area(figure.Left + outline.bounds.left, top + outline.bounds.top, outline.bounds.width - 1,
+  QRectF area(left + outline.bounds.left, top + outline.bounds.top, outline.bounds.width - 1,
               outline.bounds.height - 1);
   if (painter.testRenderHint(QPainter::Antialiasing)) area.translate(0.5, 0.5);
   const QColor fill = FigureFill(figure.Brush, palette());
@@ -89,9 +166,13 @@ void TStripPanel::PaintFigure(QPainter& painter, int pair, int rise) const {
       break;
   }
   if (colourMarks_) {
-    const QPointF centre(figure.Left + outline.bounds.left + outline.bounds.width / 2.0,
+    const QPointF centre(left + outline.bounds.left + outline.bounds.width / 2.0,
                          top + outline.bounds.top + outline.bounds.height / 2.0);
     DrawPairMark(painter, pair, centre, fill);
+  }
+  if (const std::optional<bool> inPlace = ShownVerdict(pair)) {
+    // In the box's top right corner, clear of the dice marks in the middle.
+    DrawVerdictMark(painter, *inPlace, QPointF(left + kFigureWidth - 9, top + 9));
   }
 }
 
@@ -184,6 +265,8 @@ void TStripPanel::mouseMoveEvent(QMouseEvent* event) {
 void TStripPanel::mouseReleaseEvent(QMouseEvent* event) { emit PointerReleased(event->buttons() != Qt::NoButton); }
 
 void TStripPanel::hideEvent(QHideEvent* event) {
+  if (slide_) slide_->stop();
+  slides_.clear();
   emit PointerLost();
   TBevelPanel::hideEvent(event);
 }

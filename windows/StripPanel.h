@@ -3,11 +3,15 @@
 
 #include <QPoint>
 #include <QRect>
+#include <array>
+#include <map>
+#include <optional>
 
 #include "game/Board.h"
 #include "windows/BevelPanel.h"
 
 class QPainter;
+class QVariantAnimation;
 
 namespace velnor {
 
@@ -31,13 +35,14 @@ inline QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); 
 // inside a solid frame kFrame pixels thick in the palette's highlight colour.
 //
 // Screen readers see the strip as a list of its figures (TStripAccessible), told of
-// every change of order and of the selection.
+// every change of order, of the selection and of the verdicts shown.
 class TStripPanel : public TBevelPanel {
   Q_OBJECT
 
  public:
   static constexpr int kLift = 3;
   static constexpr int kFrame = 3;
+  static constexpr int kSlideMs = 150;
 
   TStripPanel(TBoard& board, StripId strip, QWidget* parent);
 
@@ -46,6 +51,10 @@ class TStripPanel : public TBevelPanel {
 
   // Repaints only the figure's old and new boxes.
   void FigureMoved(int pair, TRect before);
+  // Shows the pieces of from, already moved on the board, travelling there from the
+  // places given, for kSlideMs; a piece's own next move ends its slide at once.
+  void SlideFrom(const std::map<int, TPoint>& from);
+  bool Sliding() const { return !slides_.empty(); }
 
   // The selected piece, whether it is held, and whether the last input was a key.
   void SetSelection(int pair, bool held, bool byKey);
@@ -55,6 +64,15 @@ class TStripPanel : public TBevelPanel {
   bool HeldMarkShown() const;
   // The colour-blind aid: each figure carries its pair's dice mark. Off at first.
   void SetColourMarks(bool on);
+
+  // The verdicts of a check, one per pair (true: in place), kept until ClearVerdicts.
+  // While ShowMistakes is on they are drawn on the pieces (DrawVerdictMark) and given
+  // to screen readers as each piece's description.
+  void SetVerdicts(const std::array<bool, kPairs>& inPlace);
+  void ClearVerdicts();
+  void SetShowMistakes(bool on);
+  // The verdict shown on pair's piece, if any.
+  std::optional<bool> ShownVerdict(int pair) const;
 
  signals:
   // otherButtonsDown: a button was already down before this press.
@@ -76,13 +94,16 @@ class TStripPanel : public TBevelPanel {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // Draws the figure of pair rise pixels below its place (negative: above).
-  void PaintFigure(QPainter& painter, int pair, int rise) const;
+  // Draws the figure of pair offset from its place.
+  void PaintFigure(QPainter& painter, int pair, QPoint offset) const;
   void PaintMark(QPainter& painter) const;
   void PaintHeldFrame(QPainter& painter) const;
   // What drawing the figure at box covers, its marks included.
   QRect FigureArea(int pair, TRect box) const;
   void UpdateMark();
+  // How far from its place a sliding piece is drawn now, and all the slides cover.
+  QPoint SlideOffset(int pair) const;
+  QRect SlideArea() const;
 
   TBoard& board_;
   StripId strip_;
@@ -90,6 +111,10 @@ class TStripPanel : public TBevelPanel {
   bool keyHeld_ = false;
   bool byKey_ = false;
   bool colourMarks_ = false;
+  bool showMistakes_ = false;
+  std::optional<std::array<bool, kPairs>> verdicts_;
+  std::map<int, TPoint> slides_;  // sliding pieces and where they come from
+  QVariantAnimation* slide_ = nullptr;  // made on the first slide
 };
 
 }  // namespace velnor

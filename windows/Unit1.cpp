@@ -100,7 +100,9 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random)
   setWindowTitle(QStringLiteral("Velnor"));
   CreateMenu();
   CreateControls();
-  for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(colourMarks_->isChecked());
+  for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(TSettings::ColourMarks());
+  pn2_->SetShowMistakes(TSettings::ShowMistakes());
+  drag_.SetSwapOnDrop(TSettings::SwapOnDrop());
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
   Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
   board_.SetObserver(this);
@@ -170,16 +172,26 @@ void TfrmMain::CreateMenu() {
   CreateLanguageMenu(N3);
   CreateScaleMenu(N3);
 
-  colourMarks_ = N3->addAction(tr("Метки цвета"));
-  colourMarks_->setObjectName(QStringLiteral("ColourMarks"));
-  colourMarks_->setCheckable(true);
-  colourMarks_->setChecked(TSettings::ColourMarks());
-  connect(colourMarks_, &QAction::triggered, this, Handler(&TfrmMain::ColourMarksClick));
+  //: Settings menu: a piece dropped on another trades places with it.
+  AddOption(N3, "SwapOnDrop", tr("Менять местами"), TSettings::SwapOnDrop(), &TfrmMain::SwapOnDropClick);
+  //: Settings menu: after a check, mark each piece as in place or not.
+  AddOption(N3, "ShowMistakes", tr("Показывать ошибки"), TSettings::ShowMistakes(), &TfrmMain::ShowMistakesClick);
+  AddOption(N3, "ColourMarks", tr("Метки цвета"), TSettings::ColourMarks(), &TfrmMain::ColourMarksClick);
 
   QMenu* N8 = menuBar()->addMenu(tr("Помощь"));
   N8->setObjectName(QStringLiteral("N8"));
   AddCommand(N8, "HowToPlay", tr("Как играть"), &TfrmMain::HowToPlayClick)->setShortcut(QKeySequence(Qt::Key_F1));
   AddCommand(N8, "N9", tr("О программе..."), &TfrmMain::N9Click);
+}
+
+QAction* TfrmMain::AddOption(QMenu* menu, const char* name, const QString& caption, bool on,
+                             void (TfrmMain::*handler)(bool)) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QLatin1String(name));
+  action->setCheckable(true);
+  action->setChecked(on);
+  connect(action, &QAction::triggered, this, Handler(handler));
+  return action;
 }
 
 void TfrmMain::CreateLanguageMenu(QMenu* settings) {
@@ -525,6 +537,9 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
     pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
     pn2_->setFocus(Qt::OtherFocusReason);
   }
+  // The pattern comes back over the pieces: that is the check; its verdicts go with the pieces.
+  if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2)) pn2_->SetVerdicts(game_.InPlace());
+  if (strip == StripId::pn2 && !visible) pn2_->ClearVerdicts();
 }
 
 // ---- Handlers
@@ -565,7 +580,11 @@ void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) {
   drag_.PointerMove(buttonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
 }
 
-void TfrmMain::Shape6MouseUp(bool buttonsStillDown) { drag_.PointerRelease(buttonsStillDown); }
+void TfrmMain::Shape6MouseUp(bool buttonsStillDown) {
+  if (const std::optional<TPieceSwap> swap = drag_.PointerRelease(buttonsStillDown)) {
+    pn2_->SlideFrom({{swap->dropped, swap->droppedFrom}, {swap->other, swap->otherFrom}});
+  }
+}
 
 void TfrmMain::Shape6PointerLost() { drag_.PointerLost(); }
 
@@ -655,7 +674,10 @@ void TfrmMain::N9Click() {
 void TfrmMain::HowToPlayClick() {
   if (!HelpBox_) {
     const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
-    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile), QDir::toNativeSeparators(QFile::decodeName(THistoryStore::DefaultFile().c_str())),
+    HelpBox_ = std::make_unique<THelpBox>(
+        THelpFiles{QDir::toNativeSeparators(resultsFile),
+                   QDir::toNativeSeparators(QFile::decodeName(THistoryStore::DefaultFile().c_str())),
+                   QDir::toNativeSeparators(TSettings::FileName())},
                                           this);
   }
   HelpBox_->exec();
@@ -739,6 +761,16 @@ void TfrmMain::StatisticsItemClick() {
 void TfrmMain::ColourMarksClick(bool on) {
   for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
   Kept(TSettings::SetColourMarks(on));
+}
+
+void TfrmMain::SwapOnDropClick(bool on) {
+  drag_.SetSwapOnDrop(on);
+  Kept(TSettings::SetSwapOnDrop(on));
+}
+
+void TfrmMain::ShowMistakesClick(bool on) {
+  pn2_->SetShowMistakes(on);
+  Kept(TSettings::SetShowMistakes(on));
 }
 
 }  // namespace velnor

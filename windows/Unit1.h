@@ -56,7 +56,8 @@ class TTopLineBevel;
 // available area of its screen (PlaceOnScreen). Each
 // control is reachable by its objectName (lbmain, Bevel1, pn1, pn2, Button1, Button2,
 // pbr, SB with its panels SB0 and SB1, Timer1, Timer2, menu items N1 to N10, HowToPlay,
-// and the Language submenu LanguageMenu with LanguageSystem, LanguageRussian, LanguageEnglish).
+// the options SwapOnDrop, ShowMistakes and ColourMarks, the keys-only action GenerateKeys, and the
+// Language submenu LanguageMenu with LanguageSystem, LanguageRussian, LanguageEnglish).
 //
 // Every text it shows is in the application's language when it is made (tr); the
 // game's own sentences are handed to TGame translated.
@@ -81,6 +82,10 @@ class TTopLineBevel;
 // in a plain message after the handler that met it, never in the middle of a game's
 // flow. StatisticsItem (Игра → Статистика) opens the statistics window, which lives in
 // a module loaded the first time it is asked for.
+//
+// A check hands its verdicts (TGame::InPlace) to pn2 when the pattern is shown again;
+// they stay with the pieces until pn2 is hidden at the next Generate, and show only
+// while ShowMistakes is checked.
 class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver {
   Q_OBJECT
 
@@ -154,6 +159,12 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // The colour-blind aid's menu item ("Метки цвета", objectName ColourMarks): shows or
   // hides the pairs' marks on both strips and keeps the choice for the next run.
   void ColourMarksClick(bool on);
+  // "Показывать ошибки" (objectName ShowMistakes): after a check, a tick or a cross on
+  // each piece, in place or not (TStripPanel::SetShowMistakes); kept for the next run.
+  void ShowMistakesClick(bool on);
+  // "Менять местами" (objectName SwapOnDrop): a piece dropped over another trades places
+  // with it (TPieceDrag::SetSwapOnDrop), and pn2 shows both going there; kept.
+  void SwapOnDropClick(bool on);
 
  protected:
   bool event(QEvent* event) override;
@@ -192,6 +203,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QPushButton* CreateButton(const char* name, const QString& caption, const QRect& geometry, void (TfrmMain::*handler)());
   QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
   QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)());
+  // A checkable item that calls handler with its new state.
+  QAction* AddOption(QMenu* menu, const char* name, const QString& caption, bool on, void (TfrmMain::*handler)(bool));
   TStripPanel* Strip(StripId strip) const;
   QPoint FrameTopLeft() const;
   // The menu bar's height at the given window width, as the window's layout gives it.
@@ -226,7 +239,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QLabel* SBPanels_[2] = {nullptr, nullptr};
   QTimer* Timer1_ = nullptr;
   QTimer* Timer2_ = nullptr;
-  QAction* colourMarks_ = nullptr;
   TViewScale scaleChoice_ = TViewScale::FromSetting(QString());
   double scale_ = 1;  // from the client area's written pixels to the window's
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for

@@ -158,6 +158,13 @@ TEST_P(ScoreTest, EachPairCountsWithin23PixelsOfItsPatternFigure) {
   board.SetTop(StripId::pn2, 0, 0);  // Top is never compared
   board.SetTop(StripId::pn2, 1, 16);
   game.Check();
+  // The marks after a check tell the same: exactly the pairs within 23 pixels.
+  const std::array<bool, kPairs> inPlace = game.InPlace();
+  for (int k = 0; k < kPairs; ++k) {
+    const std::int32_t offset = GetParam().offsets[static_cast<std::size_t>(k)];
+    EXPECT_EQ(inPlace[static_cast<std::size_t>(k)], offset >= -23 && offset <= 23) << "pair " << k;
+  }
+  EXPECT_EQ(std::count(inPlace.begin(), inPlace.end(), true), GetParam().score);
   const std::string n = std::to_string(GetParam().score);
   EXPECT_EQ(display.messages, std::vector<std::string>{n + " правильных"});
   EXPECT_EQ(display.status[0], "Вы угадали " + n + " из 6");

@@ -109,6 +109,28 @@ struct PointerCase {
 
 void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.what; }
 
+// One step on a strip at (0, 0) of a frame at (0, 0): strip pixels are screen pixels.
+// Returns the swap a release made.
+std::optional<TPieceSwap> Apply(TPieceDrag& drag, const PointerStep& step) {
+  switch (step.kind) {
+    case PointerStep::Press:
+    case PointerStep::PressWithOthers:
+      drag.PointerPress(step.at, step.kind == PointerStep::PressWithOthers, step.at, {0, 0});
+      break;
+    case PointerStep::Move:
+    case PointerStep::MoveNoButton:
+      drag.PointerMove(step.kind == PointerStep::Move, step.at, {0, 0});
+      break;
+    case PointerStep::Release:
+    case PointerStep::ReleaseOthersDown:
+      return drag.PointerRelease(step.kind == PointerStep::ReleaseOthersDown);
+    case PointerStep::Lost:
+      drag.PointerLost();
+      break;
+  }
+  return std::nullopt;
+}
+
 class PieceDragPointerTest : public ::testing::TestWithParam<PointerCase> {};
 
 TEST_P(PieceDragPointerTest, ThePressTakesThePieceAndEveryButtonKeepsIt) {
@@ -116,26 +138,7 @@ TEST_P(PieceDragPointerTest, ThePressTakesThePieceAndEveryButtonKeepsIt) {
   TBoard board;
   board.SetVisible(StripId::pn2, true);
   TPieceDrag drag(board);
-  // The strip at (0, 0) of a frame at (0, 0): strip pixels are screen pixels.
-  for (const PointerStep& step : c.steps) {
-    switch (step.kind) {
-      case PointerStep::Press:
-      case PointerStep::PressWithOthers:
-        drag.PointerPress(step.at, step.kind == PointerStep::PressWithOthers, step.at, {0, 0});
-        break;
-      case PointerStep::Move:
-      case PointerStep::MoveNoButton:
-        drag.PointerMove(step.kind == PointerStep::Move, step.at, {0, 0});
-        break;
-      case PointerStep::Release:
-      case PointerStep::ReleaseOthersDown:
-        drag.PointerRelease(step.kind == PointerStep::ReleaseOthersDown);
-        break;
-      case PointerStep::Lost:
-        drag.PointerLost();
-        break;
-    }
-  }
+  for (const PointerStep& step : c.steps) Apply(drag, step);
   EXPECT_EQ(board.Figure(StripId::pn2, 0).Left, c.left0);
   EXPECT_EQ(board.Figure(StripId::pn2, 3).Left, c.left3);
   EXPECT_EQ(drag.Held(), c.held);
@@ -172,6 +175,75 @@ INSTANTIATE_TEST_SUITE_P(
         // A second button first pressed on nothing, then on a piece, takes that piece.
         PointerCase{"first_press_on_nothing", {{S::Press, kEmpty}, {S::PressWithOthers, kOn3}, {S::Move, {210, 30}}},
                     16, 194, 3}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Swap on drop. Pieces start home: pair k at Left 16 + 56k, Top 8; a press at (x, 30)
+// takes the piece there, and a move carries it by the pointer's displacement.
+struct SwapCase {
+  const char* what;
+  bool on;
+  std::vector<std::pair<int, TPoint>> setup;  // pieces placed before the drag
+  std::vector<PointerStep> steps;
+  std::vector<std::pair<int, TPoint>> expected;  // where pieces end
+  std::optional<TPieceSwap> swap;                // what the last release returned
+};
+
+void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.what; }
+
+class PieceDragSwapTest : public ::testing::TestWithParam<SwapCase> {};
+
+TEST_P(PieceDragSwapTest, ADropOverAPieceTradesPlacesWithIt) {
+  const SwapCase& c = GetParam();
+  TBoard board;
+  board.SetVisible(StripId::pn2, true);
+  for (const auto& [pair, at] : c.setup) board.SetPos(StripId::pn2, pair, at.x, at.y);
+  TPieceDrag drag(board);
+  EXPECT_FALSE(drag.SwapOnDrop());  // off at first
+  drag.SetSwapOnDrop(c.on);
+  std::optional<TPieceSwap> swap;
+  for (const PointerStep& step : c.steps) {
+    if (std::optional<TPieceSwap> made = Apply(drag, step)) swap = made;
+  }
+  for (const auto& [pair, at] : c.expected) {
+    EXPECT_EQ(board.Figure(StripId::pn2, pair).Left, at.x) << "pair " << pair;
+    EXPECT_EQ(board.Figure(StripId::pn2, pair).Top, at.y) << "pair " << pair;
+  }
+  EXPECT_EQ(swap, c.swap);
+  EXPECT_FALSE(drag.Held());
+}
+
+// Pair 0 pressed at its middle (44, 30) and moved by dx: it lands at Left 16 + dx.
+std::vector<PointerStep> Carry0(std::int32_t dx, std::int32_t dy = 0) {
+  return {{S::Press, {44, 30}}, {S::Move, {44 + dx / 2, 30}}, {S::Move, {44 + dx, 30 + dy}}, {S::Release, {}}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PieceDragSwapTest,
+    ::testing::Values(
+        SwapCase{"off_the_pieces_bury_each_other", false, {}, Carry0(168), {{0, {184, 8}}, {3, {184, 8}}}, {}},
+        SwapCase{"onto_a_piece", true, {}, Carry0(168), {{0, {184, 8}}, {3, {16, 8}}},
+                 TPieceSwap{0, 3, {184, 8}, {184, 8}}},
+        SwapCase{"27_pixels_short", true, {}, Carry0(141), {{0, {184, 8}}, {3, {16, 8}}, {2, {128, 8}}},
+                 TPieceSwap{0, 3, {157, 8}, {184, 8}}},
+        SwapCase{"midway_between_two", true, {}, Carry0(140), {{0, {156, 8}}, {2, {128, 8}}, {3, {184, 8}}}, {}},
+        SwapCase{"far_from_every_piece", true, {{5, {250, 8}}}, Carry0(300), {{0, {311, 8}}, {5, {250, 8}}}, {}},
+        SwapCase{"the_nearer_of_two", true, {{4, {200, 10}}}, Carry0(174),
+                 {{0, {184, 8}}, {3, {16, 8}}, {4, {200, 10}}}, TPieceSwap{0, 3, {190, 8}, {184, 8}}},
+        SwapCase{"of_two_as_near_the_upper", true, {{4, {196, 10}}}, Carry0(174),
+                 {{0, {196, 10}}, {3, {184, 8}}, {4, {16, 8}}}, TPieceSwap{0, 4, {190, 8}, {196, 10}}},
+        SwapCase{"each_keeps_the_others_top", true, {{0, {16, 2}}, {3, {184, 15}}}, Carry0(168, 6),
+                 {{0, {184, 15}}, {3, {16, 2}}}, TPieceSwap{0, 3, {184, 8}, {184, 15}}},
+        SwapCase{"a_click_is_no_drop", true, {{3, {30, 8}}}, {{S::Press, {20, 30}}, {S::Release, {}}},
+                 {{0, {16, 8}}, {3, {30, 8}}}, {}},
+        SwapCase{"back_where_it_was_pressed", true, {{3, {30, 8}}},
+                 {{S::Press, {20, 30}}, {S::Move, {60, 30}}, {S::Move, {20, 30}}, {S::Release, {}}},
+                 {{0, {16, 8}}, {3, {30, 8}}}, {}},
+        SwapCase{"release_lost", true, {}, {{S::Press, {44, 30}}, {S::Move, {212, 30}}, {S::Lost, {}}},
+                 {{0, {184, 8}}, {3, {184, 8}}}, {}},
+        SwapCase{"only_the_last_release_drops", true, {},
+                 {{S::Press, {44, 30}}, {S::Move, {212, 30}}, {S::PressWithOthers, {212, 30}},
+                  {S::ReleaseOthersDown, {}}, {S::Release, {}}},
+                 {{0, {184, 8}}, {3, {16, 8}}}, TPieceSwap{0, 3, {184, 8}, {184, 8}}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

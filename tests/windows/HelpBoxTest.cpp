@@ -1,16 +1,21 @@
 // The "how to play" window: made on first use, opened by its menu item and by F1 in
-// every phase, modal like the About window, with the rules, levels, keys and results file.
+// every phase, modal like the About window, closed by Escape too, and telling the rules,
+// levels, keys, settings and files in the words the windows use, in either language.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QMenu>
 #include <QTest>
 
 #include "WindowTesting.h"
 #include "windows/HelpBox.h"
+#include "windows/Language.h"
 
 using namespace velnor;
 using namespace velnor::test;
@@ -19,12 +24,15 @@ class HelpBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void opensFromMenuAndF1InEveryPhase_data();
   void opensFromMenuAndF1InEveryPhase();
   void isMadeOnFirstUseAndKept();
-  void closesWithOkEnterOrCloseBox_data();
-  void closesWithOkEnterOrCloseBox();
+  void closesWithOkEnterEscapeOrCloseBox_data();
+  void closesWithOkEnterEscapeOrCloseBox();
   void tellsTheRulesLevelsKeysAndResultsFile();
+  void speaksOfEveryMenuItemAndButtonByItsOwnWords();
+  void longTextScrollsOnALowScreen();
 };
 
 namespace {
@@ -72,6 +80,9 @@ TModalScript::Step Look(Seen* seen) {
 
 }  // namespace
 
+// What start-up does: the language of the system (Russian here, English for .en).
+void HelpBoxTest::initTestCase() { QVERIFY(InstallTranslation(GameLanguage())); }
+
 void HelpBoxTest::opensFromMenuAndF1InEveryPhase_data() {
   QTest::addColumn<QString>("phase");
   QTest::addColumn<bool>("byKey");
@@ -104,7 +115,7 @@ void HelpBoxTest::opensFromMenuAndF1InEveryPhase() {
   }
   QVERIFY(help.window);
   QCOMPARE(help.window->objectName(), QStringLiteral("HelpBox"));
-  QCOMPARE(help.caption, QStringLiteral("Как играть"));
+  QCOMPARE(help.caption, Child<QAction>(w.frmMain, "HowToPlay")->text());
   QCOMPARE(help.modal, about.modal);
   QCOMPARE(help.modality, about.modality);
   QVERIFY(help.isActiveModal);
@@ -132,31 +143,35 @@ void HelpBoxTest::isMadeOnFirstUseAndKept() {
   QCOMPARE(HelpWindows().size(), 1);
 }
 
-void HelpBoxTest::closesWithOkEnterOrCloseBox_data() {
+void HelpBoxTest::closesWithOkEnterEscapeOrCloseBox_data() {
   QTest::addColumn<QString>("how");
   QTest::newRow("OK") << "OK";
   QTest::newRow("Enter") << "Enter";
+  QTest::newRow("Escape") << "Escape";
   QTest::newRow("close box") << "close box";
 }
 
-void HelpBoxTest::closesWithOkEnterOrCloseBox() {
+void HelpBoxTest::closesWithOkEnterEscapeOrCloseBox() {
   QFETCH(QString, how);
   TWindows w;
-  bool openAfterEscape = false, centred = false, fixedSize = false, closeBox = false;
+  bool centred = false, fixedSize = false, closeBox = false, closed = false;
   TModalScript script({[&](QWidget* modal) {
     centred = OpensOverMainWindow(modal);
     fixedSize = modal->minimumSize() == modal->maximumSize();
     closeBox = modal->windowFlags() & Qt::WindowCloseButtonHint;
-    QTest::keyClick(modal, Qt::Key_Escape);  // like About, only its own controls close it
-    openAfterEscape = modal->isVisible();
+    // The keys go where the focus is: on the scrolling text when the window opens.
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
     if (how == "OK") QTest::mouseClick(Child<QPushButton>(*modal, "OKButton"), Qt::LeftButton);
-    if (how == "Enter") QTest::keyClick(modal, Qt::Key_Return);
+    if (how == "Enter") QTest::keyClick(focused, Qt::Key_Return);
+    if (how == "Escape") QTest::keyClick(focused, Qt::Key_Escape);
     if (how == "close box") modal->close();
+    closed = !modal->isVisible();
+    if (!closed) modal->close();
   }});
   w.frmMain.HowToPlayClick();
   QCOMPARE(script.Answered(), 1);
   QCOMPARE(script.Unexpected(), 0);
-  QVERIFY(openAfterEscape);
+  QVERIFY(closed);
   QVERIFY(centred);
   QVERIFY(fixedSize);
   QVERIFY(closeBox);
@@ -171,28 +186,92 @@ void HelpBoxTest::tellsTheRulesLevelsKeysAndResultsFile() {
     auto* label = Child<QLabel>(*modal, "HelpText");
     text = label->text();
     // Nothing cut off: the text's whole height and the button lie inside the window.
-    textFits = modal->rect().contains(label->geometry()) && label->height() >= label->heightForWidth(label->width()) &&
+    auto* scroll = Child<QWidget>(*modal, "HelpScroll");
+    textFits = modal->rect().contains(scroll->geometry()) && label->height() >= label->heightForWidth(label->width()) &&
                modal->rect().contains(Child<QPushButton>(*modal, "OKButton")->geometry());
     modal->close();
   }});
   w.frmMain.HowToPlayClick();
   QCOMPARE(script.Answered(), 1);
   QVERIFY(textFits);
-  for (const QString& part : {QStringLiteral("Сгенерировать"), QStringLiteral("Проверить размещение"),
-                              QStringLiteral("8 секунд"), QStringLiteral("6 секунд"), QStringLiteral("4 секунды"),
-                              QStringLiteral("Ctrl+R"), QStringLiteral("Ctrl+X"), QStringLiteral("F1"),
-                              QStringLiteral("Tab"), QStringLiteral("Пробел, Enter"), QStringLiteral("Esc"),
-                              QStringLiteral("1–6"), QStringLiteral("Игра → Статистика"),
-                              QStringLiteral("Настройки → Вести историю игр"),
-                              (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                               QStringLiteral("/velnor/history.sqlite")).toHtmlEscaped(),
-                              w.RecordPath().toHtmlEscaped()}) {
-    QVERIFY2(text.contains(part), qPrintable(part));
+  QStringList parts{QStringLiteral("23"),         QStringLiteral("Ctrl+R"),         QStringLiteral("Ctrl+X, Ctrl+Q"),
+                    QStringLiteral("Ctrl+N, F2"), QStringLiteral("F1"),             QStringLiteral("Tab"),
+                    QStringLiteral("1–6"),        QStringLiteral("Orca"),           QStringLiteral("CSV"),
+                    w.RecordPath().toHtmlEscaped(), QFile::decodeName(THistoryStore::DefaultFile().c_str()).toHtmlEscaped(),
+                    QSettings().fileName().toHtmlEscaped()};
+  if (GameLanguage() == TLanguage::Russian) {
+    parts << QStringLiteral("8 секунд") << QStringLiteral("6 секунд") << QStringLiteral("4 секунды")
+          << QStringLiteral("Пробел, Enter") << QStringLiteral("Esc") << QStringLiteral("23 пикселя")
+          << QStringLiteral("Игра → Статистика") << QStringLiteral("Настройки → Вести историю игр");
+  } else {
+    parts << QStringLiteral("8 seconds") << QStringLiteral("for 6") << QStringLiteral("for 4")
+          << QStringLiteral("Space, Enter") << QStringLiteral("Esc") << QStringLiteral("23 pixels")
+          << QStringLiteral("Game → Statistics") << QStringLiteral("Settings → Keep game history");
   }
+  for (const QString& part : parts) QVERIFY2(text.contains(part), qPrintable(part));
   // A folder name with markup in it shows as typed.
-  const QString markup = THelpBox::HelpText(QStringLiteral("/tmp/<b>x</b>/Record.txt"), QStringLiteral("/tmp/<i>y</i>/history.sqlite"));
+  const QString markup = THelpBox::HelpText(
+      {QStringLiteral("/tmp/<b>x</b>/Record.txt"), QStringLiteral("/tmp/<i>y</i>/history.sqlite"), QString()});
   QVERIFY(markup.contains(QStringLiteral("/tmp/&lt;b&gt;x&lt;/b&gt;/Record.txt")));
   QVERIFY(markup.contains(QStringLiteral("/tmp/&lt;i&gt;y&lt;/i&gt;/history.sqlite")));
+}
+
+void HelpBoxTest::speaksOfEveryMenuItemAndButtonByItsOwnWords() {
+  TWindows w;
+  QString text;
+  TModalScript script({[&](QWidget* modal) {
+    text = Child<QLabel>(*modal, "HelpText")->text();
+    modal->close();
+  }});
+  w.frmMain.HowToPlayClick();
+  QCOMPARE(script.Answered(), 1);
+  // The words as the player reads them: mnemonics' ampersands aside.
+  const auto shown = [](QString words) { return words.remove(QLatin1Char('&')).toHtmlEscaped(); };
+  QStringList missing;
+  for (const char* name : {"N1", "N3", "N4", "LanguageMenu"}) {
+    const QString title = shown(Child<QMenu>(w.frmMain, name)->title());
+    if (!text.contains(title)) missing << title;
+  }
+  for (const char* name : {"N10", "StatisticsItem", "N2", "N5", "N6", "N7", "HistoryItem", "LanguageSystem",
+                           "LanguageRussian", "LanguageEnglish", "SwapOnDrop", "ShowMistakes", "ColourMarks"}) {
+    const QString item = shown(Child<QAction>(w.frmMain, name)->text());
+    if (!text.contains(item)) missing << item;
+  }
+  for (const char* name : {"Button1", "Button2"}) {
+    const QString caption = shown(Child<QPushButton>(w.frmMain, name)->text());
+    if (!text.contains(caption)) missing << caption;
+  }
+  // The names a screen reader gives the strips and the values.
+  for (const char* name : {"pn1", "pn2", "lbmain", "SB0", "SB1"}) {
+    const QString spoken = shown(Child<QWidget>(w.frmMain, name)->accessibleName());
+    if (!text.contains(spoken)) missing << spoken;
+  }
+  QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(" | "))));
+}
+
+void HelpBoxTest::longTextScrollsOnALowScreen() {
+  TWindows w;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  int before = 0, after = 0, range = 0;
+  bool inside = false;
+  TModalScript script({[&](QWidget* modal) {
+    inside = screen.contains(modal->frameGeometry());
+    auto* scroll = Child<QScrollArea>(*modal, "HelpScroll");
+    range = scroll->verticalScrollBar()->maximum();
+    before = scroll->verticalScrollBar()->value();
+    QTest::keyClick(scroll, Qt::Key_PageDown);
+    after = scroll->verticalScrollBar()->value();
+    modal->close();
+  }});
+  w.frmMain.HowToPlayClick();
+  QCOMPARE(script.Answered(), 1);
+  QVERIFY(inside);
+  qInfo("screen %dx%d, text scrolls by %d pixels", screen.width(), screen.height(), range);
+  // Whether it scrolls depends on the screen; when it does, the keys move it.
+  if (range > 0) {
+    QCOMPARE(before, 0);
+    QVERIFY(after > before);
+  }
 }
 
 QTEST_MAIN(HelpBoxTest)

@@ -52,19 +52,19 @@ const TextRow kTexts[] = {
     {"window caption", "Velnor", "Velnor"},
     {"menu N1", "Игра", "Game"},
     {"menu N10", "Результаты", "Results"},
-    {"menu N2", "Закрыть", "Close"},
+    {"menu N2", "Закрыть", "Quit"},
     {"menu N3", "Настройки", "Settings"},
     {"menu N4", "Уровень сложности", "Difficulty"},
     {"menu N5", "Легкий", "Easy"},
     {"menu N6", "Средний", "Medium"},
     {"menu N7", "Сложный", "Hard"},
     {"menu LanguageMenu", "Язык", "Language"},
-    {"menu LanguageSystem", "Как в системе", "As the system"},
+    {"menu LanguageSystem", "Как в системе", "System default"},
     {"menu LanguageRussian", "Русский", "Русский"},
     {"menu LanguageEnglish", "English", "English"},
     {"menu N8", "Помощь", "Help"},
     {"menu HowToPlay", "Как играть", "How to play"},
-    {"menu N9", "О программе...", "About..."},
+    {"menu N9", "О программе...", "About Velnor"},
     {"Button1", "Проверить размещение", "Check arrangement"},
     {"Button2", "Сгенерировать", "Generate"},
     {"count after Generate", "1", "1"},
@@ -76,7 +76,7 @@ const TextRow kTexts[] = {
     {"name field's context menu", "&Отменить действие", "&Undo"},
     {"message box button", "OK", "OK"},
     {"elapsed after Check", "", ""},
-    {"results message", "Последняя пятерка\nAnna 12\nИван N\n\n\n", "Last five\nAnna 12\nИван N\n\n\n"},
+    {"results message", "Последняя пятерка\nAnna 12\nИван N\n\n\n", "Last five results\nAnna 12\nИван N\n\n\n"},
     {"help caption", "Как играть", "How to play"},
     {"help button", "OK", "OK"},
     {"About caption", "About", "About"},
@@ -228,7 +228,7 @@ void LanguageTest::noRussianLeftInEnglish() {
   QStringList russian;
   const auto look = [&](const QWidget& window) {
     const auto note = [&](const QString& what, const QString& text) {
-      if (HasCyrillic(text) && text != QStringLiteral("Русский")) russian << what + ": " + text;
+      if (HasCyrillic(QString(text).remove(QStringLiteral("Русский")))) russian << what + ": " + text;
     };
     note(window.objectName(), window.windowTitle());
     for (const QWidget* child : window.findChildren<QWidget*>()) {

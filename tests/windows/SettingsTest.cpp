@@ -14,6 +14,7 @@
 #include <QTest>
 #include <chrono>
 #include <future>
+#include <map>
 #include <utility>
 
 #include "windows/Settings.h"
@@ -78,8 +79,10 @@ void SettingsTest::boolsTakeOnlyWhatIsWritten_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QVariant>("stored");  // an invalid QVariant: the key is absent
   QTest::addColumn<bool>("read");
-  // The history is kept from the first game; the colour marks change the screen and wait to be asked for.
-  for (const auto& [key, fallback] : {std::pair{"history/enabled", true}, std::pair{"view/colourMarks", false}}) {
+  // The history is kept from the first game; the options that change the screen or the
+  // dragging wait to be asked for.
+  for (const auto& [key, fallback] : {std::pair{"history/enabled", true}, std::pair{"view/colourMarks", false},
+                                      std::pair{"view/showMistakes", false}, std::pair{"play/swapOnDrop", false}}) {
     const QString k = QLatin1String(key);
     QTest::addRow("%s absent", key) << k << QVariant() << fallback;
     QTest::addRow("%s true", key) << k << QVariant(QStringLiteral("true")) << true;
@@ -97,18 +100,28 @@ void SettingsTest::boolsTakeOnlyWhatIsWritten() {
   QFETCH(QVariant, stored);
   QFETCH(bool, read);
   if (stored.isValid()) QSettings().setValue(key, stored);
-  const bool value = key == QLatin1String("history/enabled") ? TSettings::HistoryEnabled() : TSettings::ColourMarks();
-  QCOMPARE(value, read);
+  const std::map<QString, bool (*)()> readers{{QStringLiteral("history/enabled"), &TSettings::HistoryEnabled},
+                                              {QStringLiteral("view/colourMarks"), &TSettings::ColourMarks},
+                                              {QStringLiteral("view/showMistakes"), &TSettings::ShowMistakes},
+                                              {QStringLiteral("play/swapOnDrop"), &TSettings::SwapOnDrop}};
+  QCOMPARE(readers.at(key)(), read);
 }
 
 void SettingsTest::boolsAreKept() {
   TSettings::SetHistoryEnabled(true);
   TSettings::SetColourMarks(true);
+  TSettings::SetShowMistakes(true);
+  TSettings::SetSwapOnDrop(true);
   QVERIFY(TSettings::HistoryEnabled());
   QVERIFY(TSettings::ColourMarks());
+  QVERIFY(TSettings::ShowMistakes());
+  QVERIFY(TSettings::SwapOnDrop());
   TSettings::SetColourMarks(false);
+  TSettings::SetSwapOnDrop(false);
   QVERIFY(TSettings::HistoryEnabled());
   QVERIFY(!TSettings::ColourMarks());
+  QVERIFY(TSettings::ShowMistakes());
+  QVERIFY(!TSettings::SwapOnDrop());
   TSettings::SetHistoryEnabled(false);
   QVERIFY(!TSettings::HistoryEnabled());
   QVERIFY(!TSettings::ColourMarks());

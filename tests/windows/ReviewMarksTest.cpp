@@ -1,0 +1,216 @@
+// "Показывать ошибки": after a check a tick or a cross on each piece, exactly the wrong
+// ones crossed, told to screen readers, gone at the next game; off, the pixels of a check
+// are the written ones; the choice kept between runs.
+#include <QAccessible>
+#include <QAction>
+#include <QCoreApplication>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+#include "WindowTesting.h"
+#include "windows/FigureAccessible.h"
+#include "windows/FigureLook.h"
+#include "windows/Settings.h"
+#include "windows/StripPanel.h"
+
+using namespace velnor;
+using namespace velnor::test;
+
+class ReviewMarksTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void checkMarksExactlyTheWrongPieces_data();
+  void checkMarksExactlyTheWrongPieces();
+  void offLeavesTheCheckedPiecesAsTheyWere();
+  void marksAreSpokenAndGoAtTheNextGame();
+  void choiceIsKeptBetweenRuns();
+};
+
+namespace {
+
+QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+TStripPanel* Pieces(const TWindows& w) { return static_cast<TStripPanel*>(w.pn2); }
+
+// Where the mark of the piece whose box is at box lies: a disc in the box's top right corner.
+QRect MarkArea(const QRect& box) {
+  const int r = static_cast<int>(kVerdictRadius);
+  return QRect(box.right() - 8 - r, box.top() + 9 - r, 2 * r + 1, 2 * r + 1);
+}
+
+// The pixels inside the area's disc that are clearly the tick's or the cross's ink.
+int InkPixels(const QImage& image, const QRect& area, bool inPlace) {
+  const QColor ink = VerdictInk(inPlace);
+  const QPointF centre = QRectF(area).center();
+  const double inside = kVerdictRadius - 1.5;  // within the disc's black rim
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() > inside) continue;
+      const QColor c = image.pixel(x, y);
+      if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue()) < 60) ++n;
+    }
+  return n;
+}
+
+// Plays to the arrange phase and puts the pieces of the pairs in `wrong` one pattern
+// place along among themselves (the last into the first's), the others under their
+// figures: six pieces on six distinct places, exactly `wrong` out of place.
+void Arrange(TWindows& w, const QList<int>& wrong) {
+  QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button2"), Qt::LeftButton);
+  w.FinishMemorising();
+  TBoard& board = w.frmMain.Board();
+  for (int k = 0; k < kPairs; ++k) {
+    int target = k;
+    if (const qsizetype i = wrong.indexOf(k); i >= 0) target = wrong[(i + 1) % wrong.size()];
+    board.SetPos(StripId::pn2, k, board.Figure(StripId::pn1, target).Left, kSlotTop);
+  }
+}
+
+void Check(TWindows& w) {
+  TModalScript script({TModalScript::PressOk(nullptr)});
+  QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button1"), Qt::LeftButton);
+  QCOMPARE(script.Answered(), 1);
+  QCOMPARE(script.Unexpected(), 0);
+}
+
+QAccessibleInterface* PieceInterface(const TWindows& w, int pair) {
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.pn2);
+  for (int i = 0; list && i < list->childCount(); ++i)
+    if (list->child(i)->text(QAccessible::Name).startsWith(TFigureAccessible::FigureName(pair) + QLatin1Char(',')))
+      return list->child(i);
+  qWarning("no interface for pair %d", pair);
+  return nullptr;
+}
+
+}  // namespace
+
+void ReviewMarksTest::initTestCase() {
+  QStandardPaths::setTestModeEnabled(true);
+  // As the game names itself at start-up: QSettings keeps nothing for no organisation.
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
+}
+
+void ReviewMarksTest::init() { TSettings::SetShowMistakes(false); }
+
+void ReviewMarksTest::cleanup() { TSettings::SetShowMistakes(false); }
+
+void ReviewMarksTest::checkMarksExactlyTheWrongPieces_data() {
+  QTest::addColumn<QList<int>>("wrong");
+  QTest::addColumn<bool>("dark");  // a dark desktop palette: the marks carry their own ground
+  QTest::newRow("three wrong") << QList<int>{1, 3, 5} << false;
+  QTest::newRow("two wrong") << QList<int>{0, 4} << false;
+  QTest::newRow("all wrong") << QList<int>{0, 1, 2, 3, 4, 5} << false;
+  QTest::newRow("three wrong, dark palette") << QList<int>{0, 2, 5} << true;
+}
+
+void ReviewMarksTest::checkMarksExactlyTheWrongPieces() {
+  QFETCH(QList<int>, wrong);
+  QFETCH(bool, dark);
+  if (dark) {
+    QPalette palette(QColor(35, 38, 41), QColor(35, 38, 41));
+    palette.setColor(QPalette::Light, QColor(64, 69, 74));
+    QApplication::setPalette(palette);
+  }
+  auto restore = qScopeGuard([] { QApplication::setPalette(QPalette()); });
+  TWindows w;
+  Child<QAction>(w.frmMain, "ShowMistakes")->trigger();
+  Arrange(w, wrong);
+  const QImage before = Grab(w.pn2);
+  Check(w);
+  QCOMPARE(w.StatusText(0), QStringLiteral("Вы угадали %1 из 6").arg(kPairs - wrong.size()));
+  const QImage after = Grab(w.pn2);
+  QRegion marks;
+  for (int k = 0; k < kPairs; ++k) {
+    const bool inPlace = !wrong.contains(k);
+    const QString where = QStringLiteral("pair %1").arg(k);
+    QVERIFY2(Pieces(w)->ShownVerdict(k) == inPlace, qPrintable(where));
+    const QRect area = MarkArea(ToQRect(w.frmMain.Board().Figure(StripId::pn2, k).Box()));
+    marks += area;
+    // A tick on a piece in place and a cross on one that is not, never both.
+    QVERIFY2(InkPixels(after, area, inPlace) >= 10, qPrintable(where));
+    QVERIFY2(InkPixels(after, area, !inPlace) == 0, qPrintable(where));
+    QVERIFY2(InkPixels(before, area, inPlace) == 0, qPrintable(where));
+  }
+  // The marks are all that changed.
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x)
+      if (!marks.contains(QPoint(x, y)) && after.pixel(x, y) != before.pixel(x, y))
+        QFAIL(qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
+}
+
+void ReviewMarksTest::offLeavesTheCheckedPiecesAsTheyWere() {
+  TWindows w;
+  auto* option = Child<QAction>(w.frmMain, "ShowMistakes");
+  QVERIFY(option->isCheckable());
+  QVERIFY(!option->isChecked());  // off by default
+  Arrange(w, {2, 5});
+  const QImage arranged = Grab(w.pn2);
+  Check(w);
+  // The written Review: the pieces as they were arranged, no verdict on them.
+  const QImage review = Grab(w.pn2);
+  QCOMPARE(review, arranged);
+  for (int k = 0; k < kPairs; ++k) QVERIFY(!Pieces(w)->ShownVerdict(k));
+  // Switched on in Review, the marks of that check appear; off again, the same pixels.
+  option->trigger();
+  QCOMPARE(Pieces(w)->ShownVerdict(2), std::optional<bool>(false));
+  QCOMPARE(Pieces(w)->ShownVerdict(0), std::optional<bool>(true));
+  QVERIFY(Grab(w.pn2) != review);
+  option->trigger();
+  QCOMPARE(Grab(w.pn2), review);
+}
+
+void ReviewMarksTest::marksAreSpokenAndGoAtTheNextGame() {
+  TWindows w;
+  Child<QAction>(w.frmMain, "ShowMistakes")->trigger();
+  Arrange(w, {0, 3});
+  for (int k = 0; k < kPairs; ++k) QCOMPARE(PieceInterface(w, k)->text(QAccessible::Description), QString());
+  Check(w);
+  for (int k = 0; k < kPairs; ++k) {
+    const QString expected = k == 0 || k == 3 ? QStringLiteral("не на месте") : QStringLiteral("на месте");
+    QCOMPARE(PieceInterface(w, k)->text(QAccessible::Description), expected);
+  }
+  // A piece moved after the check keeps the check's verdict, drawn where it now lies.
+  const QImage marked = Grab(w.pn2);
+  w.DragPiece(3, w.frmMain.Board().Figure(StripId::pn1, 3).Left, kSlotTop);
+  QCOMPARE(Pieces(w)->ShownVerdict(3), std::optional<bool>(false));
+  QVERIFY(InkPixels(Grab(w.pn2), MarkArea(ToQRect(w.frmMain.Board().Figure(StripId::pn2, 3).Box())), false) >= 10);
+  QVERIFY(Grab(w.pn2) != marked);
+
+  QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button2"), Qt::LeftButton);
+  w.FinishMemorising();
+  for (int k = 0; k < kPairs; ++k) {
+    QVERIFY(!Pieces(w)->ShownVerdict(k));
+    QCOMPARE(PieceInterface(w, k)->text(QAccessible::Description), QString());
+    const QRect area = MarkArea(ToQRect(w.frmMain.Board().Figure(StripId::pn2, k).Box()));
+    QCOMPARE(InkPixels(Grab(w.pn2), area, true) + InkPixels(Grab(w.pn2), area, false), 0);
+  }
+}
+
+void ReviewMarksTest::choiceIsKeptBetweenRuns() {
+  auto w = std::make_unique<TWindows>();
+  auto* option = Child<QAction>(w->frmMain, "ShowMistakes");
+  QCOMPARE(option->text(), QStringLiteral("Показывать ошибки"));
+  QVERIFY(Child<QMenu>(w->frmMain, "N3")->actions().contains(option));
+  for (const bool on : {true, false}) {
+    option->trigger();
+    QCOMPARE(option->isChecked(), on);
+    w.reset();
+    QCOMPARE(QSettings().value(QStringLiteral("view/showMistakes")).toBool(), on);
+    w = std::make_unique<TWindows>();
+    option = Child<QAction>(w->frmMain, "ShowMistakes");
+    QCOMPARE(option->isChecked(), on);
+  }
+}
+
+QTEST_MAIN(ReviewMarksTest)
+#include "ReviewMarksTest.moc"
