@@ -16,6 +16,8 @@ BENCH_PACKAGES := libbenchmark-dev bsdextrautils valgrind
 SHOT_PACKAGES  := xdotool imagemagick
 # The accessibility test's own D-Bus session and accessibility bus.
 A11Y_PACKAGES  := dbus at-spi2-core
+# The Wayland test's headless compositor and Qt's Wayland platform.
+WAYLAND_PACKAGES := weston qt6-wayland
 # Validators of the menu and AppStream entries, and what CPack needs to build and check the .deb.
 PACKAGING_PACKAGES := desktop-file-utils appstream dpkg-dev file lintian man-db
 export FUZZ_SECONDS ?= 60
@@ -48,12 +50,12 @@ run: deps
 	@build/default/velnor
 
 test: deps packaging-deps
-	@scripts/ensure-packages.sh $(A11Y_PACKAGES)
+	@scripts/ensure-packages.sh $(A11Y_PACKAGES) $(WAYLAND_PACKAGES)
 	@cmake --workflow --preset default
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps packaging-deps
-	@scripts/ensure-packages.sh $(A11Y_PACKAGES)
+	@scripts/ensure-packages.sh $(A11Y_PACKAGES) $(WAYLAND_PACKAGES)
 	@cmake --workflow --preset asan
 
 # The optimised build's benchmarks, summed up in one table of figures and targets.

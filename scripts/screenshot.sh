@@ -5,8 +5,11 @@
 # "Показывать ошибки" on after a check, docs/screenshot-keys.png in a game played by keys
 # with a piece held. Then opens Игра → Статистика over a sample history in a private home
 # folder and pictures that window: docs/statistics.png, and in English docs/statistics-en.png.
+# On a 1920 x 1080 screen, the game's own scales (Настройки → Масштаб): 200 %
+# (docs/screenshot-200.png) and fitted to a 1600 x 900 window (docs/screenshot-fit.png).
+# Last, the game on Wayland, under a headless weston: docs/screenshot-wayland.png.
 # Each run has settings of its own, so the player's are neither read nor touched.
-# Needs xvfb, xdotool and imagemagick.
+# Needs xvfb, xdotool, imagemagick and weston.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,14 +22,16 @@ stats_en_out=${5:-docs/statistics-en.png}
 mistakes_out=${6:-docs/screenshot-mistakes.png}
 keys_out=${7:-docs/screenshot-keys.png}
 work=$(mktemp -d)
-trap 'kill "${game_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${game_pid:-}" "${xvfb_pid:-}" "${weston_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # Xvfb picks a free display number and writes it to the descriptor we give it.
 exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+# Screen 1 is a full-HD one for the game's own scales.
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -screen 1 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+display=":$(cat "$work/display")"
+export DISPLAY=$display.0
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # Prints the id of the visible window whose title matches, waiting up to 10 s for it.
@@ -67,11 +72,11 @@ play_and_picture() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   client_x=$X
   client_y=$((Y + HEIGHT - 241 * scale))
-  click() { xdotool mousemove $((client_x + $1 * scale)) $((client_y + $2 * scale)) click 1; }
+  click() { xdotool mousemove --screen "${SCREEN:-0}" $((client_x + $1 * scale)) $((client_y + $2 * scale)) click 1; }
   drag() {  # from (x1, y1) to (x2, y2), client coordinates, in small steps
-    xdotool mousemove $((client_x + $1 * scale)) $((client_y + $2 * scale)) mousedown 1
+    xdotool mousemove --screen "${SCREEN:-0}" $((client_x + $1 * scale)) $((client_y + $2 * scale)) mousedown 1
     for step in 1 2 3 4 5 6 7 8; do
-      xdotool mousemove $((client_x + ($1 + ($3 - $1) * step / 8) * scale)) \
+      xdotool mousemove --screen "${SCREEN:-0}" $((client_x + ($1 + ($3 - $1) * step / 8) * scale)) \
         $((client_y + ($2 + ($4 - $2) * step / 8) * scale))
       sleep 0.05
     done
@@ -151,3 +156,38 @@ picture_statistics() {
 }
 picture_statistics ru "$stats_out" 'Статистика'
 picture_statistics en "$stats_en_out" 'Statistics'
+
+# The game's own scales on the full-HD screen, chosen as Настройки → Масштаб leaves them.
+export DISPLAY=$display.1 SCREEN=1
+for choice in 200 fit; do
+  mkdir -p "$work/scale-$choice/.config/velnor"
+  printf '[view]\nscale=%s\n' "$choice" >"$work/scale-$choice/.config/velnor/velnor.conf"
+done
+start_game "$work/scale-200"
+play_and_picture 2 "${8:-docs/screenshot-200.png}"
+stop_game
+# Fitted: the window made 1600 x 900, the board grows with it; the pattern as it starts.
+start_game "$work/scale-fit"
+xdotool windowsize "$window" 1600 900
+sleep 1
+import -window "$window" "${9:-docs/screenshot-fit.png}"
+echo "screenshot: ${9:-docs/screenshot-fit.png}"
+stop_game
+
+# Wayland: a headless weston drawing in memory, its whole screen pictured by its screenshooter.
+wayland_out=${10:-docs/screenshot-wayland.png}
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+weston --backend=headless-backend.so --use-pixman --width=1024 --height=640 --idle-time=0 --debug \
+  --socket=velnor-shot >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/velnor-shot" ] && break; sleep 0.1; done
+mkdir -p "$work/wayland/.config" "$work/wayland/.local/share" "$work/shots"
+(cd "$work" && HOME=$work/wayland XDG_CONFIG_HOME=$work/wayland/.config XDG_DATA_HOME=$work/wayland/.local/share \
+   LANG=C.UTF-8 LANGUAGE= LC_ALL= WAYLAND_DISPLAY=velnor-shot QT_QPA_PLATFORM=wayland exec env -u DISPLAY "$OLDPWD/$game") &
+game_pid=$!
+sleep 3
+(cd "$work/shots" && WAYLAND_DISPLAY=velnor-shot timeout 10 weston-screenshooter)
+cp "$work"/shots/wayland-screenshot-*.png "$wayland_out"
+echo "screenshot: $wayland_out"
+stop_game

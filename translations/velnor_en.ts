@@ -638,5 +638,20 @@
         <extracomment>%1 is the settings file&apos;s full name.</extracomment>
         <translation>The settings cannot be written to %1, so your choice will not be kept for the next start.</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <extracomment>Настройки → Масштаб: the size of the game&apos;s window and everything in it.</extracomment>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>По размеру окна</source>
+        <extracomment>Настройки → Масштаб: the game grows and shrinks with its window, its proportions kept.</extracomment>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>По шрифту системы</source>
+        <extracomment>Настройки → Масштаб: the game&apos;s text as large as the desktop&apos;s font.</extracomment>
+        <translation>As the system font</translation>
+    </message>
 </context>
 </TS>

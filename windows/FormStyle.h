@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QPushButton;
 class QWidget;
@@ -33,6 +35,13 @@ void CentreOnScreen(QWidget& window);
 // Where a frame goes to lie wholly on the available area: where it is, when it does; else
 // moved just enough, or to the area's left (top) edge when it is wider (taller) than the area.
 QPoint KeptOnScreen(const QRect& frame, const QRect& available);
+
+// The window's frame: the window manager's once the window is shown, else a usual one.
+QMargins FrameMargins(const QWidget& window);
+
+// The largest size the window may take for its frame to fit on the available area of its
+// owner's screen (of its own, without an owner).
+QSize RoomOnScreen(const QWidget& window);
 
 // Moves the window's frame to topLeft, or just enough to lie wholly on the available area
 // of the screen there (of the window's own screen when that point is on none).

@@ -26,6 +26,8 @@ constexpr TBoolKey kColourMarks{"view/colourMarks", false};
 constexpr TBoolKey kShowMistakes{"view/showMistakes", false};
 constexpr TBoolKey kSwapOnDrop{"play/swapOnDrop", false};
 constexpr char kLanguage[] = "language";
+constexpr char kScale[] = "view/scale";
+constexpr char kScaleDefault[] = "100";
 
 // The files a default QSettings reads on this system, the user's first: for the
 // application, then for the whole organisation; the user's, then the system's.
@@ -110,5 +112,15 @@ QString TSettings::Language() {
 bool TSettings::SetLanguage(const QString& code) { return Write(kLanguage, code.isEmpty() ? QVariant() : QVariant(code)); }
 
 QString TSettings::FileName() { return Files().front(); }
+
+QString TSettings::Scale() {
+  const QString scale = Read(kScale).toString();
+  for (const char* known : kScales) {
+    if (scale == QLatin1String(known)) return scale;
+  }
+  return QLatin1String(kScaleDefault);
+}
+
+bool TSettings::SetScale(const QString& scale) { return Write(kScale, scale); }
 
 }  // namespace velnor

@@ -14,6 +14,8 @@ namespace velnor {
 //   view/showMistakes bool    false    after a check, a tick or a cross on each piece
 //   play/swapOnDrop   bool    false    a piece dropped on another trades places with it
 //   language          string  ""       "ru" or "en"; empty (or absent) follows the system
+//   view/scale        string  "100"    the main window's scale: "100", "125", "150", "200" (per
+//                                      cent), "fit" (to the window) or "font" (the system font's)
 //
 // A value of the wrong type (a bool that is neither true nor false, say) reads as the
 // default, so a hand-edited file cannot turn an option on by accident. Nothing else in
@@ -46,6 +48,11 @@ class TSettings {
 
   // The user's settings file, for a message that names it.
   static QString FileName();
+
+  // One of kScales; any other stored value reads as "100", the game's own size.
+  static constexpr const char* kScales[] = {"100", "125", "150", "200", "fit", "font"};
+  static QString Scale();
+  static bool SetScale(const QString& scale);
 };
 
 }  // namespace velnor

@@ -17,11 +17,13 @@ TStripPanel::TStripPanel(TBoard& board, StripId strip, QWidget* parent)
 
 namespace {
 
-// Above ratio 1 a figure's edges are antialiased and its box rarely falls on whole device
-// pixels, so the device pixels its edges touch may reach a fraction of a pixel past the
-// box: one pixel all round covers them. At ratio 1 the drawing stays inside the box.
-QRect PaintedArea(TRect box, qreal ratio) {
-  const QRect area = ToQRect(box);
+// Above ratio 1 (the screen's device-pixel ratio times the window's scale) a figure's edges
+// are antialiased and its box rarely falls on whole device pixels, so the device pixels its
+// edges touch may reach a fraction of a pixel past the box: one pixel all round covers
+// them. At ratio 1 the drawing stays inside the box. The box is in the board's pixels, the
+// area in the strip's.
+QRect PaintedArea(const QRect& box, qreal ratio, qreal scale) {
+  const QRect area = scale == 1 ? box : QRectF(QPointF(box.topLeft()) * scale, QSizeF(box.size()) * scale).toAlignedRect();
   return ratio == 1 ? area : area.adjusted(-1, -1, 1, 1);
 }
 
@@ -115,16 +117,20 @@ std::optional<bool> TStripPanel::ShownVerdict(int pair) const {
 void TStripPanel::paintEvent(QPaintEvent* event) {
   TBevelPanel::paintEvent(event);
   QPainter painter(this);
-  painter.setPen(QPen(FigureOutlineColour(palette()), 1));
+  // Mitred, so that a square's corners stay square however large a pixel becomes.
+  painter.setPen(QPen(FigureOutlineColour(palette()), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  // The figures are drawn in the board's pixels, the whole strip scaled: sharp at any scale.
+  painter.scale(Scale(), Scale());
   // Ratio 1 keeps the classic aliased pixels; finer screens get smooth circles and corners.
-  const qreal ratio = painter.device()->devicePixelRatio();
+  const qreal ratio = painter.device()->devicePixelRatio() * Scale();
   painter.setRenderHint(QPainter::Antialiasing, ratio > 1);
   // A piece held by the keys is lifted above the others: it is drawn last.
   const int lifted = HeldMarkShown() ? selected_ : -1;
   for (int k = 0; k < kPairs; ++k) {
     if (k == lifted) continue;
     const QPoint offset = SlideOffset(k);
-    if (!event->rect().intersects(PaintedArea(board_.Figure(strip_, k).Box(), ratio).translated(offset))) continue;
+    if (!event->rect().intersects(PaintedArea(ToQRect(board_.Figure(strip_, k).Box()).translated(offset), ratio, Scale())))
+      continue;
     PaintFigure(painter, k, offset);
   }
   if (lifted >= 0) {
@@ -199,10 +205,10 @@ void TStripPanel::PaintHeldFrame(QPainter& painter) const {
 }
 
 QRect TStripPanel::FigureArea(int pair, TRect box) const {
-  const QRect area = PaintedArea(box, devicePixelRatio());
+  QRect area = ToQRect(box);
   // The held piece's lifted drawing and its frame reach past its box.
-  if (pair != selected_ || !HeldMarkShown()) return area;
-  return area.united(area.translated(0, -kLift).adjusted(-kFrame, -kFrame, kFrame, kFrame));
+  if (pair == selected_ && HeldMarkShown()) area = area.united(area.translated(0, -kLift).adjusted(-kFrame, -kFrame, kFrame, kFrame));
+  return PaintedArea(area, devicePixelRatio() * Scale(), Scale());
 }
 
 void TStripPanel::UpdateMark() { update(FigureArea(selected_, board_.Figure(strip_, selected_).Box())); }

@@ -9,12 +9,17 @@ TTopLineBevel::TTopLineBevel(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void TTopLineBevel::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  update();
+}
+
 void TTopLineBevel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(palette().color(QPalette::Dark));
-  painter.drawLine(0, 0, width() - 1, 0);
-  painter.setPen(palette().color(QPalette::Light));
-  painter.drawLine(0, 1, width() - 1, 1);
+  const int rows = qMax(qRound(scale_), 1);
+  painter.fillRect(QRect(0, 0, width(), rows), palette().color(QPalette::Dark));
+  painter.fillRect(QRect(0, rows, width(), rows), palette().color(QPalette::Light));
 }
 
 }  // namespace velnor

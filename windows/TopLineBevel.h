@@ -5,7 +5,8 @@
 
 namespace velnor {
 
-// A lowered line: shadow on its first row, light on the second. It draws nothing else
+// A lowered line: shadow on its first row, light on the second; at a scale (SetScale),
+// as many rows each as one pixel becomes. It draws nothing else
 // and takes no pointer input, so the controls below it stay as they are.
 class TTopLineBevel : public QWidget {
   Q_OBJECT
@@ -13,8 +14,13 @@ class TTopLineBevel : public QWidget {
  public:
   explicit TTopLineBevel(QWidget* parent);
 
+  void SetScale(double scale);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  double scale_ = 1;
 };
 
 }  // namespace velnor

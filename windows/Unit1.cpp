@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <cassert>
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <exception>
 
 #include "windows/AccessibleFactory.h"
@@ -31,6 +33,7 @@
 #include "windows/StripPanel.h"
 #include "windows/TopLineBevel.h"
 #include "windows/ValueLabelAccessible.h"
+#include "windows/ViewScale.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
@@ -43,34 +46,36 @@ constexpr int kStatusPanel0Width = 300;
 constexpr int kTimerInterval = 1000;
 // How long the statistics window waits for the games still being written: never a freeze.
 constexpr std::chrono::milliseconds kHistoryWait{300};
+constexpr int kFontHeight = 11;
+constexpr int kCountFontHeight = 16;
+// The controls' places in the client area as written, at 100 %.
+constexpr QPoint kCountPosition{137, 8};
+constexpr QRect kButton1Rect{208, 192, 129, 25};
+constexpr QRect kButton2Rect{32, 192, 115, 25};
+constexpr QRect kProgressRect{160, 8, 145, 16};
 
-// Panel 0 takes the first 300 pixels of the bar, panel 1 the rest; both its whole height.
-void PlaceStatusPanels(QWidget* panel0, QWidget* panel1, int width) {
-  panel0->setGeometry(0, 0, kStatusPanel0Width, kStatusHeight);
-  panel1->setGeometry(kStatusPanel0Width, 0, qMax(width - kStatusPanel0Width, 0), kStatusHeight);
-}
-
-// Keeps Bevel1, SB and its panels fitted to the client area when the window is resized.
-class TClientFitter : public QObject {
+// Calls back whenever the watched widget is resized.
+class TResizeWatch : public QObject {
  public:
-  TClientFitter(QWidget* bevel, QWidget* statusBar, QWidget* panel0, QWidget* panel1, QObject* parent)
-      : QObject(parent), bevel_(bevel), statusBar_(statusBar), panel0_(panel0), panel1_(panel1) {}
+  TResizeWatch(std::function<void()> resized, QObject* parent) : QObject(parent), resized_(std::move(resized)) {}
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) {
-      const QSize size = static_cast<QWidget*>(watched)->size();
-      statusBar_->setGeometry(0, size.height() - kStatusHeight, size.width(), kStatusHeight);
-      PlaceStatusPanels(panel0_, panel1_, size.width());
-      bevel_->setGeometry(0, 0, size.width(), size.height() - kStatusHeight);
-    }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) resized_();
     return false;
   }
 
  private:
-  QWidget* bevel_;
-  QWidget* statusBar_;
-  QWidget* panel0_;
-  QWidget* panel1_;
+  std::function<void()> resized_;
+};
+
+// Puts a window made elsewhere (the statistics module's) over the main window once it is
+// shown, when its frame is known, as the game's own dialogs put themselves.
+class TPlaceOverOwnerWhenShown : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) PlaceOverOwner(*static_cast<QWidget*>(watched));
+    return false;
+  }
 };
 
 // The history's one place (THistoryStore::DefaultFile), as a name to show or hand on.
@@ -118,6 +123,8 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random)
   menuHeight_ = MenuHeight(kClientSize.width());
   resize(kClientSize.width(), menuHeight_ + kClientSize.height());
   move(kFirstPosition);
+  // The game as written needs nothing more; any other scale lays the window out again.
+  if (!(scaleChoice_ == TViewScale::FromSetting(QStringLiteral("100")))) ApplyScaleChoice();
 
   FormCreate();
 }
@@ -169,6 +176,7 @@ void TfrmMain::CreateMenu() {
   HistoryItem_ = AddCommand(N3, "HistoryItem", tr("Вести историю игр"), &TfrmMain::HistoryItemClick);
   HistoryItem_->setCheckable(true);
   CreateLanguageMenu(N3);
+  CreateScaleMenu(N3);
 
   //: Settings menu: a piece dropped on another trades places with it.
   AddOption(N3, "SwapOnDrop", tr("Менять местами"), TSettings::SwapOnDrop(), &TfrmMain::SwapOnDropClick);
@@ -216,6 +224,37 @@ void TfrmMain::CreateLanguageMenu(QMenu* settings) {
   }
 }
 
+void TfrmMain::CreateScaleMenu(QMenu* settings) {
+  //: Настройки → Масштаб: the size of the game's window and everything in it.
+  QMenu* menu = settings->addMenu(tr("Масштаб"));
+  menu->setObjectName(QStringLiteral("ScaleMenu"));
+  auto* group = new QActionGroup(this);
+  group->setObjectName(QStringLiteral("ScaleGroup"));
+  group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  scaleChoice_ = TViewScale::FromSetting(TSettings::Scale());
+  const struct {
+    const char* name;
+    const char* setting;
+    QString caption;
+  } items[] = {{"Scale100", "100", QStringLiteral("100 %")},
+               {"Scale125", "125", QStringLiteral("125 %")},
+               {"Scale150", "150", QStringLiteral("150 %")},
+               {"Scale200", "200", QStringLiteral("200 %")},
+               //: Настройки → Масштаб: the game grows and shrinks with its window, its proportions kept.
+               {"ScaleFit", "fit", tr("По размеру окна")},
+               //: Настройки → Масштаб: the game's text as large as the desktop's font.
+               {"ScaleFont", "font", tr("По шрифту системы")}};
+  for (const auto& item : items) {
+    QAction* action = menu->addAction(item.caption);
+    action->setObjectName(QLatin1String(item.name));
+    action->setData(QLatin1String(item.setting));
+    action->setCheckable(true);
+    action->setChecked(TViewScale::FromSetting(QLatin1String(item.setting)) == scaleChoice_);
+    group->addAction(action);
+  }
+  connect(group, &QActionGroup::triggered, this, Handler(&TfrmMain::ScaleItemClick));
+}
+
 void TfrmMain::CreateControls() {
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("Client"));
@@ -234,7 +273,7 @@ void TfrmMain::CreateControls() {
   QPalette countPalette = lbmain_->palette();
   countPalette.setColor(QPalette::WindowText, Qt::red);
   lbmain_->setPalette(countPalette);
-  lbmain_->move(137, 8);
+  lbmain_->move(kCountPosition);
   // Empty and sized by SetCountText: sizing it now would load its large bold font before the first paint.
   lbmain_->resize(0, 0);
 
@@ -262,8 +301,8 @@ void TfrmMain::CreateControls() {
   connect(pn2_, &TStripPanel::PointerLost, this, Handler(&TfrmMain::Shape6PointerLost));
   connect(pn2_, &TStripPanel::KeyPressed, this, Handler(&TfrmMain::pn2KeyDown));
 
-  Button1_ = CreateButton("Button1", tr("Проверить размещение"), QRect(208, 192, 129, 25), &TfrmMain::Button1Click);
-  Button2_ = CreateButton("Button2", tr("Сгенерировать"), QRect(32, 192, 115, 25), &TfrmMain::Button2Click);
+  Button1_ = CreateButton("Button1", tr("Проверить размещение"), kButton1Rect, &TfrmMain::Button1Click);
+  Button2_ = CreateButton("Button2", tr("Сгенерировать"), kButton2Rect, &TfrmMain::Button2Click);
 
   auto* enter = new TEnterPressesButton(this);
   Button1_->installEventFilter(enter);
@@ -282,7 +321,7 @@ void TfrmMain::CreateControls() {
   pbr_ = new QProgressBar(client_);
   pbr_->setObjectName(QStringLiteral("pbr"));
   pbr_->setAccessibleName(tr("Ход показа образца"));
-  pbr_->setGeometry(160, 8, 145, 16);
+  pbr_->setGeometry(kProgressRect);
   pbr_->setRange(0, TGame::kEasy);
   pbr_->setValue(0);
   pbr_->setTextVisible(false);
@@ -307,9 +346,9 @@ void TfrmMain::CreateControls() {
   }
   SBPanels_[0]->setAccessibleName(tr("Итог"));
   SBPanels_[1]->setAccessibleName(tr("Время, с"));
-  PlaceStatusPanels(SBPanels_[0], SBPanels_[1], kClientSize.width());
+  PlaceStatusPanels();
 
-  client_->installEventFilter(new TClientFitter(Bevel1_, SB_, SBPanels_[0], SBPanels_[1], this));
+  client_->installEventFilter(new TResizeWatch([this] { FitClient(); }, this));
 }
 
 QPushButton* TfrmMain::CreateButton(const char* name, const QString& caption, const QRect& geometry,
@@ -320,6 +359,108 @@ QPushButton* TfrmMain::CreateButton(const char* name, const QString& caption, co
   FitCaption(*button);
   connect(button, &QPushButton::clicked, this, Handler(handler));
   return button;
+}
+
+void TfrmMain::PlaceStatusPanels() {
+  // Panel 0 takes the first 300 pixels of the bar, panel 1 the rest; both its whole height.
+  const int width = SB_->width();
+  const int height = SB_->height();
+  const int first = ScaledLength(kStatusPanel0Width, scale_);
+  SBPanels_[0]->setGeometry(0, 0, first, height);
+  SBPanels_[1]->setGeometry(first, 0, qMax(width - first, 0), height);
+}
+
+void TfrmMain::FitClient() {
+  const QSize size = client_->size();
+  if (scaleChoice_.Kind() == TViewScale::TKind::FitWindow) {
+    scale_ = TViewScale::FitFactor(size);
+    LayOutControls();
+  }
+  // Bevel1 and SB follow the client area's size; SB keeps its height at the scale.
+  const int status = ScaledLength(kStatusHeight, scale_);
+  SB_->setGeometry(0, size.height() - status, size.width(), status);
+  PlaceStatusPanels();
+  Bevel1_->setGeometry(0, 0, size.width(), size.height() - status);
+}
+
+QPoint TfrmMain::StageOrigin() const {
+  if (scaleChoice_.Kind() != TViewScale::TKind::FitWindow) return QPoint();
+  // The controls in the middle of the room above the status bar, which spans the window.
+  const QSize size = client_->size();
+  const QSize stage(ScaledLength(kClientSize.width(), scale_), ScaledLength(kClientSize.height() - kStatusHeight, scale_));
+  const int above = size.height() - ScaledLength(kStatusHeight, scale_);
+  return QPoint(qMax((size.width() - stage.width()) / 2, 0), qMax((above - stage.height()) / 2, 0));
+}
+
+void TfrmMain::LayOutControls() {
+  const double s = scale_;
+  const QPoint origin = StageOrigin();
+  const QFont font = FormFont(ScaledLength(kFontHeight, s));
+  client_->setFont(font);
+  for (TStripPanel* strip : {pn1_, pn2_}) {
+    strip->setGeometry(ScaledRect(ToQRect(TBoard::StripRect(strip->Strip())), s, origin));
+    strip->SetScale(s);
+  }
+  for (auto [button, rect] : {std::pair{Button1_, kButton1Rect}, std::pair{Button2_, kButton2Rect}}) {
+    button->setGeometry(ScaledRect(rect, s, origin));
+    button->setFont(font);
+    FitCaption(*button);
+  }
+  pbr_->setGeometry(ScaledRect(kProgressRect, s, origin));
+  QFont countFont = FormFont(ScaledLength(kCountFontHeight, s));
+  countFont.setBold(true);
+  lbmain_->setFont(countFont);
+  lbmain_->move(ScaledRect(QRect(kCountPosition, QSize(1, 1)), s, origin).topLeft());
+  if (!lbmain_->text().isEmpty()) lbmain_->adjustSize();
+  Bevel1_->SetScale(s);
+  // The menus follow a chosen scale; fitted to the window they keep the desktop's size,
+  // or a taller menu bar would shrink the board that made it taller.
+  const bool menusFollow = scaleChoice_.Kind() != TViewScale::TKind::FitWindow && s != 1;
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation, menusFollow);
+  menuBar()->setFont(menusFollow ? font : QFont());
+}
+
+void TfrmMain::ApplyScaleChoice() {
+  const bool fit = scaleChoice_.Kind() == TViewScale::TKind::FitWindow;
+  // Only a window that follows its size may be maximised, as the game was not.
+  if (fit != bool(windowFlags() & Qt::WindowMaximizeButtonHint)) {
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, fit);
+    if (shown) show();
+  }
+  if (fit) {
+    FitClient();
+    return;
+  }
+  if (isMaximized()) showNormal();
+  // The room the screen leaves the client area, so that the window always fits.
+  const QSize room = RoomOnScreen(*this) - QSize(0, menuHeight_);
+  scale_ = scaleChoice_.Factor(room);
+  LayOutControls();
+  menuHeight_ = MenuHeight(ScaledLength(kClientSize.width(), scale_));
+  resize(ScaledLength(kClientSize.width(), scale_), menuHeight_ + ScaledLength(kClientSize.height(), scale_));
+  FitClient();
+}
+
+void TfrmMain::ScaleItemClick(QAction* item) {
+  const TViewScale chosen = TViewScale::FromSetting(item->data().toString());
+  Kept(TSettings::SetScale(chosen.Setting()));
+  if (chosen == scaleChoice_) return;
+  scaleChoice_ = chosen;
+  ApplyScaleChoice();
+  if (isVisible()) PlaceOnScreen(*this, frameGeometry().topLeft());
+}
+
+QPoint TfrmMain::BoardPoint(QPoint stripPoint) const {
+  if (scale_ == 1) return stripPoint;
+  return QPoint(static_cast<int>(std::floor(stripPoint.x() / scale_)), static_cast<int>(std::floor(stripPoint.y() / scale_)));
+}
+
+QPoint TfrmMain::BoardScreenPoint(QPoint screenPoint) const {
+  if (scale_ == 1) return screenPoint;
+  // Measured from the client area's corner as written, so that the frame's corner keeps its meaning.
+  const QPoint origin = client_->mapToGlobal(StageOrigin());
+  return origin + BoardPoint(screenPoint - origin);
 }
 
 QTimer* TfrmMain::CreateTimer(const char* name, void (TfrmMain::*handler)()) {
@@ -427,6 +568,9 @@ void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
 
 void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos) {
   playingByKeys_ = false;
+  // Pieces move in the board's pixels: the pointer is taken into them here, at the window's edge.
+  at = BoardPoint(at);
+  screenPos = BoardScreenPoint(screenPos);
   const QPoint frame = FrameTopLeft();
   drag_.PointerPress({at.x(), at.y()}, otherButtonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
   // The piece taken by the pointer becomes the keyboard's selection, unmarked.
@@ -437,6 +581,7 @@ void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPo
 }
 
 void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) {
+  screenPos = BoardScreenPoint(screenPos);
   const QPoint frame = FrameTopLeft();
   drag_.PointerMove(buttonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
 }
@@ -622,6 +767,9 @@ void TfrmMain::StatisticsItemClick() {
   // or bringing a large older file up to date): then the window shows what is written.
   if (history_) history_->WaitUntilWritten(kHistoryWait);
   const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(HistoryFileName(), HistoryItem_->isChecked(), this));
+  window->resize(window->size().boundedTo(RoomOnScreen(*window)));
+  TPlaceOverOwnerWhenShown place;
+  window->installEventFilter(&place);
   window->exec();
 }
 

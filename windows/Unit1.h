@@ -16,6 +16,7 @@
 #include "results/ResultsFile.h"
 #include "windows/StatisticsLoader.h"
 #include "windows/SystemClock.h"
+#include "windows/ViewScale.h"
 
 class QAction;
 class QLabel;
@@ -39,7 +40,16 @@ class TTopLineBevel;
 // back through IGameDisplay; the board's changes arrive through IBoardObserver.
 //
 // The controls lie at fixed places in a client area of 421 x 241 under the menu bar
-// and keep them when the window is resized; only Bevel1 and SB follow its size. The
+// and keep them when the window is resized; only Bevel1 and SB follow its size.
+//
+// Scale (Настройки → Масштаб, ScaleMenu with Scale100, Scale125, Scale150, Scale200,
+// ScaleFit, ScaleFont; kept as "view/scale"): every place, size and font of the client area
+// is multiplied by one factor, and the strips draw their figures through the same factor,
+// so that they stay sharp; the menus follow a fixed scale. At 100 % nothing is multiplied.
+// A fixed scale larger than the screen allows is reduced to fit. Fitted to the window, the
+// window may be resized and maximised, and the client area as written is scaled to the
+// largest size that fits it, centred. Pieces move in the board's pixels at any scale: the
+// pointer is divided by the factor before it reaches TPieceDrag. The
 // window's height is the menu bar's and the client area's: when the menu bar's height
 // changes (fonts, style), the window's changes with it and the client area keeps its
 // size. The window opens at kFirstPosition, or moved just enough to lie wholly on the
@@ -99,6 +109,10 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   const TPieceKeys& Keys() const { return keys_; }
   // The area under the menu bar that holds the controls.
   QWidget* Client() const { return client_; }
+  // The factor from the client area's written pixels to the window's (1 at 100 %), and
+  // where the client area as written begins in Client().
+  double ScaleFactor() const { return scale_; }
+  QPoint Origin() const { return StageOrigin(); }
 
   // IGameDisplay
   void SetTimerEnabled(TimerId timer, bool enabled) override;
@@ -166,6 +180,21 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void CreateControls();
   void CreateMenu();
   void CreateLanguageMenu(QMenu* settings);
+  void CreateScaleMenu(QMenu* settings);
+  // Настройки → Масштаб: keeps the choice and lays the window out at it.
+  void ScaleItemClick(QAction* item);
+  // Sizes the window for the chosen scale (a fixed one) or lets it be resized (fitted).
+  void ApplyScaleChoice();
+  // Places and sizes the controls, their fonts and the strips' drawing at scale_.
+  void LayOutControls();
+  // Fits Bevel1 and SB to the client area, and in FitWindow the controls too.
+  void FitClient();
+  void PlaceStatusPanels();
+  // Where the client area as written begins: its corner, or, fitted, where it is centred.
+  QPoint StageOrigin() const;
+  // A point on pn2 and a point on the screen in the board's pixels: 1 to 1 at 100 %.
+  QPoint BoardPoint(QPoint stripPoint) const;
+  QPoint BoardScreenPoint(QPoint screenPoint) const;
   // Keeps the player's choice (none: as the system) for the next start.
   void ChooseLanguage(std::optional<TLanguage> language);
   // After a choice was handed to the settings: when it could not be kept, says so, once
@@ -210,6 +239,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QLabel* SBPanels_[2] = {nullptr, nullptr};
   QTimer* Timer1_ = nullptr;
   QTimer* Timer2_ = nullptr;
+  TViewScale scaleChoice_ = TViewScale::FromSetting(QString());
+  double scale_ = 1;  // from the client area's written pixels to the window's
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show

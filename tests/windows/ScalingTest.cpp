@@ -1,10 +1,12 @@
-// The strips at the device-pixel ratio that CTest sets through QT_SCALE_FACTOR: what the
+// The strips at the device-pixel ratio that CTest sets through QT_SCALE_FACTOR, and at the
+// game's own scale that it sets through VELNOR_TEST_SCALE (Настройки → Масштаб): what the
 // window shows after shuffles, moves and drags equals a fresh full repaint of the same
 // board, and figures are smooth above ratio 1 and crisp at it.
 #include <QBackingStore>
 #include <QImage>
 #include <QPushButton>
 #include <QSet>
+#include <QSettings>
 #include <QTest>
 #include <random>
 
@@ -17,6 +19,8 @@ class ScalingTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
+  void cleanupTestCase();
   void runsAtTheRatioAsked();
   void incrementalRepaintsEqualAFullRepaint_data();
   void incrementalRepaintsEqualAFullRepaint();
@@ -52,10 +56,25 @@ enum class Moves { Shuffles, BoardMoves, PointerDrags };
 
 Q_DECLARE_METATYPE(Moves)
 
+void ScalingTest::initTestCase() {
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
+  // Without a scale asked for, the game's own size, whatever an earlier run left.
+  const QString scale = qEnvironmentVariable("VELNOR_TEST_SCALE");
+  if (scale.isEmpty()) {
+    QSettings().remove(QStringLiteral("view/scale"));
+  } else {
+    QSettings().setValue(QStringLiteral("view/scale"), scale);
+  }
+}
+
+void ScalingTest::cleanupTestCase() { QSettings().remove(QStringLiteral("view/scale")); }
+
 void ScalingTest::runsAtTheRatioAsked() {
   TWindows w;
   const qreal asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
   QCOMPARE(w.frmMain.devicePixelRatio(), asked);
+  const QString scale = qEnvironmentVariable("VELNOR_TEST_SCALE");
+  QCOMPARE(w.frmMain.ScaleFactor(), scale.isEmpty() ? 1.0 : scale.toInt() / 100.0);
 }
 
 void ScalingTest::incrementalRepaintsEqualAFullRepaint_data() {
@@ -117,7 +136,7 @@ void ScalingTest::edgesAreSmoothOnlyAboveRatioOne() {
   // ratio 1; above it, circles and rounded corners blend them at their edges.
   TWindows w;
   const QImage strip = w.pn1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const qreal ratio = w.pn1->devicePixelRatio();
+  const qreal ratio = w.pn1->devicePixelRatio() * w.frmMain.ScaleFactor();
   const QRgb face = w.pn1->palette().color(QPalette::Button).rgb();
   for (int k : {1, 2}) {  // the lime circle and the blue rounded square
     const TRgb fill = DefaultRgb(PairColour(k));

@@ -1,5 +1,9 @@
 // The main window fits whatever the fonts and the screen: the client area whole under a
-// menu bar of any height, nothing overlapping, and the window wholly on its screen.
+// menu bar of any height, nothing overlapping, and the window wholly on its screen. Every
+// other window (results, help, About, name entry, statistics, messages) lies wholly on the
+// screen's available area, at the scale and the font CTest gives (QT_SCALE_FACTOR, a screen
+// of its own through the offscreen platform's configfile, VELNOR_TEST_FONT_POINTS).
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -53,6 +57,7 @@ class WindowFitTest : public QObject {
   void keptOnScreen_data();
   void keptOnScreen();
   void opensWhollyOnItsScreen();
+  void everyWindowLiesOnTheAvailableArea();
 };
 
 void WindowFitTest::clientAreaStaysWholeUnderAnyFont_data() {
@@ -161,6 +166,54 @@ void WindowFitTest::opensWhollyOnItsScreen() {
   if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) QVERIFY(!area.contains(first));
   QVERIFY(PlacedAlong({first.left(), first.width()}, {frame.left(), frame.width()}, {area.left(), area.width()}));
   QVERIFY(PlacedAlong({first.top(), first.height()}, {frame.top(), frame.height()}, {area.top(), area.height()}));
+}
+
+void WindowFitTest::everyWindowLiesOnTheAvailableArea() {
+  TWindows w;
+  const auto restore = qScopeGuard([] { InstallApplicationFont(); });
+  const int points = qEnvironmentVariableIntValue("VELNOR_TEST_FONT_POINTS");
+  if (points > 0) SetApplicationFont(points);
+  // Five long results: the longest lines the results box shows.
+  QByteArray records;
+  for (int i = 0; i < 5; ++i) records += QByteArray(TInNM::kMaxNameLength, 'W') + " 12\r\n";
+  w.WriteRecord(records);
+
+  const QRect area = w.frmMain.screen()->availableGeometry();
+  // About's fixed 424 x 299 and its frame take 440 x 340 at least.
+  if (area.width() < 640 || area.height() < 400) QSKIP("a screen smaller than 640 x 400 is not laid out for");
+  QStringList outside;
+  QStringList seen;
+  const auto look = [&](QWidget* modal) {
+    seen << modal->objectName();
+    if (!area.contains(modal->frameGeometry())) {
+      outside << QStringLiteral("%1 at %2,%3 %4x%5")
+                     .arg(modal->objectName())
+                     .arg(modal->frameGeometry().x())
+                     .arg(modal->frameGeometry().y())
+                     .arg(modal->frameGeometry().width())
+                     .arg(modal->frameGeometry().height());
+    }
+    for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+      if (!button->isVisible()) continue;
+      const QRect shown(button->mapTo(modal, QPoint(0, 0)), button->size());
+      if (!modal->rect().contains(shown)) outside << modal->objectName() + QLatin1String(": ") + button->text();
+    }
+    modal->close();
+  };
+  TModalScript script({look, look, look, look, look, look});
+  PressKey(w, Qt::Key_R, Qt::ControlModifier);
+  PressKey(w, Qt::Key_F1);
+  Child<QAction>(w.frmMain, "N9")->trigger();
+  Child<QAction>(w.frmMain, "StatisticsItem")->trigger();
+  // As long as the game's longest message, a history failure with a long file name.
+  w.frmMain.ShowMessage(QStringLiteral("Историю игр не удалось записать: /home/player/.local/share/velnor/history.sqlite: "
+                                       "database or disk is full. Игра и Record.txt от этого не пострадали.")
+                            .toStdString());
+  w.frmMain.AskName();
+  QCOMPARE(script.Answered(), 6);
+  QCOMPARE(script.Unexpected(), 0);
+  QCOMPARE(seen, QStringList({"", "HelpBox", "AboutBox", "Statistics", "", "InNM"}));
+  QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
 }
 
 QTEST_MAIN(WindowFitTest)

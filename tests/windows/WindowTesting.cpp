@@ -84,13 +84,13 @@ QString TWindows::StatusText(int panel) const {
 
 QPoint TWindows::PieceCentre(int pair) const {
   const TShape& piece = frmMain.Board().Figure(StripId::pn2, pair);
-  return QPoint(piece.Left + piece.Width / 2, piece.Top + piece.Height / 2);
+  return (QPointF(piece.Left + piece.Width / 2, piece.Top + piece.Height / 2) * frmMain.ScaleFactor()).toPoint();
 }
 
 void TWindows::DragPiece(int pair, int left, int top) const {
   const TShape& piece = frmMain.Board().Figure(StripId::pn2, pair);
   const QPoint from = PieceCentre(pair);
-  const QPoint to = from + QPoint(left - piece.Left, top - piece.Top);
+  const QPoint to = from + (QPointF(left - piece.Left, top - piece.Top) * frmMain.ScaleFactor()).toPoint();
   QTest::mousePress(pn2, Qt::LeftButton, Qt::NoModifier, from);
   QTest::mouseMove(pn2, (from + to) / 2);
   QTest::mouseMove(pn2, to);

@@ -62,7 +62,7 @@ class TWindows {
   QByteArray ReadRecord() const;        // empty when there is no file
 
   QString StatusText(int panel) const;  // SB's panel 0 or 1
-  QPoint PieceCentre(int pair) const;   // in pn2's coordinates
+  QPoint PieceCentre(int pair) const;   // in pn2's coordinates, at the window's scale
   // Drags piece pair with the left button from its centre to (left, top).
   void DragPiece(int pair, int left, int top) const;
   // Runs the memorise phase to its end by calling the tick handler.

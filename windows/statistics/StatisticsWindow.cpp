@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -92,7 +93,12 @@ TStatisticsWindow::TStatisticsWindow(const QString& historyFile, bool recording,
 TStatisticsWindow::~TStatisticsWindow() = default;
 
 void TStatisticsWindow::CreateControls() {
-  auto* layout = new QVBoxLayout(this);
+  // Everything but the buttons scrolls, so that the window fits a low screen or a large
+  // font with its buttons in view.
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("StatisticsContent"));
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
 
   auto* filterRow = new QHBoxLayout;
   auto* nameLabel = new QLabel(tr("Игрок:"), this);
@@ -170,12 +176,25 @@ void TStatisticsWindow::CreateControls() {
     layout->addWidget(chart, 1);
   }
 
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("StatisticsScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  outer->addWidget(scroll, 1);
+
   auto* buttons = new QDialogButtonBox(this);
   ExportCsv_ = buttons->addButton(tr("Сохранить в CSV..."), QDialogButtonBox::ActionRole);
   ExportCsv_->setObjectName(QStringLiteral("ExportCsv"));
   QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
   close->setObjectName(QStringLiteral("Close"));
-  layout->addWidget(buttons);
+  outer->addWidget(buttons);
+  // As large as the content asks, scroll bars aside; the main window keeps it on the screen.
+  content->adjustSize();
+  const QMargins margins = outer->contentsMargins();
+  resize(content->sizeHint().width() + margins.left() + margins.right(),
+         content->sizeHint().height() + outer->spacing() + buttons->sizeHint().height() + margins.top() + margins.bottom());
 
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(ExportCsv_, &QPushButton::clicked, this, &TStatisticsWindow::ExportCsvClick);
