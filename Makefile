@@ -11,8 +11,10 @@ GUI_PACKAGES   := qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev libqt
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev bsdextrautils
 SHOT_PACKAGES  := xdotool imagemagick
-# The accessibility test's own D-Bus session and accessibility bus.
-A11Y_PACKAGES  := dbus at-spi2-core
+# The accessibility tests' own D-Bus session and accessibility bus; the game played by ear
+# under Debian's screen reader Orca, with a window manager, keys typed by xdotool, and
+# espeak-ng to time what Orca says.
+A11Y_PACKAGES  := dbus at-spi2-core orca openbox xdotool espeak-ng
 # Validators of the menu and AppStream entries, and what CPack needs to build and check the .deb.
 PACKAGING_PACKAGES := desktop-file-utils appstream dpkg-dev file lintian man-db
 export FUZZ_SECONDS ?= 60
