@@ -1,6 +1,7 @@
 // The main window: layout, menu, timers, and the handlers that drive the game.
 #include "windows/Unit1.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QDir>
 #include <QEvent>
@@ -23,6 +24,7 @@
 #include "windows/HelpBox.h"
 #include "windows/Language.h"
 #include "windows/MessageBox.h"
+#include "windows/MoveReport.h"
 #include "windows/Settings.h"
 #include "windows/StatisticsModule.h"
 #include "windows/StripAccessible.h"
@@ -371,7 +373,10 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
 
 void TfrmMain::FormCreate() { game_.Start(); }
 
-void TfrmMain::Button2Click() { game_.Generate(); }
+void TfrmMain::Button2Click() {
+  game_.Generate();
+  if (pn1_->isVisible()) pn1_->setFocus(Qt::OtherFocusReason);
+}
 
 void TfrmMain::Button1Click() { game_.Check(); }
 
@@ -436,6 +441,8 @@ void TfrmMain::changeEvent(QEvent* event) {
 }
 
 void TfrmMain::pn2KeyDown(int key) {
+  const bool speaking = QAccessible::isActive();
+  const TMoveReport::TState before{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
   switch (key) {
     case Qt::Key_Left: keys_.Left(); break;
     case Qt::Key_Right: keys_.Right(); break;
@@ -448,6 +455,10 @@ void TfrmMain::pn2KeyDown(int key) {
       break;
   }
   pn2_->SetSelection(keys_.Selected(), keys_.Holding(), true);
+  if (speaking) {
+    const TMoveReport::TState after{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
+    TStripAccessible::Announce(pn2_, TMoveReport::Text(key == Qt::Key_Escape, before, after));
+  }
 }
 
 void TfrmMain::N5Click() { game_.SetLevel(TGame::kEasy); }
