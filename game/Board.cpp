@@ -12,17 +12,17 @@ namespace {
 struct PairInfo {
   TColor colour;
   TShapeType kind;
-  int patternShape;
-  int pieceShape;
 };
 
+// Pair k is the form's Shape(k+1) in the pattern and Shape(k+6) among the pieces, but for
+// the purple pair: Shape11 and Shape12.
 constexpr std::array<PairInfo, kPairs> kPairTable{{
-    {TColor::clRed, TShapeType::stSquare, 1, 6},
-    {TColor::clLime, TShapeType::stCircle, 2, 7},
-    {TColor::clBlue, TShapeType::stRoundSquare, 3, 8},
-    {TColor::clYellow, TShapeType::stCircle, 4, 9},
-    {TColor::clBtnHighlight, TShapeType::stSquare, 5, 10},
-    {TColor::clPurple, TShapeType::stRoundSquare, 11, 12},
+    {TColor::clRed, TShapeType::stSquare},
+    {TColor::clLime, TShapeType::stCircle},
+    {TColor::clBlue, TShapeType::stRoundSquare},
+    {TColor::clYellow, TShapeType::stCircle},
+    {TColor::clBtnHighlight, TShapeType::stSquare},
+    {TColor::clPurple, TShapeType::stRoundSquare},
 }};
 
 const PairInfo& Pair(int pair) {
@@ -46,10 +46,6 @@ TRgb DefaultRgb(TColor colour) {
 
 TColor PairColour(int pair) { return Pair(pair).colour; }
 TShapeType PairKind(int pair) { return Pair(pair).kind; }
-
-int ShapeNumber(StripId strip, int pair) {
-  return strip == StripId::pn1 ? Pair(pair).patternShape : Pair(pair).pieceShape;
-}
 
 TFigureOutline FigureOutline(const TShape& figure) {
   constexpr std::int32_t side = kFigureWidth < kFigureHeight ? kFigureWidth : kFigureHeight;

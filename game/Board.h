@@ -75,10 +75,6 @@ TFigureOutline FigureOutline(const TShape& figure);
 TColor PairColour(int pair);
 TShapeType PairKind(int pair);
 
-// The figure's name on the form: pattern figures are Shape1..Shape5 and Shape11,
-// pieces Shape6..Shape10 and Shape12.
-int ShapeNumber(StripId strip, int pair);
-
 // Told of every change, so that the window can redraw at once.
 class IBoardObserver {
  public:

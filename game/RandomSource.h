@@ -16,7 +16,8 @@ class IRandomSource {
 };
 
 // The default source: a standard engine reseeded from the high-resolution clock at
-// every shuffle.
+// every shuffle. The clock gives a seed only, never the game's time: that comes from the
+// window's ticks. It lives beside the interface so that the game needs no other part to run.
 class TClockRandom : public IRandomSource {
  public:
   void Reseed() override;

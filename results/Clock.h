@@ -1,4 +1,4 @@
-// The wall clock as the history sees it: injected, so the core never reads the time itself.
+// The wall clock as the history sees it: injected, so that a test fixes the time its games are stamped with.
 #pragma once
 
 #include <chrono>

@@ -15,5 +15,7 @@ if [ $# -eq 0 ]; then
 fi
 # windows/ and the start-up are the only sources that speak to the player through Qt.
 cd "$here"
-exec "$lupdate" -silent -locations none -no-obsolete -source-language ru_RU \
+# The options the build's own lupdate target uses too.
+read -ra options < "$here/translations/lupdate-options"
+exec "$lupdate" -silent "${options[@]}" \
   -I "$here" -extensions cpp,h windows Project1.cpp -ts "$@"

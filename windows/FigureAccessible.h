@@ -25,7 +25,6 @@ class TFigureAccessible : public QAccessibleInterface {
  public:
   TFigureAccessible(TStripPanel* strip, int pair);
 
-  int Pair() const { return pair_; }
   // "красный квадрат" and the like: the pair's colour and shape.
   static QString FigureName(int pair);
   // "красный" and the like: the pair's colour alone, which tells the six apart.

@@ -118,7 +118,8 @@ TfrmMain::~TfrmMain() {
   // The strips are destroyed after this window's own part: the pieces' strip hiding then
   // must not call back into it.
   pn2_->disconnect(this);
-  board_.SetObserver(nullptr);  // the help window goes with its owner
+  // The board outlives this body: changes made while the members go must not reach a window going away.
+  board_.SetObserver(nullptr);
 }
 
 void TfrmMain::SetDialogs(TAboutBox* aboutBox, TInNM* inNM) {

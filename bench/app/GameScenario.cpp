@@ -24,7 +24,7 @@ std::string Text(const QString& text) { return text.toStdString(); }
 
 // The running game timer fires once a second and the process wakes about once a
 // second for it. The wake-up that ends the measurement is the meter's own and is
-// left out; Qt's own rare timers (the pixmap cache's 30 s flush) fit in the 10 %.
+// left out; a rare timer of Qt's own would fit in the 10 %.
 long OwnWakeUps(const Activity& a) { return std::max(0L, a.wakeUps - 1); }
 
 bool OncePerSecond(const Activity& a, const QString& timer) {

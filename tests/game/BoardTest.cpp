@@ -22,20 +22,19 @@ TEST(Board, StartsWithEveryFigureHomeAndOnlyThePatternShown) {
   EXPECT_EQ(TBoard::StripRect(StripId::pn2), (TRect{24, 112, 369, 65}));
 }
 
-TEST(Board, PairTableGivesBothFiguresOfAPairTheSameLookAndTheFormsNames) {
+TEST(Board, PairTableGivesBothFiguresOfAPairTheSameLook) {
   struct Row {
     TColor colour;
     TShapeType kind;
-    int pattern, piece;
     TRgb rgb;
   };
   const Row rows[kPairs] = {
-      {TColor::clRed, TShapeType::stSquare, 1, 6, {255, 0, 0}},
-      {TColor::clLime, TShapeType::stCircle, 2, 7, {0, 255, 0}},
-      {TColor::clBlue, TShapeType::stRoundSquare, 3, 8, {0, 0, 255}},
-      {TColor::clYellow, TShapeType::stCircle, 4, 9, {255, 255, 0}},
-      {TColor::clBtnHighlight, TShapeType::stSquare, 5, 10, {255, 255, 255}},
-      {TColor::clPurple, TShapeType::stRoundSquare, 11, 12, {128, 0, 128}},
+      {TColor::clRed, TShapeType::stSquare, {255, 0, 0}},
+      {TColor::clLime, TShapeType::stCircle, {0, 255, 0}},
+      {TColor::clBlue, TShapeType::stRoundSquare, {0, 0, 255}},
+      {TColor::clYellow, TShapeType::stCircle, {255, 255, 0}},
+      {TColor::clBtnHighlight, TShapeType::stSquare, {255, 255, 255}},
+      {TColor::clPurple, TShapeType::stRoundSquare, {128, 0, 128}},
   };
   TBoard board;
   for (int k = 0; k < kPairs; ++k) {
@@ -44,8 +43,6 @@ TEST(Board, PairTableGivesBothFiguresOfAPairTheSameLookAndTheFormsNames) {
       EXPECT_EQ(board.Figure(strip, k).Brush, rows[k].colour);
       EXPECT_EQ(board.Figure(strip, k).Shape, rows[k].kind);
     }
-    EXPECT_EQ(ShapeNumber(StripId::pn1, k), rows[k].pattern);
-    EXPECT_EQ(ShapeNumber(StripId::pn2, k), rows[k].piece);
     EXPECT_EQ(DefaultRgb(rows[k].colour), rows[k].rgb);
   }
 }

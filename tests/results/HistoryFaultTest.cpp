@@ -15,6 +15,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/FakeDisplay.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/FixedClock.h"
 #include "game/Game.h"
@@ -30,7 +31,9 @@ using test::TFakeDisplay;
 using test::TFixedClock;
 using test::TScriptedRandom;
 using test::ReadBytes;
+using test::kCannotMountSmallDisk;
 using test::RunInChild;
+using test::RunOnSmallDisk;
 using test::StartChild;
 using test::WaitChild;
 using test::TTempFolder;
@@ -317,14 +320,9 @@ TEST_F(HistoryFaultTest, AReadOnlyFolderLosesTheGamesToTheHistoryOnly) {
 // A real full disk: a small tmpfs in the child's own mount namespace, filled up after
 // the history has been started on it.
 TEST_F(HistoryFaultTest, AFullDiskLosesTheGamesToTheHistoryOnlyAndKeepsTheOldOnes) {
-  constexpr int kCannotMount = 20;
   const std::filesystem::path disk = folder_ / "disk";
   std::filesystem::create_directory(disk);
-  const int status = RunInChild([&] {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
-      return kCannotMount;
-    }
+  const int status = RunOnSmallDisk(disk, "256k", [&] {
     const std::filesystem::path history = disk / "velnor" / "history.sqlite";
     {
       TFixedClock clock;
@@ -353,7 +351,7 @@ TEST_F(HistoryFaultTest, AFullDiskLosesTheGamesToTheHistoryOnlyAndKeepsTheOldOne
     TFixedClock clock;
     return THistoryStore(history, clock).Count(std::nullopt) == 1 ? 0 : 4;
   });
-  if (status == kCannotMount) GTEST_SKIP() << "no tmpfs can be mounted here";
+  if (status == kCannotMountSmallDisk) GTEST_SKIP() << "no tmpfs can be mounted here";
   EXPECT_EQ(status, 0);
   // Compared as a whole but reported by size only, the names being long.
   const std::string expected = kRecordBefore + std::string(100000, 'V') + " 5\r\n" + std::string(100000, 'W') + " 5\r\n";

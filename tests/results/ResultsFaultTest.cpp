@@ -1,8 +1,6 @@
 // Real failures and rival writers: the results file must never hold half a record or lose one.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -17,13 +15,16 @@
 #include "results/ResultsFile.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TempFolder.h"
 
 namespace velnor {
 namespace {
 
 using test::ReadBytes;
+using test::kCannotMountSmallDisk;
 using test::RunInChild;
+using test::RunOnSmallDisk;
 using test::TTempFolder;
 using test::WriteBytes;
 
@@ -87,21 +88,16 @@ TEST_F(ResultsFaultTest, AFileSizeLimitInTheMiddleOfARecordLeavesTheFileAsItWas)
 // A real full disk: a one-page tmpfs mounted in the child's own mount namespace, so the
 // machine never sees it. The record fits partly in the page left, then the disk is full.
 TEST_F(ResultsFaultTest, ADiskThatFillsInTheMiddleOfARecordLeavesTheFileAsItWas) {
-  constexpr int kCannotMount = 20;
   const std::string before = "Anna 12\r\n" + std::string(4096 - 9 - 10 - 2, 'x') + "\r\n";
   const std::filesystem::path disk = folder_ / "disk";
   std::filesystem::create_directory(disk);
-  const int status = RunInChild([&] {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=4k") != 0) {
-      return kCannotMount;
-    }
+  const int status = RunOnSmallDisk(disk, "4k", [&] {
     const std::filesystem::path record = disk / "Record.txt";
     WriteBytes(record, before);
     const int append = FailsWith("Disk full", [&] { TResultsFile(record).AppendResult("Vera Longname", 30); });
     return append != kRightError ? append : ReadBytes(record) == before ? kRightError : 3;
   });
-  if (status == kCannotMount) GTEST_SKIP() << "no tmpfs can be mounted here";
+  if (status == kCannotMountSmallDisk) GTEST_SKIP() << "no tmpfs can be mounted here";
   EXPECT_EQ(status, kRightError);
 }
 

@@ -26,7 +26,7 @@ namespace velnor::test {
 template <typename T>
 T* Child(const QObject& parent, const char* name) {
   T* child = parent.findChild<T*>(QLatin1String(name));
-  if (!child) qWarning("no child %s", name);
+  if (!child) QTest::qFail(qPrintable(QStringLiteral("no child %1").arg(QLatin1String(name))), __FILE__, __LINE__);
   return child;
 }
 

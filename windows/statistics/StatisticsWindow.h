@@ -18,8 +18,9 @@ class QChartView;
 namespace velnor {
 
 // Reads the history when it opens and again whenever another name is chosen; never
-// writes it. The figures are taken together in SQL, so that a long history draws at
-// most kMaxPoints points per line and opens as fast as a short one.
+// writes it. The history keeps per-level and per-hour figures with every game, and a
+// long line is drawn from them as the means of stretches of hours, so that a long history
+// draws at most kMaxPoints points per line and opens as fast as a short one.
 //
 // Children by objectName: NameFilter (everyone, then the names in the history),
 // Summary (games and best times), EmptyNote (shown instead of the charts while the
