@@ -45,6 +45,7 @@ class TStripPanel : public TBevelPanel {
   // The selected piece, whether it is held, and whether the last input was a key.
   void SetSelection(int pair, bool held, bool byKey);
   int Selected() const { return selected_; }
+  bool Held() const { return keyHeld_; }
   bool LastInputWasKey() const { return byKey_; }
   bool MarkShown() const;
   // The colour-blind aid: each figure carries its pair's dice mark. Off at first.
