@@ -214,15 +214,20 @@ void AccessibilityTest::valueLabelsAndFields() {
   w.frmMain.Button2Click();
   w.frmMain.Timer1Timer();
   QCOMPARE(Value(lbmain), QStringLiteral("2"));
+  // Screen readers read names: the name carries the value.
+  QCOMPARE(Iface(lbmain)->text(QAccessible::Name), QStringLiteral("Показ образца: 2 с"));
   QCOMPARE(Iface(lbmain)->textInterface()->text(0, -1), QStringLiteral("2"));
   QCOMPARE(pbr->valueInterface()->currentValue().toInt(), 2);
   w.FinishMemorising();
   w.frmMain.Timer2Timer();
   QCOMPARE(Value(lbmain), QString());
   QCOMPARE(Value(SB1), QStringLiteral("2"));
+  QCOMPARE(Iface(SB1)->text(QAccessible::Name), QStringLiteral("Время: 2 с"));
+  QCOMPARE(Iface(lbmain)->text(QAccessible::Name), QStringLiteral("Показ образца, с"));
   TModalScript script({TModalScript::PressOk(nullptr)});
   w.frmMain.Button1Click();
   QVERIFY(Value(SB0).startsWith(QStringLiteral("Вы угадали ")));
+  QCOMPARE(Iface(SB0)->text(QAccessible::Name), QStringLiteral("Итог: ") + SB0->text());
   QCOMPARE(Iface(SB0)->textInterface()->characterCount(), SB0->text().size());
   QCOMPARE(Iface(SB0)->textInterface()->text(3, 10), SB0->text().mid(3, 7));
   QCOMPARE(Value(SB1), QString());

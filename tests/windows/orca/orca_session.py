@@ -120,8 +120,9 @@ class OrcaSession:
         return heard
 
     def Key(self, *keys):
+        """Each key alone; "a,b" types a and b in one go, as a double press."""
         for key in keys:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env, check=True)
+            subprocess.run(["xdotool", "key", "--clearmodifiers"] + key.split(","), env=self.env, check=True)
 
     def Type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "30", text], env=self.env, check=True)
