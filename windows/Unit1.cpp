@@ -24,6 +24,7 @@
 #include "windows/HelpBox.h"
 #include "windows/Language.h"
 #include "windows/MessageBox.h"
+#include "windows/Mnemonics.h"
 #include "windows/MoveReport.h"
 #include "windows/Settings.h"
 #include "windows/StatisticsModule.h"
@@ -170,6 +171,9 @@ void TfrmMain::CreateMenu() {
   N8->setObjectName(QStringLiteral("N8"));
   AddCommand(N8, "HowToPlay", tr("Как играть"), &TfrmMain::HowToPlayClick)->setShortcut(QKeySequence(Qt::Key_F1));
   AddCommand(N8, "N9", tr("О программе..."), &TfrmMain::N9Click);
+
+  GiveMnemonics(menuBar());
+  TMnemonicStyle::Install(*this);
 }
 
 void TfrmMain::CreateLanguageMenu(QMenu* settings) {
