@@ -17,7 +17,7 @@ void THistoryRecorder::RecordGame(const TPlayedGame& game) noexcept {
   try {
     if (!store_) store_ = std::make_unique<THistoryStore>(file_, clock_);
     const bool wasSetAside = store_->SetAside().has_value();
-    store_->Add(game.level, game.score, game.seconds, game.name);
+    store_->Add(game.level, game.score, game.seconds, game.name, game.longerShowing);
     if (!wasSetAside && store_->SetAside()) Report(THistoryTrouble::Kind::SetAside, store_->SetAside()->string());
   } catch (const std::exception& error) {
     Report(THistoryTrouble::Kind::NotWritten, error.what());

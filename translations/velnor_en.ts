@@ -29,14 +29,92 @@
     </message>
     <message>
         <source>%1, место %2 из %3</source>
+        <extracomment>A piece for a screen reader: %1 its colour and shape, %2 its place from the left, %3 the number of places.</extracomment>
         <translation>%1, place %2 of %3</translation>
+    </message>
+    <message>
+        <source>красный</source>
+        <extracomment>The red square&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>лаймовый</source>
+        <extracomment>The lime-green circle&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <translation>lime</translation>
+    </message>
+    <message>
+        <source>синий</source>
+        <extracomment>The blue rounded square&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>жёлтый</source>
+        <extracomment>The yellow circle&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>белый</source>
+        <extracomment>The white square&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>фиолетовый</source>
+        <extracomment>The purple rounded square&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <translation>purple</translation>
+    </message>
+</context>
+<context>
+    <name>TMoveReport</name>
+    <message>
+        <source>взят</source>
+        <extracomment>A screen reader after Space or Enter picked the selected piece up.</extracomment>
+        <translation>picked up</translation>
+    </message>
+    <message>
+        <source>возвращён</source>
+        <extracomment>A screen reader after Escape put the held piece back where it was picked up, and the pieces it displaced.</extracomment>
+        <translation>put back</translation>
+    </message>
+    <message>
+        <source>поставлен</source>
+        <extracomment>A screen reader after Space or Enter put the held piece down.</extracomment>
+        <translation>put down</translation>
+    </message>
+    <message>
+        <source>без изменений</source>
+        <extracomment>A screen reader after a key that moved no piece and neither picked one up nor put one down.</extracomment>
+        <translation>no change</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the parts of what a screen reader says after a move.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
     <name>TStripAccessible</name>
     <message>
         <source>, </source>
+        <extracomment>Between the figures of a strip, as a screen reader reads them in one line.</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>TValueLabelAccessible</name>
+    <message>
+        <source>Показ образца: %1 с</source>
+        <extracomment>The memorise count as a screen reader reads it; %1 is the seconds counted.</extracomment>
+        <translation>Pattern shown: %1 s</translation>
+    </message>
+    <message>
+        <source>Время: %1 с</source>
+        <extracomment>The elapsed seconds in the status bar as a screen reader reads them; %1 is the seconds.</extracomment>
+        <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>Итог: %1</source>
+        <extracomment>The outcome in the status bar as a screen reader reads it; %1 is the outcome line.</extracomment>
+        <translation>Result: %1</translation>
     </message>
 </context>
 <context>
@@ -378,6 +456,11 @@
     <message>
         <source>Окно статистики не открывается: %1</source>
         <translation>The statistics window cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>Показывать образец вдвое дольше</source>
+        <extracomment>Settings menu: the pattern shown twice as long, for players who listen to a screen reader.</extracomment>
+        <translation>Show the pattern twice as long</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@ struct TBoolKey {
 
 constexpr TBoolKey kHistoryEnabled{"history/enabled", false};
 constexpr TBoolKey kColourMarks{"view/colourMarks", false};
+constexpr TBoolKey kLongerShowing{"access/longerShowing", false};
 constexpr char kLanguage[] = "language";
 
 // QVariant takes any text but "", "0" and "false" for true; only what QSettings itself
@@ -39,6 +40,10 @@ void TSettings::SetHistoryEnabled(bool on) { WriteBool(kHistoryEnabled, on); }
 bool TSettings::ColourMarks() { return ReadBool(kColourMarks); }
 
 void TSettings::SetColourMarks(bool on) { WriteBool(kColourMarks, on); }
+
+bool TSettings::LongerShowing() { return ReadBool(kLongerShowing); }
+
+void TSettings::SetLongerShowing(bool on) { WriteBool(kLongerShowing, on); }
 
 QString TSettings::Language() {
   const QString code = QSettings().value(QLatin1String(kLanguage)).toString();

@@ -11,6 +11,7 @@ namespace velnor {
 //   key               type    default  what
 //   history/enabled   bool    false    keep a history of every game checked
 //   view/colourMarks  bool    false    a mark on each pair of figures, beside its colour
+//   access/longerShowing bool false    the pattern shown twice as long, for players who listen to it
 //   language          string  ""       "ru" or "en"; empty (or absent) follows the system
 //
 // A value of the wrong type (a bool that is neither true nor false, say) reads as the
@@ -23,6 +24,9 @@ class TSettings {
 
   static bool ColourMarks();
   static void SetColourMarks(bool on);
+
+  static bool LongerShowing();
+  static void SetLongerShowing(bool on);
 
   // "ru", "en", or empty for the system's language; any other stored value reads as empty.
   static QString Language();

@@ -161,6 +161,13 @@ void TfrmMain::CreateMenu() {
   HistoryItem_->setCheckable(true);
   CreateLanguageMenu(N3);
 
+  //: Settings menu: the pattern shown twice as long, for players who listen to a screen reader.
+  longerShowing_ = N3->addAction(tr("Показывать образец вдвое дольше"));
+  longerShowing_->setObjectName(QStringLiteral("LongerShowing"));
+  longerShowing_->setCheckable(true);
+  longerShowing_->setChecked(TSettings::LongerShowing());
+  connect(longerShowing_, &QAction::triggered, this, Handler(&TfrmMain::LongerShowingClick));
+
   colourMarks_ = N3->addAction(tr("Метки цвета"));
   colourMarks_->setObjectName(QStringLiteral("ColourMarks"));
   colourMarks_->setCheckable(true);
@@ -376,7 +383,11 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
 
 // ---- Handlers
 
-void TfrmMain::FormCreate() { game_.Start(); }
+void TfrmMain::FormCreate() {
+  game_.Start();
+  // Only when on: off, the progress bar keeps the range it was made with.
+  if (longerShowing_->isChecked()) game_.SetLongerShowing(true);
+}
 
 void TfrmMain::Button2Click() {
   game_.Generate();
@@ -544,6 +555,11 @@ void TfrmMain::StatisticsItemClick() {
   }
   const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(HistoryFile(), this));
   window->exec();
+}
+
+void TfrmMain::LongerShowingClick(bool on) {
+  game_.SetLongerShowing(on);
+  TSettings::SetLongerShowing(on);
 }
 
 void TfrmMain::ColourMarksClick(bool on) {

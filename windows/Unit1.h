@@ -133,6 +133,10 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // The colour-blind aid's menu item ("Метки цвета", objectName ColourMarks): shows or
   // hides the pairs' marks on both strips and keeps the choice for the next run.
   void ColourMarksClick(bool on);
+  // Настройки → Показывать образец вдвое дольше (objectName LongerShowing): every level
+  // shows the pattern for twice its seconds, for players who listen to it; the game
+  // is marked so in the history. Kept for the next run; off at first.
+  void LongerShowingClick(bool on);
 
  public:
   // $XDG_DATA_HOME/velnor/history.sqlite, as the standard paths give it.
@@ -190,6 +194,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QTimer* Timer1_ = nullptr;
   QTimer* Timer2_ = nullptr;
   QAction* colourMarks_ = nullptr;
+  QAction* longerShowing_ = nullptr;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool placed_ = false;  // put on its screen at the first show
 

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -18,6 +19,7 @@
 #include "windows/ApplicationTitle.h"
 #include "windows/FormStyle.h"
 #include "windows/MessageBox.h"
+#include "windows/Settings.h"
 
 using namespace velnor;
 using namespace velnor::test;
@@ -38,6 +40,7 @@ class LayoutTest : public QObject {
   void menuCaptionsAndShortcuts();
   void menusHaveMnemonics();
   void mnemonicsShowOnlyForTheKeyboard();
+  void longerShowingIsKeptAndOffAtFirst();
   void levelsAreOneRadioGroup();
   void tabOrder();
   void startsIdle();
@@ -270,6 +273,30 @@ void LayoutTest::mnemonicsShowOnlyForTheKeyboard() {
   QTest::keyClick(bar, Qt::Key_Escape);
   QTRY_VERIFY(!QApplication::activePopupWidget());
   QTRY_COMPARE(grab(), withMnemonics);
+}
+
+void LayoutTest::longerShowingIsKeptAndOffAtFirst() {
+  QSettings().remove(QStringLiteral("access/longerShowing"));
+  {
+    TWindows w;
+    auto* item = Child<QAction>(w.frmMain, "LongerShowing");
+    auto* pbr = Child<QProgressBar>(w.frmMain, "pbr");
+    QVERIFY(item->isCheckable());
+    QVERIFY(!item->isChecked());
+    QVERIFY(!w.frmMain.Game().LongerShowing());
+    QCOMPARE(pbr->maximum(), 9);
+    item->trigger();
+    QVERIFY(w.frmMain.Game().LongerShowing());
+    QCOMPARE(pbr->maximum(), 17);
+  }
+  {
+    TWindows w;
+    QVERIFY(Child<QAction>(w.frmMain, "LongerShowing")->isChecked());
+    QVERIFY(w.frmMain.Game().LongerShowing());
+    QCOMPARE(Child<QProgressBar>(w.frmMain, "pbr")->maximum(), 17);
+    Child<QAction>(w.frmMain, "LongerShowing")->trigger();
+  }
+  QVERIFY(!TSettings::LongerShowing());
 }
 
 void LayoutTest::levelsAreOneRadioGroup() {

@@ -40,7 +40,7 @@ void SettingsTest::boolsTakeOnlyWhatIsWritten_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QVariant>("stored");  // an invalid QVariant: the key is absent
   QTest::addColumn<bool>("read");
-  for (const char* key : {"history/enabled", "view/colourMarks"}) {
+  for (const char* key : {"history/enabled", "view/colourMarks", "access/longerShowing"}) {
     const QString k = QLatin1String(key);
     QTest::addRow("%s absent", key) << k << QVariant() << false;
     QTest::addRow("%s true", key) << k << QVariant(QStringLiteral("true")) << true;
@@ -58,7 +58,9 @@ void SettingsTest::boolsTakeOnlyWhatIsWritten() {
   QFETCH(QVariant, stored);
   QFETCH(bool, read);
   if (stored.isValid()) QSettings().setValue(key, stored);
-  const bool value = key == QLatin1String("history/enabled") ? TSettings::HistoryEnabled() : TSettings::ColourMarks();
+  const bool value = key == QLatin1String("history/enabled")    ? TSettings::HistoryEnabled()
+                     : key == QLatin1String("view/colourMarks") ? TSettings::ColourMarks()
+                                                                 : TSettings::LongerShowing();
   QCOMPARE(value, read);
 }
 
@@ -70,6 +72,9 @@ void SettingsTest::boolsAreKept() {
   TSettings::SetColourMarks(false);
   QVERIFY(TSettings::HistoryEnabled());
   QVERIFY(!TSettings::ColourMarks());
+  QVERIFY(!TSettings::LongerShowing());
+  TSettings::SetLongerShowing(true);
+  QVERIFY(TSettings::LongerShowing());
 }
 
 void SettingsTest::languageTakesOnlyKnownCodes_data() {

@@ -12,6 +12,7 @@ import argparse
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -69,7 +70,15 @@ def PlayOnce(game):
     session = orca_session.OrcaSession("ru_RU.UTF-8")
     log = []
     try:
-        session.Start()
+        try:
+            session.Start()
+        except TimeoutError as error:
+            # Orca itself stalled before its first words (seen once in a loaded machine's
+            # first 20 runs): the desktop is made again once, which says nothing of the game.
+            print("Orca did not start, starting the desktop again: %s" % error, flush=True)
+            session.Stop()
+            session = orca_session.OrcaSession("ru_RU.UTF-8")
+            session.Start()
         workdir = os.path.join(session.work, "game")
         os.makedirs(workdir)
         open(os.path.join(workdir, "Record.txt"), "wb").close()  # the results file must exist
@@ -126,6 +135,9 @@ def PlayOnce(game):
 
 
 def main():
+    # Killed (CTest's timeout), the desktop is still taken down: its programs run in
+    # sessions of their own, which the killer's signal does not reach.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("killed"))
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
     parser.add_argument("--runs", type=int, default=1)

@@ -74,8 +74,9 @@ class OrcaSession:
         os.makedirs(prefs, exist_ok=True)
         shutil.copy(os.path.join(HERE, "orca-customizations.py"), prefs)
         self.orca = self._start(["orca", "-u", prefs, "--debug-file", self.debugLog])
-        # Its first words are "Screen reader on." in its own language.
-        return self.WaitFor(lambda text: True, 30, "Orca to start")
+        # Its first words are "Screen reader on." in its own language; on a loaded machine
+        # that takes a while.
+        return self.WaitFor(lambda text: True, 90, "Orca to start")
 
     def StartGame(self, binary, cwd=None):
         self.cwd = cwd or os.path.join(self.work, "game")
