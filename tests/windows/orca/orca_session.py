@@ -78,10 +78,14 @@ class OrcaSession:
         # that takes a while.
         return self.WaitFor(lambda text: True, 90, "Orca to start")
 
-    def StartGame(self, binary, cwd=None):
+    def StartGame(self, binary, cwd=None, extra_env=()):
         self.cwd = cwd or os.path.join(self.work, "game")
         os.makedirs(self.cwd, exist_ok=True)
-        self.game = self._start([binary], cwd=self.cwd, stderr=open(os.path.join(self.work, "game.err"), "w"))
+        env = dict(self.env, **dict(item.split("=", 1) for item in extra_env))
+        self.game = subprocess.Popen([binary], cwd=self.cwd, env=env, stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.work, "game.err"), "w"),
+                                     start_new_session=True)
+        self.processes.append(self.game)
         return self.game
 
     def Utterances(self):
@@ -151,6 +155,7 @@ def main():
     parser.add_argument("--before", action="store_true", help="start the game before Orca")
     parser.add_argument("--keep", action="store_true", help="keep the work folder")
     parser.add_argument("--lang", default="C.UTF-8", help="the desktop's LANG, for Orca and the game")
+    parser.add_argument("--env", action="append", default=[], help="NAME=VALUE for the game")
     args = parser.parse_args()
     session = OrcaSession(args.lang)
     try:
@@ -165,12 +170,12 @@ def main():
             session.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
             session._start(["openbox", "--sm-disable"])
             session._start([LAUNCHER, "--launch-immediately"])
-            session.StartGame(os.path.abspath(args.game))
+            session.StartGame(os.path.abspath(args.game), extra_env=args.env)
             time.sleep(2)
             session.StartOrca()
         else:
             session.Start()
-            session.StartGame(os.path.abspath(args.game))
+            session.StartGame(os.path.abspath(args.game), extra_env=args.env)
         time.sleep(args.wait)
         print("start:", session.Quiet())
         for key in args.keys.split():
