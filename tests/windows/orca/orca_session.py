@@ -56,6 +56,11 @@ class OrcaSession:
 
     def Start(self):
         """The desktop, the buses and a running Orca that has said it is on."""
+        self.StartDesktop()
+        return self.StartOrca()
+
+    def StartDesktop(self):
+        """Xvfb, a D-Bus session, openbox and the accessibility bus, without a screen reader."""
         read, write = os.pipe()
         self._start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                     pass_fds=[write])
@@ -67,7 +72,6 @@ class OrcaSession:
         self._start(["openbox", "--sm-disable"])
         self._start([LAUNCHER, "--launch-immediately"])
         time.sleep(0.5)
-        return self.StartOrca()
 
     def StartOrca(self):
         prefs = os.path.join(self.work, "orca-prefs")
@@ -160,16 +164,7 @@ def main():
     session = OrcaSession(args.lang)
     try:
         if args.before:
-            read, write = os.pipe()
-            session._start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                           pass_fds=[write])
-            os.close(write)
-            with os.fdopen(read) as pipe:
-                session.env["DISPLAY"] = ":" + pipe.readline().strip()
-            bus = session._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
-            session.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-            session._start(["openbox", "--sm-disable"])
-            session._start([LAUNCHER, "--launch-immediately"])
+            session.StartDesktop()
             session.StartGame(os.path.abspath(args.game), extra_env=args.env)
             time.sleep(2)
             session.StartOrca()
