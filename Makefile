@@ -7,7 +7,9 @@ MAKEFLAGS += --no-print-directory
 CORE_PACKAGES  := g++ cmake make libgtest-dev libsqlite3-dev
 # qt6-tools-dev has CMake's qt_add_translations, qt6-l10n-tools its lupdate and lrelease; Qt Charts
 # draws the statistics window, and its CMake package needs Qt OpenGL's, which Debian ships apart.
-GUI_PACKAGES   := qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev libqt6opengl6-dev xvfb xauth
+# qt6-translations-l10n has Qt's own Russian texts (qtbase_ru.qm), which the game loads.
+GUI_PACKAGES   := qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev libqt6opengl6-dev xvfb xauth \
+                  qt6-translations-l10n
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev bsdextrautils
 SHOT_PACKAGES  := xdotool imagemagick

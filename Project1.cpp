@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "results/FileSizeSignal.h"
 #include "windows/ApplicationTitle.h"
 #include "windows/FormStyle.h"
 #include "windows/Language.h"
@@ -36,6 +37,9 @@ int main(int argc, char* argv[]) {
     std::fputs("velnor: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
     return 2;
   }
+  // From the start, before any file is written: a file-size limit must never end the
+  // game between a check and its record.
+  velnor::IgnoreFileSizeSignal();
   QApplication application(argc, argv);
   // No cache, no 30 s flush timer waking a game that waits for the player; its few pixmaps are cheap.
   QPixmapCache::setCacheLimit(0);
@@ -46,8 +50,9 @@ int main(int argc, char* argv[]) {
   velnor::InstallApplicationFont();
 
   velnor::TfrmMain frmMain;  // runs FormCreate once its controls exist
-  velnor::TAboutBox AboutBox;
-  velnor::TInNM InNM;
+  // Both belong to the main window, so that every desktop opens them over the game.
+  velnor::TAboutBox AboutBox(&frmMain);
+  velnor::TInNM InNM(&frmMain);
   frmMain.SetDialogs(&AboutBox, &InNM);
 
   frmMain.show();

@@ -2,6 +2,7 @@
 #include "game/Game.h"
 
 #include <array>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -99,9 +100,20 @@ void TGame::Check() {
 
   std::optional<std::string> name;
   if (score == kPairs) name = display_.AskName();
+  // Record.txt first: whatever the history meets (a lock, a full disk, a file-size
+  // limit) comes after the record is kept. A record that failed still leaves the game
+  // to the history before its error goes on.
+  std::exception_ptr recordFailure;
+  if (name) {
+    try {
+      results_.AppendResult(*name, elapsedCount_);
+    } catch (...) {
+      recordFailure = std::current_exception();
+    }
+  }
   // The level the pattern was shown at: a level chosen since then is for the next game.
   if (history_) history_->RecordGame({SecondsOfLimit(playedLimit_), score, elapsedCount_, name, playedLonger_});
-  if (name) results_.AppendResult(*name, elapsedCount_);
+  if (recordFailure) std::rethrow_exception(recordFailure);
 }
 
 void TGame::SetLevel(std::int32_t limit) {

@@ -34,9 +34,10 @@ class TGame {
   // One second of the arrange phase.
   void ElapsedTick();
   // Stops the clock, scores the pieces, reveals the pattern and records a perfect game.
-  // Every checked game goes to the history, when there is one, before the results
-  // store. An EInOutError from the results store goes on to the caller after the
-  // elapsed count has been cleared for the next game.
+  // A perfect game goes to the results store first; then every checked game goes to
+  // the history, when there is one, even when the results store failed. An EInOutError
+  // from the results store goes on to the caller after that, and after the elapsed
+  // count has been cleared for the next game.
   void Check();
   // The memorise count's limit: kEasy, kMedium or kHard; takes effect at once.
   void SetLevel(std::int32_t limit);

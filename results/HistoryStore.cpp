@@ -2,6 +2,8 @@
 #include "results/HistoryStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sqlite3.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <utility>
 
 #include "game/Levels.h"
+#include "results/FileSizeSignal.h"
 #include "results/HistoryError.h"
 
 namespace velnor {
@@ -22,7 +25,7 @@ namespace {
 // A file that SQLite cannot read as a database: set aside and started afresh when writing.
 class EHistoryDamaged : public EHistoryError {
  public:
-  using EHistoryError::EHistoryError;
+  explicit EHistoryDamaged(const std::string& text) : EHistoryError(text, THistoryFault::Damaged) {}
 };
 
 enum Which {
@@ -35,6 +38,7 @@ enum Which {
   kHourRange,
   kHours,
   kAll,
+  kEntries,
   kStatementCount
 };
 
@@ -59,6 +63,7 @@ const char* const kSql[kStatementCount] = {
     "SELECT hour, games, score_sum, seconds_sum, first_played_at FROM game_hours"
     " WHERE level = ?1 AND named = ?2 AND name = ?3 ORDER BY hour",
     "SELECT played_at, level, score, seconds, name, longer_showing FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
+    "SELECT played_at, level, score, seconds FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
 };
 
 // An older file is only read until it is brought up to date: it has no column for the
@@ -124,7 +129,7 @@ const char* const kGamesSchema =
     "CREATE INDEX games_by_name ON games (name, level);";
 
 // The statements that bring a file of schema version `from` to the next; from 0, an
-// empty file, they make the whole of the current schema.
+// empty file, they make the whole of the current schema at once.
 std::string Upgrade(std::int64_t from) {
   if (from == 0) return kGamesSchema + FiguresSchema(false);
   // 1 to 2: the figures, and a player's games of one level found by the index.
@@ -136,6 +141,27 @@ std::string Upgrade(std::int64_t from) {
 bool IsDamage(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A failure that says nothing about the file: a lock, a full disk, a read-only folder
+// or a lack of memory may pass, and the file is left where it is.
+bool IsPassing(int code) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_INTERRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -152,6 +178,56 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
   std::filesystem::path result = file;
   result += suffix;
   return result;
+}
+
+bool UnderFileSizeLimit() {
+  struct rlimit limit {};
+  return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+// SQLite's text for a failure. "disk I/O error" alone does not say that the disk is
+// full, or that a folder is read-only: the system's own word for it does.
+std::string ErrorText(sqlite3* db, int code) {
+  std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  const int primary = code & 0xff;
+  int systemError = db ? sqlite3_system_errno(db) : 0;
+  // A file-size limit is a full disk as far as the history is concerned. SQLite has often
+  // forgotten the system's error by the time a failed commit has been rolled back.
+  if (systemError == EFBIG || (primary == SQLITE_IOERR && systemError == 0 && UnderFileSizeLimit())) {
+    text = sqlite3_errstr(SQLITE_FULL);
+    systemError = EFBIG;
+  }
+  if (systemError != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL ||
+                           primary == SQLITE_READONLY)) {
+    text += " (" + std::system_category().message(systemError) + ")";
+  }
+  return text;
+}
+
+// A history being made, before it is put in place: "<file>.new-<process id>".
+const std::string kFreshSuffix = ".new-";
+
+// A file SQLite made and the journals it may have left beside it.
+void RemoveWithJournals(const std::filesystem::path& file) {
+  std::error_code ignored;
+  for (const char* part : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(file, part), ignored);
+}
+
+// A history being made by a game that has since died (killed, or the machine stopped)
+// is left under its fresh name: removed by the next game that makes one. A game still
+// running, or one whose number is taken again, keeps its file.
+void RemoveStaleFresh(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + kFreshSuffix;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string number = name.substr(prefix.size());
+    if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(number));
+    if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    RemoveWithJournals(entry.path());
+  }
 }
 
 }  // namespace
@@ -192,6 +268,17 @@ class THistoryStore::TStatement {
     sqlite3_reset(statement_);
     store_.Fail(code);
   }
+  // Runs a statement of one row to its end: read gets the row, if there is one, and the
+  // statement is reset before returning, so that no read is left open. An open read keeps
+  // its snapshot in WAL mode: games written meanwhile by another game would not be seen,
+  // and the log could not be checkpointed past it.
+  template <typename Read>
+  bool Single(Read read) {
+    const bool found = Step();
+    if (found) read(statement_);
+    sqlite3_reset(statement_);
+    return found;
+  }
   sqlite3_stmt* Get() const { return statement_; }
 
  private:
@@ -221,17 +308,11 @@ std::filesystem::path THistoryStore::DefaultFile() {
 }
 
 void THistoryStore::Fail(int code) {
-  std::string text = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-  // "disk I/O error" alone does not say that the disk is full, or that a folder is
-  // read-only: the system's own word for it does.
-  const int primary = code & 0xff;
-  const int systemError = db_ ? sqlite3_system_errno(db_) : 0;
-  if (systemError != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL ||
-                           primary == SQLITE_READONLY)) {
-    text += " (" + std::system_category().message(systemError) + ")";
-  }
+  const std::string text = ErrorText(db_, code);
   if (IsDamage(code)) throw EHistoryDamaged(text);
-  throw EHistoryError(text);
+  const int primary = code & 0xff;
+  throw EHistoryError(text, primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? THistoryFault::Locked
+                                                                                : THistoryFault::Failed);
 }
 
 void THistoryStore::Close() {
@@ -250,8 +331,10 @@ bool THistoryStore::Open(bool create) {
   std::error_code error;
   if (!create && !std::filesystem::exists(file_, error)) return false;
   if (create) {
+    IgnoreFileSizeSignal();
     std::filesystem::create_directories(file_.parent_path(), error);
     if (error) throw EHistoryError(file_.parent_path().string() + ": " + error.message());
+    RemoveStaleFresh(file_);
   }
   if (create && !std::filesystem::exists(file_, error)) CreateFresh();
   const int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
@@ -270,8 +353,10 @@ bool THistoryStore::Open(bool create) {
       // The games and their indexes only: the figures are half the file and made from the
       // games, and a fault in them shows as damage when the game writes its figures.
       if (schema_ != 0 && Text("PRAGMA quick_check(games)") != "ok") throw EHistoryDamaged("the history file is damaged");
-      if (Text("PRAGMA journal_mode") != "wal") Text("PRAGMA journal_mode = WAL");
+      // An upgrade that fails is rolled back before WAL mode is turned on, so that a file
+      // set aside for it is as it was found.
       if (schema_ < kSchemaVersion) BringUpToDate();
+      if (Text("PRAGMA journal_mode") != "wal") Text("PRAGMA journal_mode = WAL");
     } else if (schema_ < kSchemaVersion) {
       // Looking at an older file does not change it (it may be read-only, or still in
       // use by an older game): its figures are counted into tables of this connection's own.
@@ -298,17 +383,12 @@ std::int64_t THistoryStore::CheckShape() {
   const std::int64_t schema = sqlite3_column_int64(shape.Get(), 0);
   const std::int64_t tables = sqlite3_column_int64(shape.Get(), 1);
   if (schema > kSchemaVersion) {
-    throw EHistoryError("the history was written by a newer version of Velnor (schema " + std::to_string(schema) + ")");
+    throw EHistoryError("the history was written by a newer version of Velnor (schema " + std::to_string(schema) + ")",
+                        THistoryFault::Newer);
   }
   // Any other database at this name is not ours to change.
   if (schema < 0 || (schema == 0 && tables != 0)) throw EHistoryDamaged("not a Velnor game history");
   return schema;
-}
-
-std::int64_t THistoryStore::Scalar(const char* sql) {
-  TStatement statement(*this, sql);
-  statement.Step();
-  return sqlite3_column_int64(statement.Get(), 0);
 }
 
 std::string THistoryStore::Text(const char* sql) {
@@ -320,33 +400,32 @@ std::string THistoryStore::Text(const char* sql) {
 void THistoryStore::CreateFresh() {
   // Made whole under a name of its own, then put in place only if no other game has
   // put one there meanwhile: a history file is never seen half made.
-  std::filesystem::path fresh = file_;
-  fresh += ".new-" + std::to_string(::getpid());
-  std::error_code ignored;
-  std::filesystem::remove(fresh, ignored);
+  const std::filesystem::path fresh = WithSuffix(file_, kFreshSuffix + std::to_string(::getpid()));
+  RemoveWithJournals(fresh);
   sqlite3* db = nullptr;
-  int code = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int code = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
   if (code == SQLITE_OK) {
-    const std::string sql = "PRAGMA journal_mode = WAL; BEGIN;" + Upgrade(0) + "PRAGMA user_version = " +
+    // No journal beside a file nobody else sees yet: a failure removes it whole. The
+    // file is put in WAL mode when it is first opened under its own name.
+    const std::string sql = "PRAGMA journal_mode = MEMORY; BEGIN;" + Upgrade(0) + "PRAGMA user_version = " +
                             std::to_string(kSchemaVersion) + "; COMMIT;";
     code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   }
-  const std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-  const int systemError = db ? sqlite3_system_errno(db) : 0;
+  const std::string text = ErrorText(db, code);
   sqlite3_close_v2(db);
   if (code != SQLITE_OK) {
-    std::filesystem::remove(fresh, ignored);
-    throw EHistoryError(systemError != 0 ? text + " (" + std::system_category().message(systemError) + ")" : text);
+    RemoveWithJournals(fresh);
+    throw EHistoryError(text);
   }
   int placed = ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, file_.c_str(), RENAME_NOREPLACE);
   // A file system without that kind of rename still refuses a hard link over a name taken.
   if (placed != 0 && errno == EINVAL) placed = ::link(fresh.c_str(), file_.c_str());
-  if (placed != 0) {
-    const int renameError = errno;
-    std::filesystem::remove(fresh, ignored);
-    if (renameError != EEXIST) throw EHistoryError(file_.string() + ": " + std::system_category().message(renameError));
+  const int renameError = placed != 0 ? errno : 0;
+  RemoveWithJournals(fresh);  // all of it after a failure; after a hard link, the old name
+  if (renameError != 0 && renameError != EEXIST) {
+    throw EHistoryError(file_.string() + ": " + std::system_category().message(renameError));
   }
-  std::filesystem::remove(fresh, ignored);  // left behind by the hard link only
 }
 
 void THistoryStore::BringUpToDate() {
@@ -356,7 +435,19 @@ void THistoryStore::BringUpToDate() {
   try {
     std::int64_t schema = CheckShape();
     if (schema < kSchemaVersion) {
-      for (; schema < kSchemaVersion; ++schema) Run(Upgrade(schema));
+      // An empty file gets the whole schema in one step; an older one each step after its own.
+      for (std::int64_t step = schema; step < kSchemaVersion; step = step == 0 ? kSchemaVersion : step + 1) {
+        const int code = sqlite3_exec(db_, Upgrade(step).c_str(), nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK) continue;
+        // A step that cannot be made on this file (a table or an index missing, a row
+        // that breaks a rule) will fail as often as it is tried: the file is set aside
+        // like a damaged one, and a fresh history started.
+        if (!IsPassing(code)) {
+          throw EHistoryDamaged("the history could not be brought up to date from version " + std::to_string(step) +
+                                ": " + sqlite3_errmsg(db_));
+        }
+        Fail(code);
+      }
       Run("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     }
     Run("COMMIT");
@@ -440,9 +531,11 @@ void THistoryStore::AddAll(const std::vector<THistoryGame>& games) {
 
 std::int64_t THistoryStore::Count(const TNameFilter& name) {
   if (!Open(false)) return 0;
-  TStatement& count = Statement(kCount).Bind(1, name ? 1 : 0).Bind(2, name.value_or(""));
-  count.Step();
-  return sqlite3_column_int64(count.Get(), 0);
+  std::int64_t count = 0;
+  Statement(kCount).Bind(1, name ? 1 : 0).Bind(2, name.value_or("")).Single([&](sqlite3_stmt* row) {
+    count = sqlite3_column_int64(row, 0);
+  });
+  return count;
 }
 
 std::vector<std::string> THistoryStore::Names() {
@@ -474,9 +567,17 @@ std::vector<TLevelSummary> THistoryStore::Summaries(const TNameFilter& name) {
 std::vector<THistoryPoint> THistoryStore::Series(std::int32_t level, const TNameFilter& name, int maxPoints) {
   std::vector<THistoryPoint> points;
   if (maxPoints < 1 || !Open(false)) return points;
-  TStatement& range = Statement(kHourRange).Bind(1, level).Bind(2, name ? 1 : 0).Bind(3, name.value_or(""));
-  if (!range.Step()) return points;
-  if (sqlite3_column_int64(range.Get(), 0) <= maxPoints) {
+  std::int64_t levelGames = 0;
+  std::int64_t first = 0;
+  std::int64_t lastHour = 0;
+  const bool found = Statement(kHourRange).Bind(1, level).Bind(2, name ? 1 : 0).Bind(3, name.value_or(""))
+                         .Single([&](sqlite3_stmt* row) {
+                           levelGames = sqlite3_column_int64(row, 0);
+                           first = sqlite3_column_int64(row, 1);
+                           lastHour = sqlite3_column_int64(row, 2);
+                         });
+  if (!found) return points;
+  if (levelGames <= maxPoints) {
     TStatement& rows = Statement(name ? kNamedGames : kGames).Bind(1, level);
     if (name) rows.Bind(2, name);
     while (rows.Step()) {
@@ -485,8 +586,7 @@ std::vector<THistoryPoint> THistoryStore::Series(std::int32_t level, const TName
     }
     return points;
   }
-  const std::int64_t first = sqlite3_column_int64(range.Get(), 1);
-  const std::int64_t span = sqlite3_column_int64(range.Get(), 2) - first + 1;
+  const std::int64_t span = lastHour - first + 1;
   // Hours taken together in stretches of equal length, as few as keep the points within
   // maxPoints.
   const std::int64_t width = (span + maxPoints - 1) / maxPoints;
@@ -522,12 +622,34 @@ std::vector<THistoryPoint> THistoryStore::Series(std::int32_t level, const TName
 void THistoryStore::ForEach(const TNameFilter& name, const std::function<void(const THistoryGame&)>& visit) {
   if (!Open(false)) return;
   TStatement& rows = Statement(kAll).Bind(1, name);
+  try {
+    while (rows.Step()) {
+      sqlite3_stmt* row = rows.Get();
+      visit({ColumnText(row, 0), static_cast<std::int32_t>(sqlite3_column_int64(row, 1)),
+             static_cast<int>(sqlite3_column_int64(row, 2)), static_cast<std::int32_t>(sqlite3_column_int64(row, 3)),
+             ColumnName(row, 4), sqlite3_column_int64(row, 5) != 0});
+    }
+  } catch (...) {
+    // A visitor that stops the reading does not leave it open.
+    sqlite3_reset(rows.Get());
+    throw;
+  }
+}
+
+std::vector<THistoryEntry> THistoryStore::Entries(const TNameFilter& name) {
+  std::vector<THistoryEntry> entries;
+  if (!Open(false)) return entries;
+  TStatement& rows = Statement(kEntries).Bind(1, name);
   while (rows.Step()) {
     sqlite3_stmt* row = rows.Get();
-    visit({ColumnText(row, 0), static_cast<std::int32_t>(sqlite3_column_int64(row, 1)),
-           static_cast<int>(sqlite3_column_int64(row, 2)), static_cast<std::int32_t>(sqlite3_column_int64(row, 3)),
-           ColumnName(row, 4), sqlite3_column_int64(row, 5) != 0});
+    const auto* playedAt = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    const std::string_view at = playedAt ? std::string_view(playedAt, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)))
+                                         : std::string_view();
+    entries.push_back({ParseUtc(at).value_or(0), static_cast<std::int32_t>(sqlite3_column_int64(row, 1)),
+                       static_cast<int>(sqlite3_column_int64(row, 2)),
+                       static_cast<std::int32_t>(sqlite3_column_int64(row, 3))});
   }
+  return entries;
 }
 
 }  // namespace velnor

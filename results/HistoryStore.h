@@ -28,6 +28,17 @@ struct THistoryGame {
   bool operator==(const THistoryGame&) const = default;
 };
 
+// One stored game as the statistics read it: at is ParseUtc's seconds since 1970 (0 for a
+// date that is not FormatUtc's).
+struct THistoryEntry {
+  std::int64_t at = 0;
+  std::int32_t level = 8;
+  int score = 0;
+  std::int32_t seconds = 0;
+
+  bool operator==(const THistoryEntry&) const = default;
+};
+
 // One point of a chart: one game while the history is short, else the games of an hour,
 // or of a stretch of hours, taken together (their mean score and time), dated by the first.
 struct THistoryPoint {
@@ -96,6 +107,8 @@ class THistoryStore {
   // the first game and the last are more than maxPoints hours apart. Reads the figures
   // kept per hour with the games, so that 100 000 games take no longer than a year of hours.
   std::vector<THistoryPoint> Series(std::int32_t level, const TNameFilter& name, int maxPoints);
+  // Every game of the name(s), oldest first, without its name: what the statistics are made of.
+  std::vector<THistoryEntry> Entries(const TNameFilter& name);
   // Every game, oldest first.
   void ForEach(const TNameFilter& name, const std::function<void(const THistoryGame&)>& visit);
 
@@ -112,8 +125,6 @@ class THistoryStore {
   // The schema's version: 0 for an empty file, kSchemaVersion for ours; throws for a
   // newer version's file or another database.
   std::int64_t CheckShape();
-  // The first column of the first row of a statement run once.
-  std::int64_t Scalar(const char* sql);
   std::string Text(const char* sql);
   void Close();
   void MoveAside();

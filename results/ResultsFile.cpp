@@ -8,12 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <memory>
-#include <mutex>
 
 #include "results/FileDescriptor.h"
 #include "results/FileLock.h"
+#include "results/FileSizeSignal.h"
 #include "results/InOutError.h"
 #include "results/LineText.h"
 #include "results/RecordOpening.h"
@@ -25,20 +24,6 @@ namespace {
 constexpr std::size_t kLineCount = std::tuple_size_v<TLastFive>;
 
 [[noreturn]] void ThrowErrno() { throw EInOutError(errno); }
-
-// A file-size limit otherwise kills the process before write() can say EFBIG.
-void IgnoreFileSizeSignal() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    struct sigaction current {};
-    if (::sigaction(SIGXFSZ, nullptr, &current) != 0) return;
-    if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != SIG_DFL) return;
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, nullptr);
-  });
-}
 
 // Returns 0 when every byte is written, otherwise the error that stopped it; `done`
 // counts the bytes written. The record goes in one write; the rest is offered again

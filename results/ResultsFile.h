@@ -61,9 +61,8 @@ class TResultsFile : public IResultsStore {
   // A record stays whole through a kill only as far as the system writes one small
   // write() at once; the game keeps names short (255 characters) for that reason.
   //
-  // The first call sets SIGXFSZ to ignored for the whole process, if it still has its
-  // default action, so that a file-size limit is reported as an error instead of
-  // ending the program. A handler installed by the program is left in place.
+  // It first calls IgnoreFileSizeSignal, so that a file-size limit is reported as an
+  // error instead of ending the program.
   void AppendResult(std::string_view name, std::int32_t seconds) override;
 
   // The last five lines in file order, padded with empty strings at the end. A line

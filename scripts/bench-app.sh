@@ -40,6 +40,9 @@ if [ -z "${VELNOR_BENCH_TABLE:-}" ]; then
   : >"$VELNOR_BENCH_TABLE"
 fi
 export XDG_RUNTIME_DIR=$work
+# Settings and the game history of the run's own: the game played keeps its history, as
+# every game does by default, and the player's own are neither read nor changed.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 unset WAYLAND_DISPLAY SESSION_MANAGER
 game=${BENCH_GAME:-${GAME:-$work/velnor}}
 runs=${BENCH_RUNS:-51}

@@ -238,6 +238,16 @@
         <source>Результаты и язык</source>
         <translation>Results and language</translation>
     </message>
+    <message>
+        <source>Каждая проверенная игра, удачная или нет, записывается в историю игр (Игра → Статистика), в файл:</source>
+        <extracomment>Followed by the history file&apos;s full name on a line of its own; the menu names as the menu has them.</extracomment>
+        <translation>Every game checked, perfect or not, is kept in the game history (Game → Statistics), in the file:</translation>
+    </message>
+    <message>
+        <source>Чтобы история не велась, снимите отметку Настройки → Вести историю игр.</source>
+        <extracomment>The menu item&apos;s name as the Settings menu has it.</extracomment>
+        <translation>To stop keeping it, uncheck Settings → Keep a game history.</translation>
+    </message>
 </context>
 <context>
     <name>velnor::TInNM</name>
@@ -271,10 +281,6 @@
     <message>
         <source>Все игроки</source>
         <translation>All players</translation>
-    </message>
-    <message>
-        <source>История игр пуста. Чтобы она велась, включите «Настройки → Вести историю игр»: каждая проверенная игра появится здесь.</source>
-        <translation>The game history is empty. To keep it, check “Settings → Keep a game history”: every game you check will appear here.</translation>
     </message>
     <message>
         <source>Угадано из 6</source>
@@ -327,6 +333,11 @@
     <message>
         <source>История игр не сохранена: %1</source>
         <translation>The game history was not saved: %1</translation>
+    </message>
+    <message>
+        <source>История игр пуста. Каждая проверенная игра появится здесь, пока отмечено «Настройки → Вести историю игр».</source>
+        <extracomment>Shown instead of the charts while there is no game in the history; the menu item&apos;s name as the menu has it.</extracomment>
+        <translation>The game history is empty. Every game checked appears here while “Settings → Keep a game history” is checked.</translation>
     </message>
 </context>
 <context>

@@ -1,22 +1,25 @@
-// Fixed-size dialogs centred on the screen.
+// Fixed-size dialogs centred over the main window.
 #include "windows/CentredDialog.h"
 
 #include <QKeyEvent>
 
+#include "windows/DialogOwner.h"
 #include "windows/FormStyle.h"
+#include "windows/Language.h"
 
 namespace velnor {
 
-TCentredDialog::TCentredDialog(const QString& caption, QSize clientSize, Qt::WindowFlags captionButtons)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | captionButtons) {
+TCentredDialog::TCentredDialog(const QString& caption, QSize clientSize, Qt::WindowFlags captionButtons, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | captionButtons) {
   setWindowTitle(caption);
   setFont(FormFont());
   setFixedSize(clientSize);
 }
 
 void TCentredDialog::showEvent(QShowEvent* event) {
+  InstallQtTranslation();  // a text field's context menu is Qt's
   QDialog::showEvent(event);
-  CentreOnScreen(*this);
+  PlaceOverOwner(*this);
 }
 
 void TCentredDialog::keyPressEvent(QKeyEvent* event) {

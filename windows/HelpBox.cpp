@@ -27,7 +27,8 @@ QString KeyRow(const QString& key, const QString& action) {
 
 }  // namespace
 
-THelpBox::THelpBox(const QString& resultsFile) : TCentredDialog(tr("Как играть"), QSize(kWidth, 0), Qt::WindowCloseButtonHint) {
+THelpBox::THelpBox(const QString& resultsFile, const QString& historyFile, QWidget* parent)
+    : TCentredDialog(tr("Как играть"), QSize(kWidth, 0), Qt::WindowCloseButtonHint, parent) {
   setObjectName(QStringLiteral("HelpBox"));
 
   auto* text = new QLabel(this);
@@ -35,7 +36,7 @@ THelpBox::THelpBox(const QString& resultsFile) : TCentredDialog(tr("Как иг�
   text->setTextFormat(Qt::RichText);
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  text->setText(HelpText(resultsFile));
+  text->setText(HelpText(resultsFile, historyFile));
   const int textWidth = kWidth - 2 * kMargin;
   const int textHeight = text->heightForWidth(textWidth);
   text->setGeometry(kMargin, kMargin, textWidth, textHeight);
@@ -50,7 +51,7 @@ THelpBox::THelpBox(const QString& resultsFile) : TCentredDialog(tr("Как иг�
   setFixedSize(kWidth, buttonTop + kButtonSize.height() + kMargin);
 }
 
-QString THelpBox::HelpText(const QString& resultsFile) {
+QString THelpBox::HelpText(const QString& resultsFile, const QString& historyFile) {
   QString html;
   html += Heading(tr("Запомните, в каком порядке стоят фигуры"));
   html += Paragraph(tr("Нажмите «Сгенерировать»: шесть цветных фигур встанут в случайном порядке, а красное число "
@@ -77,6 +78,12 @@ QString THelpBox::HelpText(const QString& resultsFile) {
   html += Paragraph(tr("Если все шесть фигур стоят на своих местах, игра спросит ваше имя и допишет его вместе "
                        "со временем в файл результатов:"));
   html += Paragraph(resultsFile);
+  //: Followed by the history file's full name on a line of its own; the menu names as the menu has them.
+  html += Paragraph(tr("Каждая проверенная игра, удачная или нет, записывается в историю игр (Игра → Статистика), "
+                       "в файл:"));
+  html += Paragraph(historyFile);
+  //: The menu item's name as the Settings menu has it.
+  html += Paragraph(tr("Чтобы история не велась, снимите отметку Настройки → Вести историю игр."));
   html += Paragraph(tr("Игра говорит по-английски, если первым среди языков системы указан английский, и "
                        "по-русски в остальных случаях. Выбрать язык можно в меню Настройки → Язык."));
   return html;

@@ -1,4 +1,4 @@
-// HelpBox: "Как играть", the rules, levels, keys and results file in a few sentences.
+// HelpBox: "Как играть", the rules, levels, keys, results file and history in a few sentences.
 #pragma once
 
 #include "windows/CentredDialog.h"
@@ -16,11 +16,12 @@ class THelpBox : public TCentredDialog {
  public:
   static constexpr int kWidth = 540;
 
-  // resultsFile: where the results file is, as the player should look for it.
-  explicit THelpBox(const QString& resultsFile);
+  // resultsFile, historyFile: where the results file and the game history are, as the
+  // player should look for them.
+  THelpBox(const QString& resultsFile, const QString& historyFile, QWidget* parent);
 
   // The window's text as rich text, in the application's language.
-  static QString HelpText(const QString& resultsFile);
+  static QString HelpText(const QString& resultsFile, const QString& historyFile);
 
  public slots:
   void OKButtonClick();

@@ -30,4 +30,12 @@ TLanguage GameLanguage();
 // translation could not be loaded, in which case the game stays Russian.
 bool InstallTranslation(TLanguage language);
 
+// Makes Qt's own texts (the file dialog's, a text field's context menu) speak the language
+// last given to InstallTranslation: for Russian, Qt's catalogue qtbase_ru from Qt's
+// translations folder (Debian's qt6-translations-l10n). Loading it costs about 0.3 ms, so
+// start-up does not: the windows call this before they show Qt's texts, and only the first
+// call loads. The texts already on the screen do not change, so no window is told of a
+// change of language. Returns false when the catalogue is missing: Qt's texts stay English.
+bool InstallQtTranslation();
+
 }  // namespace velnor

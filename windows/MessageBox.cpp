@@ -9,10 +9,14 @@
 #include <QScreen>
 
 #include "windows/FormStyle.h"
+#include "windows/Language.h"
 
 namespace velnor {
 
-TMessageBox::TMessageBox(QMessageBox::Icon icon, const QString& text, TLongLines longLines) {
+TMessageBox::TMessageBox(QMessageBox::Icon icon, const QString& text, TLongLines longLines, QWidget* parent)
+    : QMessageBox(parent) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  InstallQtTranslation();  // the buttons' and the context menu's texts are Qt's
   setIcon(icon);
   setWindowTitle(QCoreApplication::applicationName());
   setTextFormat(Qt::PlainText);
@@ -61,9 +65,9 @@ QString TMessageBox::ErrorText(const QString& errorText) {
 }
 
 void TMessageBox::showEvent(QShowEvent* event) {
-  // The box settles its size while it is being shown, so it is centred afterwards.
+  // The box settles its size while it is being shown, so it is placed afterwards.
   QMessageBox::showEvent(event);
-  CentreOnScreen(*this);
+  PlaceOverOwner(*this);
 }
 
 }  // namespace velnor

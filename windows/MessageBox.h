@@ -3,10 +3,13 @@
 
 #include <QMessageBox>
 
+#include "windows/DialogOwner.h"
+
 namespace velnor {
 
-// A modal box with one OK button, captioned with the application's title and centred
-// on the screen. The text is always plain text, so markup read from the results file
+// A modal box with one OK button, captioned with the application's title, belonging to
+// the main window (or to the modal window open at the time) and centred over it, with a
+// dialog's caption buttons: the close box only. The text is always plain text, so markup read from the results file
 // shows as typed; each CR starts a new line. A long line is wrapped, or, for lines
 // kept as they are (ShowLines), cut short with "…" to the box's width.
 class TMessageBox : public QMessageBox {
@@ -14,7 +17,8 @@ class TMessageBox : public QMessageBox {
 
  public:
   enum class TLongLines { Wrap, Cut };
-  TMessageBox(QMessageBox::Icon icon, const QString& text, TLongLines longLines = TLongLines::Wrap);
+  TMessageBox(QMessageBox::Icon icon, const QString& text, TLongLines longLines = TLongLines::Wrap,
+              QWidget* parent = DialogOwner());
 
   // ShowMessage: no icon; returns when the box is dismissed.
   static void ShowMessage(const QString& text);

@@ -13,7 +13,7 @@ struct TBoolKey {
   bool fallback;
 };
 
-constexpr TBoolKey kHistoryEnabled{"history/enabled", false};
+constexpr TBoolKey kHistoryEnabled{"history/enabled", true};
 constexpr TBoolKey kColourMarks{"view/colourMarks", false};
 constexpr TBoolKey kLongerShowing{"access/longerShowing", false};
 constexpr char kLanguage[] = "language";

@@ -8,11 +8,11 @@ namespace velnor {
 // The per-user settings file, ~/.config/velnor/velnor.conf (QSettings for the organisation
 // "velnor"). Each entry below is one key of that file:
 //
-//   key               type    default  what
-//   history/enabled   bool    false    keep a history of every game checked
-//   view/colourMarks  bool    false    a mark on each pair of figures, beside its colour
-//   access/longerShowing bool false    the pattern shown twice as long, for players who listen to it
-//   language          string  ""       "ru" or "en"; empty (or absent) follows the system
+//   key                   type    default  what
+//   history/enabled       bool    true     keep a history of every game checked
+//   view/colourMarks      bool    false    a mark on each pair of figures, beside its colour
+//   access/longerShowing  bool    false    the pattern shown twice as long, for players who listen to it
+//   language              string  ""       "ru" or "en"; empty (or absent) follows the system
 //
 // A value of the wrong type (a bool that is neither true nor false, say) reads as the
 // default, so a hand-edited file cannot turn an option on by accident. Nothing else in

@@ -28,8 +28,8 @@ QRect PaintedArea(TRect box, qreal ratio) {
 
 void TStripPanel::FigureMoved(int pair, TRect before) {
   TStripAccessible::NotifyMoved(this);
-  update(PaintedArea(before, devicePixelRatio()));
-  update(PaintedArea(board_.Figure(strip_, pair).Box(), devicePixelRatio()));
+  update(FigureArea(pair, before));
+  update(FigureArea(pair, board_.Figure(strip_, pair).Box()));
 }
 
 void TStripPanel::SetColourMarks(bool on) {
@@ -44,58 +44,87 @@ void TStripPanel::paintEvent(QPaintEvent* event) {
   painter.setPen(QPen(FigureOutlineColour(palette()), 1));
   // Ratio 1 keeps the classic aliased pixels; finer screens get smooth circles and corners.
   const qreal ratio = painter.device()->devicePixelRatio();
-  const bool smooth = ratio > 1;
-  painter.setRenderHint(QPainter::Antialiasing, smooth);
+  painter.setRenderHint(QPainter::Antialiasing, ratio > 1);
+  // A piece held by the keys is lifted above the others: it is drawn last.
+  const int lifted = HeldMarkShown() ? selected_ : -1;
   for (int k = 0; k < kPairs; ++k) {
-    const TShape& figure = board_.Figure(strip_, k);
-    if (!event->rect().intersects(PaintedArea(figure.Box(), ratio))) continue;
-    const TFigureOutline outline = FigureOutline(figure);
-    // An aliased one-pixel pen draws on both the first and the last column and row, so
-    // the rectangle given to Qt is one pixel smaller than the covered area; a smooth pen
-    // is centred on its line, so that line runs half a pixel inside the covered area.
-    QRectF area(figure.Left + outline.bounds.left, figure.Top + outline.bounds.top, outline.bounds.width - 1,
-                outline.bounds.height - 1);
-    if (smooth) area.translate(0.5, 0.5);
-    const QColor fill = FigureFill(figure.Brush, palette());
-    painter.setBrush(fill);
-    switch (outline.kind) {
-      case TShapeType::stSquare:
-        painter.drawRect(area);
-        break;
-      case TShapeType::stCircle:
-        painter.drawEllipse(area);
-        break;
-      case TShapeType::stRoundSquare:
-        painter.drawRoundedRect(area, outline.cornerDiameter / 2.0, outline.cornerDiameter / 2.0);
-        break;
-    }
-    if (colourMarks_) {
-      const QPointF centre(figure.Left + outline.bounds.left + outline.bounds.width / 2.0,
-                           figure.Top + outline.bounds.top + outline.bounds.height / 2.0);
-      DrawPairMark(painter, k, centre, fill);
-    }
+    if (k == lifted || !event->rect().intersects(PaintedArea(board_.Figure(strip_, k).Box(), ratio))) continue;
+    PaintFigure(painter, k, 0);
   }
-  if (MarkShown()) PaintMark(painter);
+  if (lifted >= 0) {
+    PaintFigure(painter, lifted, -kLift);
+    PaintHeldFrame(painter);
+  } else if (MarkShown()) {
+    PaintMark(painter);
+  }
+}
+
+void TStripPanel::PaintFigure(QPainter& painter, int pair, int rise) const {
+  const TShape& figure = board_.Figure(strip_, pair);
+  const TFigureOutline outline = FigureOutline(figure);
+  const int top = figure.Top + rise;
+  // An aliased one-pixel pen draws on both the first and the last column and row, so
+  // the rectangle given to Qt is one pixel smaller than the covered area; a smooth pen
+  // is centred on its line, so that line runs half a pixel inside the covered area.
+  QRectF area(figure.Left + outline.bounds.left, top + outline.bounds.top, outline.bounds.width - 1,
+              outline.bounds.height - 1);
+  if (painter.testRenderHint(QPainter::Antialiasing)) area.translate(0.5, 0.5);
+  const QColor fill = FigureFill(figure.Brush, palette());
+  painter.setBrush(fill);
+  switch (outline.kind) {
+    case TShapeType::stSquare:
+      painter.drawRect(area);
+      break;
+    case TShapeType::stCircle:
+      painter.drawEllipse(area);
+      break;
+    case TShapeType::stRoundSquare:
+      painter.drawRoundedRect(area, outline.cornerDiameter / 2.0, outline.cornerDiameter / 2.0);
+      break;
+  }
+  if (colourMarks_) {
+    const QPointF centre(figure.Left + outline.bounds.left + outline.bounds.width / 2.0,
+                         top + outline.bounds.top + outline.bounds.height / 2.0);
+    DrawPairMark(painter, pair, centre, fill);
+  }
 }
 
 bool TStripPanel::MarkShown() const { return byKey_ && hasFocus() && isVisible(); }
 
+bool TStripPanel::HeldMarkShown() const { return keyHeld_ && MarkShown(); }
+
 // A dashed frame inside the piece's box, black over white so that it shows on every
 // fill: its sides run beside the figure, its top and bottom across it, and the
-// figure's middle keeps its colour. A held piece gets a second frame inside the first.
+// figure's middle keeps its colour.
 void TStripPanel::PaintMark(QPainter& painter) const {
-  const QRect box = ToQRect(board_.Figure(strip_, selected_).Box());
+  const QRect frame = ToQRect(board_.Figure(strip_, selected_).Box()).adjusted(2, 2, -3, -3);
   painter.setBrush(Qt::NoBrush);
-  for (int inset = 2; inset <= (keyHeld_ ? 3 : 2); ++inset) {
-    const QRect frame = box.adjusted(inset, inset, -inset - 1, -inset - 1);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(frame);
-    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    painter.drawRect(frame);
-  }
+  painter.setPen(QPen(Qt::white, 1));
+  painter.drawRect(frame);
+  painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+  painter.drawRect(frame);
 }
 
-void TStripPanel::UpdateMark() { update(ToQRect(board_.Figure(strip_, selected_).Box())); }
+// A solid frame kFrame pixels thick around the lifted piece's box, in the palette's
+// highlight colour: nothing else on the strip is drawn in it, so it cannot be taken for
+// the selection's thin dashed frame.
+void TStripPanel::PaintHeldFrame(QPainter& painter) const {
+  const QRect box = ToQRect(board_.Figure(strip_, selected_).Box()).translated(0, -kLift);
+  const QColor colour = palette().color(QPalette::Highlight);
+  painter.fillRect(QRect(box.left() - kFrame, box.top() - kFrame, box.width() + 2 * kFrame, kFrame), colour);
+  painter.fillRect(QRect(box.left() - kFrame, box.bottom() + 1, box.width() + 2 * kFrame, kFrame), colour);
+  painter.fillRect(QRect(box.left() - kFrame, box.top(), kFrame, box.height()), colour);
+  painter.fillRect(QRect(box.right() + 1, box.top(), kFrame, box.height()), colour);
+}
+
+QRect TStripPanel::FigureArea(int pair, TRect box) const {
+  const QRect area = PaintedArea(box, devicePixelRatio());
+  // The held piece's lifted drawing and its frame reach past its box.
+  if (pair != selected_ || !HeldMarkShown()) return area;
+  return area.united(area.translated(0, -kLift).adjusted(-kFrame, -kFrame, kFrame, kFrame));
+}
+
+void TStripPanel::UpdateMark() { update(FigureArea(selected_, board_.Figure(strip_, selected_).Box())); }
 
 void TStripPanel::SetSelection(int pair, bool held, bool byKey) {
   const bool wasShown = MarkShown();

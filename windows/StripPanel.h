@@ -25,8 +25,10 @@ inline QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); 
 // Keyboard (pn2, which takes focus): the arrange keys (Left, Right, Space, Enter,
 // Escape, 1..6) are handed on as KeyPressed; the window applies them and tells the
 // strip the selection. Like a web page's :focus-visible, the selection is marked
-// only while the strip has focus and the last input in it was a key: a game played
-// with the pointer alone shows no mark.
+// only while the strip has focus and the window says the player uses the keys: a
+// game played with the pointer alone shows no mark. The selected piece gets a thin
+// dashed frame; a held one is drawn kLift pixels higher, above every other piece,
+// inside a solid frame kFrame pixels thick in the palette's highlight colour.
 //
 // Screen readers see the strip as a list of its figures (TStripAccessible), told of
 // every change of order and of the selection.
@@ -34,6 +36,9 @@ class TStripPanel : public TBevelPanel {
   Q_OBJECT
 
  public:
+  static constexpr int kLift = 3;
+  static constexpr int kFrame = 3;
+
   TStripPanel(TBoard& board, StripId strip, QWidget* parent);
 
   StripId Strip() const { return strip_; }
@@ -48,6 +53,7 @@ class TStripPanel : public TBevelPanel {
   bool Held() const { return keyHeld_; }
   bool LastInputWasKey() const { return byKey_; }
   bool MarkShown() const;
+  bool HeldMarkShown() const;
   // The colour-blind aid: each figure carries its pair's dice mark. Off at first.
   void SetColourMarks(bool on);
 
@@ -71,7 +77,12 @@ class TStripPanel : public TBevelPanel {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // Draws the figure of pair rise pixels below its place (negative: above).
+  void PaintFigure(QPainter& painter, int pair, int rise) const;
   void PaintMark(QPainter& painter) const;
+  void PaintHeldFrame(QPainter& painter) const;
+  // What drawing the figure at box covers, its marks included.
+  QRect FigureArea(int pair, TRect box) const;
   void UpdateMark();
 
   TBoard& board_;

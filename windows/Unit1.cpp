@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QDialog>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <exception>
 
 #include "windows/AccessibleFactory.h"
+#include "windows/DialogOwner.h"
 #include "windows/EnterPressesButton.h"
 #include "windows/FormStyle.h"
 #include "windows/HelpBox.h"
@@ -92,6 +94,7 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random)
       drag_(board_),
       keys_(board_) {
   setObjectName(QStringLiteral("frmMain"));
+  SetMainWindow(this);
   InstallAccessibleFactory();
   setWindowTitle(QStringLiteral("Velnor"));
   CreateMenu();
@@ -140,7 +143,9 @@ void TfrmMain::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   AddCommand(N1, "N10", tr("Результаты"), &TfrmMain::N10Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   AddCommand(N1, "StatisticsItem", tr("Статистика"), &TfrmMain::StatisticsItemClick);
-  AddCommand(N1, "N2", tr("Закрыть"), &TfrmMain::N2Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  // Ctrl+Q, the desktops' quit key, beside the game's own Ctrl+X; the menu shows the first.
+  AddCommand(N1, "N2", tr("Закрыть"), &TfrmMain::N2Click)
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
   QMenu* N3 = menuBar()->addMenu(tr("Настройки"));
   N3->setObjectName(QStringLiteral("N3"));
@@ -259,6 +264,16 @@ void TfrmMain::CreateControls() {
   auto* enter = new TEnterPressesButton(this);
   Button1_->installEventFilter(enter);
   Button2_->installEventFilter(enter);
+  // Installed last, so it sees a key before the Enter filter clicks with it.
+  for (QWidget* control : {static_cast<QWidget*>(pn2_), static_cast<QWidget*>(Button1_), static_cast<QWidget*>(Button2_)})
+    control->installEventFilter(this);
+
+  // Ctrl+N and F2 press "Сгенерировать", as new-game keys do in other games.
+  auto* generateKeys = new QAction(this);
+  generateKeys->setObjectName(QStringLiteral("GenerateKeys"));
+  generateKeys->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+  connect(generateKeys, &QAction::triggered, this, Handler(&TfrmMain::GenerateKeyPress));
+  addAction(generateKeys);
 
   pbr_ = new QProgressBar(client_);
   pbr_->setObjectName(QStringLiteral("pbr"));
@@ -349,7 +364,11 @@ void TfrmMain::SetCountText(const std::string& text) {
 
 void TfrmMain::SetCheckEnabled(bool enabled) { Button1_->setEnabled(enabled); }
 
-void TfrmMain::SetGenerateEnabled(bool enabled) { Button2_->setEnabled(enabled); }
+void TfrmMain::SetGenerateEnabled(bool enabled) {
+  Button2_->setEnabled(enabled);
+  // After a check the next game is one Enter away.
+  if (enabled) Button2_->setFocus(Qt::OtherFocusReason);
+}
 
 void TfrmMain::SetStatusText(int panel, const std::string& text) {
   assert(panel == 0 || panel == 1);
@@ -376,7 +395,7 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
   if (strip == StripId::pn2 && visible) {
     // The arrange phase begins: the keys start from the leftmost piece.
     keys_.Begin();
-    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), pn2_->LastInputWasKey());
+    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
     pn2_->setFocus(Qt::OtherFocusReason);
   }
 }
@@ -394,6 +413,12 @@ void TfrmMain::Button2Click() {
   if (pn1_->isVisible()) pn1_->setFocus(Qt::OtherFocusReason);
 }
 
+void TfrmMain::GenerateKeyPress() {
+  if (!Button2_->isEnabled()) return;
+  playingByKeys_ = true;
+  Button2_->click();
+}
+
 void TfrmMain::Button1Click() { game_.Check(); }
 
 void TfrmMain::Timer1Timer() { game_.MemoriseTick(); }
@@ -401,6 +426,7 @@ void TfrmMain::Timer1Timer() { game_.MemoriseTick(); }
 void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
 
 void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos) {
+  playingByKeys_ = false;
   const QPoint frame = FrameTopLeft();
   drag_.PointerPress({at.x(), at.y()}, otherButtonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
   // The piece taken by the pointer becomes the keyboard's selection, unmarked.
@@ -418,6 +444,19 @@ void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) {
 void TfrmMain::Shape6MouseUp(bool buttonsStillDown) { drag_.PointerRelease(buttonsStillDown); }
 
 void TfrmMain::Shape6PointerLost() { drag_.PointerLost(); }
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    // A modifier alone (the Ctrl of Ctrl+R, say) is no move of the game.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta &&
+        key != Qt::Key_AltGr)
+      playingByKeys_ = true;
+  } else if (event->type() == QEvent::MouseButtonPress) {
+    playingByKeys_ = false;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
 
 bool TfrmMain::event(QEvent* event) {
   // A modal box took the pointer: the release will not come back to the strip.
@@ -498,7 +537,8 @@ void TfrmMain::N9Click() {
 void TfrmMain::HowToPlayClick() {
   if (!HelpBox_) {
     const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
-    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile));
+    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile), QDir::toNativeSeparators(HistoryFile()),
+                                          this);
   }
   HelpBox_->exec();
 }
@@ -548,6 +588,7 @@ void TfrmMain::HistoryItemClick() {
 }
 
 void TfrmMain::StatisticsItemClick() {
+  InstallQtTranslation();  // the file dialog and the fields' context menus are Qt's
   IStatisticsModule* module = statistics_.Module();
   if (!module) {
     TMessageBox::ShowMessage(tr("Окно статистики не открывается: %1").arg(statistics_.Error()));

@@ -53,15 +53,21 @@ class TTopLineBevel;
 //
 // Keyboard: when the pieces are shown pn2 takes the focus with its leftmost piece
 // selected, and its keys arrange the pieces (TPieceKeys, handler pn2KeyDown). Enter
-// and keypad Enter press the focused button, as Space does.
+// and keypad Enter press the focused button, as Space does; Ctrl+N and F2 press
+// Button2 while it is enabled, and Ctrl+Q closes the window as Ctrl+X does. After a
+// check Button2 has the focus, so Enter starts the next game. The selected piece is
+// marked from the moment the pieces appear when the player's last press on the
+// pieces or the buttons was a key (or Ctrl+N, F2); a pointer press ends that.
 //
 // An exception raised in any handler (EInOutError from the results file, or any
 // other std::exception such as std::bad_alloc) ends that handler and its text is
 // shown in the error box; the window then goes on with the next event.
 //
-// The game history is kept only while HistoryItem (Настройки → Вести историю игр) is
-// checked, which the per-user settings remember ("history/enabled", off at first). Off,
-// no history file or folder is opened or made. A history failure is shown once per run
+// The game history keeps every game checked while HistoryItem (Настройки → Вести историю
+// игр) is checked: from the first game, since the per-user settings ("history/enabled")
+// have it on until the player turns it off. Turning it off stops the recording from the
+// next check on. Nothing of the history is opened or made before the first game is
+// checked, and nothing while it is off. A history failure is shown once per run
 // in a plain message after the handler that met it, never in the middle of a game's
 // flow. StatisticsItem (Игра → Статистика) opens the statistics window, which lives in
 // a module loaded the first time it is asked for.
@@ -108,6 +114,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
  public slots:
   void FormCreate();
   void Button2Click();
+  void GenerateKeyPress();  // Ctrl+N, F2
   void Button1Click();
   void Timer1Timer();
   void Timer2Timer();
@@ -144,6 +151,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
  protected:
   bool event(QEvent* event) override;
+  // Notes whether the player's last press on pn2, Button1 or Button2 was a key.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -197,6 +206,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QAction* longerShowing_ = nullptr;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool placed_ = false;  // put on its screen at the first show
+  bool playingByKeys_ = false;  // the player's last press in the game was a key
 
   TAboutBox* AboutBox_ = nullptr;
   TInNM* InNM_ = nullptr;

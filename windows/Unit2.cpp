@@ -35,7 +35,8 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect g
 
 }  // namespace
 
-TAboutBox::TAboutBox() : TCentredDialog(tr("About"), QSize(424, 299), Qt::WindowCloseButtonHint) {
+TAboutBox::TAboutBox(QWidget* parent)
+    : TCentredDialog(tr("About"), QSize(424, 299), Qt::WindowCloseButtonHint, parent) {
   setObjectName(QStringLiteral("AboutBox"));
 
   auto* panel = new TBevelPanel(TBevelCut::bvLowered, TBevelCut::bvRaised, this);

@@ -17,7 +17,7 @@ class TAboutBox : public TCentredDialog {
   Q_OBJECT
 
  public:
-  TAboutBox();
+  explicit TAboutBox(QWidget* parent = nullptr);
 
   // The banner: "Velnor" in red lettering with a darker grey drop shadow on a light
   // grey ground (192, 192, 192), 375 x 68 pixels.

@@ -8,8 +8,8 @@
 
 namespace velnor {
 
-TInNM::TInNM()
-    : TCentredDialog(tr("Введите имя"), QSize(150, 66), Qt::WindowFlags()),
+TInNM::TInNM(QWidget* parent)
+    : TCentredDialog(tr("Введите имя"), QSize(150, 66), Qt::WindowFlags(), parent),
       edName_(new QLineEdit(this)),
       Button1_(new QPushButton(tr("OK"), this)) {
   setObjectName(QStringLiteral("InNM"));

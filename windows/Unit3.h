@@ -19,7 +19,7 @@ class TInNM : public TCentredDialog {
  public:
   static constexpr int kMaxNameLength = 255;
 
-  TInNM();
+  explicit TInNM(QWidget* parent = nullptr);
 
   // The text of edName.
   QString Name() const;

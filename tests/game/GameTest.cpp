@@ -347,6 +347,46 @@ TEST_F(GameTest, EveryCheckedGameGoesToTheHistoryAtTheLevelItsPatternWasShown) {
   EXPECT_EQ(results.records, expectedRecords);
 }
 
+// Record.txt is kept before the history is touched, so that nothing the history meets
+// (a lock, a full disk, a file-size limit) can cost the record; a record that failed
+// still leaves the game to the history, and its error still reaches the window.
+TEST_F(GameTest, RecordTxtComesBeforeTheHistoryWhichGetsTheGameEvenWhenTheRecordFails) {
+  std::vector<std::string> order;
+  struct TOrderedResults : IResultsStore {
+    std::vector<std::string>& order;
+    bool fail = false;
+    explicit TOrderedResults(std::vector<std::string>& o) : order(o) {}
+    void AppendResult(std::string_view, std::int32_t) override {
+      order.push_back("Record.txt");
+      if (fail) throw EInOutError(ENOSPC);
+    }
+  } ordered(order);
+  struct TOrderedHistory : IGameHistory {
+    std::vector<std::string>& order;
+    explicit TOrderedHistory(std::vector<std::string>& o) : order(o) {}
+    void RecordGame(const TPlayedGame& played) noexcept override { order.push_back("history " + std::to_string(played.score)); }
+  } history(order);
+  TGame ordering{board, display, random, ordered};
+  ordering.SetHistory(&history);
+  ordering.Start();
+  random.SetSlots({0, 1, 2, 3, 4, 5});
+  for (const bool fail : {false, true}) {
+    SCOPED_TRACE(fail ? "record fails" : "record kept");
+    order.clear();
+    ordered.fail = fail;
+    ordering.Generate();
+    while (display.timer1) ordering.MemoriseTick();
+    try {
+      ordering.Check();
+      EXPECT_FALSE(fail) << "the failure was swallowed";
+    } catch (const EInOutError& error) {
+      EXPECT_TRUE(fail);
+      EXPECT_STREQ(error.what(), "Disk full");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Record.txt", "history 6"}));
+  }
+}
+
 TEST_F(GameTest, ShuffleReachesEveryPermutationWithDistinctSlots) {
   test::TSeededRandom seeded(20261215);
   TGame seededGame{board, display, seeded, results};

@@ -4,9 +4,11 @@
 #include <sched.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -226,8 +228,18 @@ TEST_F(HistoryFaultTest, ADamagedFileIsSetAsideUntouchedAndAFreshHistoryStarted)
     const char* what;
     std::function<void(const std::filesystem::path&)> make;
   };
+  // An older history that its next step cannot be made on: here its index by name is
+  // missing, which the step from version 1 drops and makes again.
+  const auto cannotBeUpgraded = [](const std::filesystem::path& file) {
+    Exec(file, "CREATE TABLE games (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL, level INTEGER NOT NULL,"
+               " score INTEGER NOT NULL, seconds INTEGER NOT NULL, name TEXT);"
+               "CREATE INDEX games_by_level ON games (level);"
+               "INSERT INTO games VALUES (NULL, '2026-12-01T10:00:00Z', 8, 3, 20, 'Old');"
+               "PRAGMA user_version = 1;");
+  };
   const Case cases[] = {
       {"text, not a database", [](const std::filesystem::path& file) { WriteBytes(file, std::string(5000, 'z')); }},
+      {"an older history that cannot be brought up to date", cannotBeUpgraded},
       {"another program's database", [](const std::filesystem::path& file) { Exec(file, "CREATE TABLE notes (t);"); }},
       {"damaged pages", realButDamaged},
       {"damaged figures", damagedFigures},
@@ -249,6 +261,25 @@ TEST_F(HistoryFaultTest, ADamagedFileIsSetAsideUntouchedAndAFreshHistoryStarted)
     EXPECT_EQ(aside.filename(), "history.sqlite.corrupt-20261215T080001Z");
     EXPECT_EQ(ReadBytes(aside), damaged);
     EXPECT_EQ(StoredGames(), 2);
+  }
+}
+
+// SQLite takes a file of no bytes for an empty database: it is an empty history, made
+// into one once, by the first game, and read as empty before that.
+TEST_F(HistoryFaultTest, AnEmptyFileIsAnEmptyHistory) {
+  std::filesystem::create_directories(history_.parent_path());
+  WriteBytes(history_, "");
+  EXPECT_EQ(StoredGames(), 0);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    PlayedGames games(record_, history_);
+    games.Play(6, "Vera");
+    games.Play(3, "");
+    EXPECT_TRUE(games.troubles.empty()) << games.troubles[0].detail;
+  }
+  EXPECT_EQ(StoredGames(), 4);
+  for (const auto& entry : std::filesystem::directory_iterator(history_.parent_path())) {
+    EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
   }
 }
 
@@ -314,6 +345,53 @@ TEST_F(HistoryFaultTest, AReadOnlyFolderLosesTheGamesToTheHistoryOnly) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ReadBytes(record_), kRecordBefore + "Vera 5\r\n");
     EXPECT_EQ(StoredGames(), withFile ? 1 : 0);
+  }
+}
+
+// A file-size limit (ulimit -f 8) with the signal at its default, as a shell leaves it: the
+// game must not die of SIGXFSZ in the history, whether or not the game is perfect; the
+// record is kept, the history's failure reported once, and no file made on the way stays.
+TEST_F(HistoryFaultTest, AFileSizeLimitLosesTheGamesToTheHistoryOnlyAndLeavesNoFreshFiles) {
+  constexpr rlim_t kLimit = 8 * 1024;
+  for (const bool withFile : {false, true}) {
+    SCOPED_TRACE(withFile ? "a history larger than the limit" : "no history yet");
+    std::filesystem::remove_all(history_.parent_path());
+    WriteBytes(record_, kRecordBefore);
+    if (withFile) {
+      TFixedClock clock;
+      THistoryStore(history_, clock).AddAll(std::vector<THistoryGame>(200, {"2026-12-14T08:00:00Z", 8, 2, 9, "Old"}));
+      ASSERT_GT(std::filesystem::file_size(history_), kLimit);
+    }
+    // The fresh file of a game that died while making one.
+    const pid_t dead = StartChild([] { return 0; });
+    ASSERT_EQ(WaitChild(dead), 0);
+    std::filesystem::create_directories(history_.parent_path());
+    const std::filesystem::path stale = history_.string() + ".new-" + std::to_string(dead);
+    WriteBytes(stale, "half made");
+    const std::string before = withFile ? ReadBytes(history_) : std::string();
+
+    const int status = RunInChild([&] {
+      std::signal(SIGXFSZ, SIG_DFL);
+      const rlimit limit{kLimit, kLimit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+      PlayedGames games(record_, history_);
+      games.Play(3, "");  // no record: the history alone meets the limit first
+      games.Play(6, "Vera");
+      if (::testing::Test::HasFailure()) return 1;
+      if (games.troubles.size() != 1 || games.troubles[0].kind != Kind::NotWritten) return 2;
+      if (games.troubles[0].detail == "database or disk is full (File too large)") return 0;
+      std::fprintf(stderr, "reported: %s\n", games.troubles[0].detail.c_str());
+      return 3;
+    });
+    EXPECT_EQ(status, 0) << "300 + 25 is death by SIGXFSZ";
+    EXPECT_EQ(ReadBytes(record_), kRecordBefore + "Vera 5\r\n");
+    for (const auto& entry : std::filesystem::directory_iterator(history_.parent_path())) {
+      EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << entry.path();
+    }
+    if (withFile) {
+      EXPECT_EQ(ReadBytes(history_), before);
+    }
+    EXPECT_EQ(StoredGames(), withFile ? 200 : 0);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/FileBytes.h"
@@ -85,6 +86,32 @@ TEST_F(HistoryStoreTest, EachGameIsOneRowDatedByTheClockWithOrWithoutAName) {
                                                          {"2026-12-15T08:01:00Z", 6, 2, 17, std::nullopt},
                                                          {"2026-12-15T08:02:00Z", 4, 6, 9, ""}}));
   EXPECT_EQ(Query(file_, "SELECT COUNT(*) FROM games WHERE name IS NULL"), "1");
+}
+
+// A reader that stays open, as the statistics window does, sees the games another game
+// writes meanwhile: none of its reads keeps its snapshot past the call.
+TEST_F(HistoryStoreTest, EveryReadSeesTheGamesAnotherStoreWroteSinceTheLastRead) {
+  store_.Add(8, 6, 31, "Anna");
+  THistoryStore reader(file_, clock_);
+  const auto read = [&] {
+    return std::tuple(reader.Count(std::nullopt), reader.Series(8, std::nullopt, 100).size(),
+                      reader.Summaries("Anna")[0].games, reader.Names().size(), AllGames(reader).size());
+  };
+  EXPECT_EQ(read(), std::tuple(1, 1u, 1, 1u, 1u));
+  store_.Add(8, 4, 20, "Boris");
+  EXPECT_EQ(read(), std::tuple(2, 2u, 1, 2u, 2u));
+  store_.Add(8, 6, 18, "Anna");
+  EXPECT_EQ(read(), std::tuple(3, 3u, 2, 2u, 3u));
+  // Nothing of the reader holds the log back: a checkpoint empties it, busy 0.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  // A first read finds the log; a connection that has read nothing yet knows of none.
+  EXPECT_EQ(sqlite3_exec(db, "SELECT COUNT(*) FROM games", nullptr, nullptr, nullptr), SQLITE_OK);
+  int logFrames = -1;
+  int checkpointed = -1;
+  EXPECT_EQ(sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &checkpointed), SQLITE_OK);
+  sqlite3_close(db);
+  EXPECT_EQ(logFrames, 0);
 }
 
 TEST_F(HistoryStoreTest, NamesAreBoundAsDataAndComeBackByteForByte) {

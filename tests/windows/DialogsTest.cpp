@@ -31,14 +31,6 @@ class DialogsTest : public QObject {
   void elapsedCountGoesOnBehindTheAboutBox();
 };
 
-namespace {
-
-bool CentredOnScreen(const QWidget* window) {
-  return (window->frameGeometry().center() - window->screen()->availableGeometry().center()).manhattanLength() <= 2;
-}
-
-}  // namespace
-
 void DialogsTest::nameEntryLayout() {
   TWindows w;
   QCOMPARE(w.InNM.windowTitle(), QStringLiteral("Введите имя"));
@@ -63,7 +55,7 @@ void DialogsTest::nameEntryClosesOnlyByItsButton() {
   bool openAfterEnter = false, openAfterEscape = false, centred = false, focused = false;
   TModalScript script({[&](QWidget* modal) {
     auto* edName = Child<QLineEdit>(*modal, "edName");
-    centred = CentredOnScreen(modal);
+    centred = OpensOverMainWindow(modal);
     focused = edName->hasFocus();
     TypeText(edName, QStringLiteral("Вася"));
     QTest::keyClick(edName, Qt::Key_Return);
@@ -197,7 +189,7 @@ void DialogsTest::aboutClosesWithOkEnterOrCloseBox() {
   TWindows w;
   bool openAfterEscape = false, centred = false;
   TModalScript script({[&](QWidget* modal) {
-    centred = CentredOnScreen(modal);
+    centred = OpensOverMainWindow(modal);
     QTest::keyClick(modal, Qt::Key_Escape);
     openAfterEscape = modal->isVisible();
     if (how == "OK") QTest::mouseClick(Child<QPushButton>(*modal, "OKButton"), Qt::LeftButton);

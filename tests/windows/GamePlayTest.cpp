@@ -106,7 +106,7 @@ void GamePlayTest::perfectGameIsRecorded() {
   QCOMPARE(message.text, QStringLiteral("6 правильных"));
   QCOMPARE(message.title, ExpectedTitle());
   QCOMPARE(message.icon, int(QMessageBox::NoIcon));
-  QVERIFY(message.centred);
+  QVERIFY(message.overMainWindow);
   QCOMPARE(offeredName, QString());
   QCOMPARE(w.ReadRecord(), QByteArray("Old 12\r\n") + QStringLiteral("Аня <b>x</b> 3\r\n").toUtf8());
 
@@ -176,7 +176,7 @@ void GamePlayTest::recordErrorIsShownAndTheGameGoesOn() {
   QCOMPARE(error.text, text);
   QCOMPARE(error.icon, int(QMessageBox::Critical));
   QCOMPARE(error.title, ExpectedTitle());
-  QVERIFY(error.centred);
+  QVERIFY(error.overMainWindow);
   // The handler ended, the window did not: the next game can be started.
   QCOMPARE(w.StatusText(0), QStringLiteral("Вы угадали 6 из 6"));
   QCOMPARE(w.StatusText(1), QString());

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "WindowTesting.h"
@@ -143,7 +144,7 @@ void HelpBoxTest::closesWithOkEnterOrCloseBox() {
   TWindows w;
   bool openAfterEscape = false, centred = false, fixedSize = false, closeBox = false;
   TModalScript script({[&](QWidget* modal) {
-    centred = (modal->frameGeometry().center() - modal->screen()->availableGeometry().center()).manhattanLength() <= 2;
+    centred = OpensOverMainWindow(modal);
     fixedSize = modal->minimumSize() == modal->maximumSize();
     closeBox = modal->windowFlags() & Qt::WindowCloseButtonHint;
     QTest::keyClick(modal, Qt::Key_Escape);  // like About, only its own controls close it
@@ -181,12 +182,17 @@ void HelpBoxTest::tellsTheRulesLevelsKeysAndResultsFile() {
                               QStringLiteral("8 секунд"), QStringLiteral("6 секунд"), QStringLiteral("4 секунды"),
                               QStringLiteral("Ctrl+R"), QStringLiteral("Ctrl+X"), QStringLiteral("F1"),
                               QStringLiteral("Tab"), QStringLiteral("Пробел, Enter"), QStringLiteral("Esc"),
-                              QStringLiteral("1–6"),
+                              QStringLiteral("1–6"), QStringLiteral("Игра → Статистика"),
+                              QStringLiteral("Настройки → Вести историю игр"),
+                              (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                               QStringLiteral("/velnor/history.sqlite")).toHtmlEscaped(),
                               w.RecordPath().toHtmlEscaped()}) {
     QVERIFY2(text.contains(part), qPrintable(part));
   }
   // A folder name with markup in it shows as typed.
-  QVERIFY(THelpBox::HelpText(QStringLiteral("/tmp/<b>x</b>/Record.txt")).contains(QStringLiteral("/tmp/&lt;b&gt;x&lt;/b&gt;/Record.txt")));
+  const QString markup = THelpBox::HelpText(QStringLiteral("/tmp/<b>x</b>/Record.txt"), QStringLiteral("/tmp/<i>y</i>/history.sqlite"));
+  QVERIFY(markup.contains(QStringLiteral("/tmp/&lt;b&gt;x&lt;/b&gt;/Record.txt")));
+  QVERIFY(markup.contains(QStringLiteral("/tmp/&lt;i&gt;y&lt;/i&gt;/history.sqlite")));
 }
 
 QTEST_MAIN(HelpBoxTest)

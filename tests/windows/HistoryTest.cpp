@@ -33,7 +33,8 @@ class HistoryTest : public QObject {
   void initTestCase();
   void init();
   void switchedOffWritesNothingButRecordTxt();
-  void switchedOnAPlayedGameAppearsInTheCharts();
+  void onFromTheFirstGameAndOffAtOnce();
+  void aPlayedGameAppearsInTheCharts();
   void anEmptyHistorySaysHowToSwitchItOn();
   void aLongHistoryIsDrawnInFewPointsAndFiltersAndExports();
   void aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame();
@@ -80,6 +81,7 @@ void WithStatistics(TWindows& w, const std::function<void(QDialog*)>& check) {
     auto* window = qobject_cast<QDialog*>(modal);
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("Statistics"));
+    QVERIFY(OpensOverMainWindow(window));
     seen = true;
     check(window);
     window->reject();
@@ -121,7 +123,14 @@ void HistoryTest::init() {
 }
 
 void HistoryTest::switchedOffWritesNothingButRecordTxt() {
-  TWindows w;
+  {
+    TWindows w;
+    QVERIFY(Child<QAction>(w.frmMain, "HistoryItem")->isChecked());
+    Child<QAction>(w.frmMain, "HistoryItem")->trigger();
+    QVERIFY(!Child<QAction>(w.frmMain, "HistoryItem")->isChecked());
+  }
+  QVERIFY(!QSettings().value(QStringLiteral("history/enabled")).toBool());
+  TWindows w;  // the next run remembers the switch
   w.WriteRecord("Old 12\r\n");
   QVERIFY(!Child<QAction>(w.frmMain, "HistoryItem")->isChecked());
   PlayAndCheck(w, true, QStringLiteral("Вера"), {}, 2);
@@ -131,23 +140,34 @@ void HistoryTest::switchedOffWritesNothingButRecordTxt() {
   QVERIFY(!QFileInfo::exists(QFileInfo(DataFolder()).path()));
 }
 
-void HistoryTest::switchedOnAPlayedGameAppearsInTheCharts() {
-  {
-    TWindows w;
-    Child<QAction>(w.frmMain, "HistoryItem")->trigger();
-    QVERIFY(Child<QAction>(w.frmMain, "HistoryItem")->isChecked());
-  }
-  QVERIFY(QSettings().value(QStringLiteral("history/enabled")).toBool());
-  QVERIFY(!QFileInfo::exists(DataFolder()));  // switching on alone makes nothing
-
-  TWindows w;  // the next run remembers the switch
+void HistoryTest::onFromTheFirstGameAndOffAtOnce() {
+  TWindows w;
   QVERIFY(Child<QAction>(w.frmMain, "HistoryItem")->isChecked());
+  QVERIFY(!QFileInfo::exists(DataFolder()));  // nothing is made before the first game is checked
   w.WriteRecord("Old 12\r\n");
   Child<QAction>(w.frmMain, "N6")->trigger();  // Medium: the pattern for 6 s
   PlayAndCheck(w, true, QStringLiteral("Вера"), {}, 2);
   PlayAndCheck(w, false, QString(), {}, 1);
   QCOMPARE(w.ReadRecord(), QByteArray("Old 12\r\n") + QStringLiteral("Вера 2\r\n").toUtf8());
   QVERIFY(QFileInfo::exists(DataFolder() + "/history.sqlite"));
+  TFixedClock clock;
+  THistoryStore store((DataFolder() + "/history.sqlite").toStdString(), clock);
+  QCOMPARE(store.Entries(std::nullopt).size(), std::size_t(2));
+
+  // Turned off, the very next game is not kept; turned on again, the one after is.
+  Child<QAction>(w.frmMain, "HistoryItem")->trigger();
+  PlayAndCheck(w, false, QString(), {}, 1);
+  QCOMPARE(store.Entries(std::nullopt).size(), std::size_t(2));
+  Child<QAction>(w.frmMain, "HistoryItem")->trigger();
+  PlayAndCheck(w, false, QString(), {}, 1);
+  QCOMPARE(store.Entries(std::nullopt).size(), std::size_t(3));
+}
+
+void HistoryTest::aPlayedGameAppearsInTheCharts() {
+  TWindows w;
+  Child<QAction>(w.frmMain, "N6")->trigger();  // Medium: the pattern for 6 s
+  PlayAndCheck(w, true, QStringLiteral("Вера"), {}, 2);
+  PlayAndCheck(w, false, QString(), {}, 1);
 
   WithStatistics(w, [](QDialog* window) {
     QVERIFY(!Child<QLabel>(*window, "EmptyNote")->isVisible());
@@ -227,7 +247,6 @@ void HistoryTest::aLongHistoryIsDrawnInFewPointsAndFiltersAndExports() {
 }
 
 void HistoryTest::aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame() {
-  QSettings().setValue(QStringLiteral("history/enabled"), true);
   // The data folder taken by a file: no history can be made there.
   QDir().mkpath(QFileInfo(DataFolder()).path());
   {

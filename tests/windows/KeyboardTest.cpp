@@ -1,5 +1,7 @@
 // The whole game from the keyboard: focus when the pieces appear, the arrange keys on
-// pn2, Enter on the buttons, the name entry, and a pointer game's pixels untouched.
+// pn2, Enter on the buttons, the name entry, the held piece's look, the focus after a
+// check, the new-game and quit keys, and a pointer game's pixels untouched.
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 #include <QTest>
 
 #include "WindowTesting.h"
+#include "windows/StripPanel.h"
 
 using namespace velnor;
 using namespace velnor::test;
@@ -21,6 +24,14 @@ class KeyboardTest : public QObject {
   void enterPressesTheFocusedButton();
   void piecesTakeTheFocusInTabOrder();
   void pointerGameShowsNoMark();
+  void markShownFromTheStartOfAKeyGame_data();
+  void markShownFromTheStartOfAKeyGame();
+  void heldPieceIsLiftedInAHighlightFrame();
+  void checkLeavesTheFocusOnGenerate_data();
+  void checkLeavesTheFocusOnGenerate();
+  void newGameKeysPressGenerateWhenEnabled_data();
+  void newGameKeysPressGenerateWhenEnabled();
+  void ctrlQQuitsAsCtrlXDoes();
 };
 
 namespace {
@@ -43,6 +54,33 @@ void Keys(int key, int times) {
 }
 
 QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+auto* StripOf(const TWindows& w) { return static_cast<TStripPanel*>(w.pn2); }
+
+// The main window active again, as the desktop leaves it when a box it opened closes.
+void Reactivate(TWindows& w) {
+  w.frmMain.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w.frmMain));
+}
+
+// Checks the arrangement as it stands with the pointer, answering the score's box.
+void CheckByPointer(TWindows& w) {
+  TModalScript script({TModalScript::PressOk(nullptr)});
+  QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button1"), Qt::LeftButton);
+  QCOMPARE(script.Answered(), 1);
+  QCOMPARE(script.Unexpected(), 0);
+  Reactivate(w);
+}
+
+// The same from the pieces' strip: Tab to "Проверить размещение" and Enter.
+void CheckByKeys(TWindows& w) {
+  TModalScript script({TModalScript::PressOk(nullptr)});
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Return);
+  QCOMPARE(script.Answered(), 1);
+  QCOMPARE(script.Unexpected(), 0);
+  Reactivate(w);
+}
 
 int PatternSlot(const TWindows& w, int pair) {
   return (w.frmMain.Board().Figure(StripId::pn1, pair).Left - SlotLeft(0)) / (SlotLeft(1) - SlotLeft(0));
@@ -239,6 +277,182 @@ void KeyboardTest::pointerGameShowsNoMark() {
   QVERIFY(Grab(w.pn2) != unfocused);
   w.DragPiece(2, 20, 3);
   QCOMPARE(Grab(w.pn2), unfocused);
+}
+
+void KeyboardTest::markShownFromTheStartOfAKeyGame_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<bool>("marked");
+  QTest::newRow("Space on Generate") << "Space" << true;
+  QTest::newRow("Enter on Generate") << "Enter" << true;
+  QTest::newRow("Ctrl+N") << "Ctrl+N" << true;
+  QTest::newRow("F2") << "F2" << true;
+  QTest::newRow("pointer on Generate") << "pointer" << false;
+  QTest::newRow("keys last game, pointer on Generate") << "keys, then pointer" << false;
+  QTest::newRow("pointer last game, Ctrl+N") << "pointer, then Ctrl+N" << true;
+}
+
+void KeyboardTest::markShownFromTheStartOfAKeyGame() {
+  QFETCH(QString, start);
+  QFETCH(bool, marked);
+  TWindows w;
+  auto* Button2 = Child<QPushButton>(w.frmMain, "Button2");
+  if (start.contains(QStringLiteral(", then"))) {
+    // A whole game before, played as the row says, ended by a check with that input.
+    QTest::mouseClick(Button2, Qt::LeftButton);
+    w.FinishMemorising();
+    if (start.startsWith(QStringLiteral("keys"))) {
+      Key(Qt::Key_6);
+      CheckByKeys(w);
+    } else {
+      w.DragPiece(1, 40, 8);
+      CheckByPointer(w);
+    }
+    start = start.section(QStringLiteral(", then "), 1);
+  }
+  QVERIFY(Button2->isEnabled());
+  Button2->setFocus(Qt::TabFocusReason);
+  if (start == "Space") Key(Qt::Key_Space);
+  if (start == "Enter") Key(Qt::Key_Return);
+  if (start == "Ctrl+N") PressKey(w, Qt::Key_N, Qt::ControlModifier);
+  if (start == "F2") PressKey(w, Qt::Key_F2);
+  if (start == "pointer") QTest::mouseClick(Button2, Qt::LeftButton);
+  QVERIFY(!Button2->isEnabled());
+  w.FinishMemorising();
+  QCOMPARE(Focused(), w.pn2);
+  QCOMPARE(StripOf(w)->MarkShown(), marked);
+  // The mark is on the leftmost piece, in its box, drawn from the first paint.
+  const QImage image = Grab(w.pn2);
+  const QRect box = ToQRect(w.frmMain.Board().Figure(StripId::pn2, w.frmMain.Keys().Selected()).Box());
+  QCOMPARE(w.frmMain.Keys().Selected(), 0);
+  const QRgb frameCorner = image.pixel(box.topLeft() + QPoint(2, 2));
+  QCOMPARE(frameCorner == qRgb(0, 0, 0) || frameCorner == qRgb(255, 255, 255), marked);
+}
+
+void KeyboardTest::heldPieceIsLiftedInAHighlightFrame() {
+  TWindows w;
+  Child<QPushButton>(w.frmMain, "Button2")->setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_Space);
+  w.FinishMemorising();
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Right);  // the third piece, pair 2, in slot 2
+  const QImage selected = Grab(w.pn2);
+  Key(Qt::Key_Space);
+  QVERIFY(StripOf(w)->HeldMarkShown());
+  const QImage held = Grab(w.pn2);
+  const QColor highlight = w.pn2->palette().color(QPalette::Highlight);
+  const QRect box(SlotLeft(2), kSlotTop, kFigureWidth, kFigureHeight);
+  const int lift = TStripPanel::kLift;
+  const int frame = TStripPanel::kFrame;
+  const QRect lifted = box.translated(0, -lift);
+  // A frame kFrame pixels wide all round the lifted box, in the highlight colour.
+  for (int t = 1; t <= frame; ++t) {
+    for (const QPoint p : {QPoint(lifted.center().x(), lifted.top() - t), QPoint(lifted.center().x(), lifted.bottom() + t),
+                           QPoint(lifted.left() - t, lifted.center().y()), QPoint(lifted.right() + t, lifted.center().y()),
+                           QPoint(lifted.left() - t, lifted.top() - t), QPoint(lifted.right() + t, lifted.bottom() + t)}) {
+      QVERIFY2(held.pixel(p) == highlight.rgb(), qPrintable(QStringLiteral("at %1, %2").arg(p.x()).arg(p.y())));
+    }
+  }
+  // The figure is drawn kLift pixels higher: its outline's top row moved up with it.
+  const QPoint outlineTop(box.left() + 28, box.top());
+  QCOMPARE(selected.pixel(outlineTop), qRgb(0, 0, 0));
+  QCOMPARE(held.pixel(outlineTop - QPoint(0, lift)), qRgb(0, 0, 0));
+  QVERIFY(held.pixel(outlineTop) != qRgb(0, 0, 0));
+  // Nothing else of the strip changes.
+  const QRect reach = lifted.united(box).adjusted(-frame, -frame, frame, frame);
+  for (int y = 0; y < held.height(); ++y)
+    for (int x = 0; x < held.width(); ++x)
+      if (!reach.contains(x, y) && held.pixel(x, y) != selected.pixel(x, y))
+        QFAIL(qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
+
+  // Carried one place, then put down: back to the dashed frame, no stale pixels.
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Space);
+  QVERIFY(!StripOf(w)->HeldMarkShown());
+  QTest::qWait(20);
+  const QImage after = Grab(w.pn2);
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x)
+      if (after.pixel(x, y) == highlight.rgb()) QFAIL(qPrintable(QStringLiteral("frame left at %1, %2").arg(x).arg(y)));
+}
+
+void KeyboardTest::checkLeavesTheFocusOnGenerate_data() {
+  QTest::addColumn<bool>("byKey");
+  QTest::newRow("checked with Enter") << true;
+  QTest::newRow("checked with the pointer") << false;
+}
+
+void KeyboardTest::checkLeavesTheFocusOnGenerate() {
+  QFETCH(bool, byKey);
+  TWindows w;
+  auto* Button2 = Child<QPushButton>(w.frmMain, "Button2");
+  QTest::mouseClick(Button2, Qt::LeftButton);
+  w.FinishMemorising();
+  w.DragPiece(0, 100, 8);  // never a perfect game: two pieces share a place
+  if (byKey) {
+    CheckByKeys(w);
+  } else {
+    // The pointer game's Review looks as it did when the focus went back to the pieces.
+    CheckByPointer(w);
+  }
+  QCOMPARE(Focused(), static_cast<QWidget*>(Button2));
+  if (!byKey) {
+    const QImage now = Grab(w.frmMain.Client());
+    w.pn2->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(Grab(w.frmMain.Client()), now);
+    Button2->setFocus(Qt::OtherFocusReason);
+  }
+  // Enter starts the next game.
+  Key(Qt::Key_Return);
+  QVERIFY(!Button2->isEnabled());
+  QVERIFY(Child<QTimer>(w.frmMain, "Timer1")->isActive());
+  QVERIFY(!w.pn2->isVisible());
+}
+
+void KeyboardTest::newGameKeysPressGenerateWhenEnabled_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::newRow("Ctrl+N") << int(Qt::Key_N) << int(Qt::ControlModifier);
+  QTest::newRow("F2") << int(Qt::Key_F2) << int(Qt::NoModifier);
+}
+
+void KeyboardTest::newGameKeysPressGenerateWhenEnabled() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  TWindows w;
+  auto* timer1 = Child<QTimer>(w.frmMain, "Timer1");
+  const auto press = [&] { PressKey(w, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers)); };
+  press();  // Idle
+  QVERIFY(timer1->isActive());
+  QCOMPARE(w.frmMain.Game().MemoriseCount(), 1);
+  press();  // Memorise: Generate is disabled, the count goes on undisturbed
+  QCOMPARE(w.frmMain.Game().MemoriseCount(), 1);
+  w.FinishMemorising();
+  w.DragPiece(3, 30, 8);
+  press();  // Arrange: the pieces stay where they are
+  QVERIFY(w.pn2->isVisible());
+  QCOMPARE(w.frmMain.Board().Figure(StripId::pn2, 3).Left, 30);
+  CheckByPointer(w);
+  press();  // Review: a new game
+  QVERIFY(!w.pn2->isVisible());
+  QVERIFY(timer1->isActive());
+  QCOMPARE(w.frmMain.Board().Figure(StripId::pn2, 3).Left, SlotLeft(3));
+}
+
+void KeyboardTest::ctrlQQuitsAsCtrlXDoes() {
+  auto* N2 = static_cast<QAction*>(nullptr);
+  {
+    TWindows w;
+    N2 = Child<QAction>(w.frmMain, "N2");
+    // The menu shows the written Ctrl+X; Ctrl+Q works beside it.
+    QCOMPARE(N2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    QVERIFY(N2->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    w.frmMain.Button2Click();  // in the middle of a game too
+    PressKey(w, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!w.frmMain.isVisible());
+  }
+  TWindows w;
+  PressKey(w, Qt::Key_X, Qt::ControlModifier);
+  QVERIFY(!w.frmMain.isVisible());
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "WindowTesting.h"
 #include "windows/Language.h"
@@ -72,6 +73,7 @@ const TextRow kTexts[] = {
     {"score status", "Вы угадали 6 из 6", "You got 6 of 6 right"},
     {"name entry caption", "Введите имя", "Enter your name"},
     {"name entry button", "OK", "OK"},
+    {"name field's context menu", "&Отменить действие", "&Undo"},
     {"message box button", "OK", "OK"},
     {"elapsed after Check", "", ""},
     {"results message", "Последняя пятерка\nAnna 12\nИван N\n\n\n", "Last five\nAnna 12\nИван N\n\n\n"},
@@ -82,6 +84,10 @@ const TextRow kTexts[] = {
     {"error box", "File not found.", "File not found."},
     {"second game's score message", "0 правильных", "0 correct"},
     {"second game's score status", "Вы угадали 0 из 6", "You got 0 of 6 right"},
+    // Qt's own texts: its catalogue is loaded when the first window that shows them opens,
+    // not at start-up; the file dialog's then speak the game's language too.
+    {"Qt's texts at start-up", "&Undo", "&Undo"},
+    {"file dialog after the first window", "Перейти к:", "Look in:"},
 };
 
 // The caption as shown: without the mnemonic's marker.
@@ -124,6 +130,7 @@ void LanguageTest::wholeGameSpeaksTheExpectedLanguage() {
   QMap<QString, QString> seen;
   TWindows w;
   w.WriteRecord("Anna 12\r\n");
+  seen["Qt's texts at start-up"] = QCoreApplication::translate("QLineEdit", "&Undo");
   seen["window caption"] = w.frmMain.windowTitle();
   for (const char* name : {"N1", "N10", "N2", "N3", "N4", "N5", "N6", "N7", "LanguageMenu", "LanguageSystem",
                            "LanguageRussian", "LanguageEnglish", "N8", "HowToPlay", "N9"}) {
@@ -149,13 +156,17 @@ void LanguageTest::wholeGameSpeaksTheExpectedLanguage() {
                            TModalScript::PressOk(&score)(modal);
                          },
                          [&](QWidget* modal) {
-                           TypeText(Child<QLineEdit>(*modal, "edName"), QStringLiteral("Иван"));
+                           auto* edName = Child<QLineEdit>(*modal, "edName");
+                           const std::unique_ptr<QMenu> menu(edName->createStandardContextMenu());
+                           seen["name field's context menu"] = menu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0);
+                           TypeText(edName, QStringLiteral("Иван"));
                            Note(&seen["name entry caption"], &seen["name entry button"], "Button1")(modal);
                          }});
     QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button1"), Qt::LeftButton);
     QCOMPARE(script.Answered(), 2);
   }
   seen["score message"] = score.text;
+  seen["file dialog after the first window"] = QCoreApplication::translate("QFileDialog", "Look in:");
   seen["message box button"] = okText;
   seen["score status"] = w.StatusText(0);
   seen["elapsed after Check"] = w.StatusText(1);

@@ -82,7 +82,7 @@ void ResultsMenuTest::showsTheLastFive() {
   QCOMPARE(box.text, message);
   QCOMPARE(box.title, ExpectedTitle());
   QCOMPARE(box.icon, int(QMessageBox::NoIcon));
-  QVERIFY(box.centred);
+  QVERIFY(box.overMainWindow);
 }
 
 void ResultsMenuTest::timersGoOnWhileTheResultsAreOpen() {

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 #include "windows/Settings.h"
 
@@ -40,16 +41,19 @@ void SettingsTest::boolsTakeOnlyWhatIsWritten_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QVariant>("stored");  // an invalid QVariant: the key is absent
   QTest::addColumn<bool>("read");
-  for (const char* key : {"history/enabled", "view/colourMarks", "access/longerShowing"}) {
+  // The history is kept from the first game; the colour marks and the longer showing
+  // change the screen and wait to be asked for.
+  for (const auto& [key, fallback] : {std::pair{"history/enabled", true}, std::pair{"view/colourMarks", false},
+                                      std::pair{"access/longerShowing", false}}) {
     const QString k = QLatin1String(key);
-    QTest::addRow("%s absent", key) << k << QVariant() << false;
+    QTest::addRow("%s absent", key) << k << QVariant() << fallback;
     QTest::addRow("%s true", key) << k << QVariant(QStringLiteral("true")) << true;
     QTest::addRow("%s TRUE", key) << k << QVariant(QStringLiteral("TRUE")) << true;
     QTest::addRow("%s false", key) << k << QVariant(QStringLiteral("false")) << false;
-    QTest::addRow("%s maybe", key) << k << QVariant(QStringLiteral("maybe")) << false;
-    QTest::addRow("%s banana", key) << k << QVariant(QStringLiteral("banana")) << false;
-    QTest::addRow("%s empty", key) << k << QVariant(QString()) << false;
-    QTest::addRow("%s 7", key) << k << QVariant(7) << false;
+    QTest::addRow("%s maybe", key) << k << QVariant(QStringLiteral("maybe")) << fallback;
+    QTest::addRow("%s banana", key) << k << QVariant(QStringLiteral("banana")) << fallback;
+    QTest::addRow("%s empty", key) << k << QVariant(QString()) << fallback;
+    QTest::addRow("%s 7", key) << k << QVariant(7) << fallback;
   }
 }
 
@@ -71,6 +75,9 @@ void SettingsTest::boolsAreKept() {
   QVERIFY(TSettings::ColourMarks());
   TSettings::SetColourMarks(false);
   QVERIFY(TSettings::HistoryEnabled());
+  QVERIFY(!TSettings::ColourMarks());
+  TSettings::SetHistoryEnabled(false);
+  QVERIFY(!TSettings::HistoryEnabled());
   QVERIFY(!TSettings::ColourMarks());
   QVERIFY(!TSettings::LongerShowing());
   TSettings::SetLongerShowing(true);

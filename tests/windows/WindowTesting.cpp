@@ -8,11 +8,37 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "windows/ApplicationTitle.h"
+#include "windows/DialogOwner.h"
 #include "windows/FormStyle.h"
 
 namespace velnor::test {
+
+bool OpensOverMainWindow(const QWidget* window) {
+  const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+  if (!owner || owner != MainWindow()) {
+    qWarning("%s does not belong to the main window", qPrintable(window->objectName()));
+    return false;
+  }
+  if (!window->windowHandle() || window->windowHandle()->transientParent() != owner->windowHandle()) {
+    qWarning("%s is not transient for the main window", qPrintable(window->objectName()));
+    return false;
+  }
+  if (window->windowFlags() & Qt::WindowMinMaxButtonsHint) {
+    qWarning("%s has minimise or maximise buttons", qPrintable(window->objectName()));
+    return false;
+  }
+  QRect centred = window->frameGeometry();
+  centred.moveCenter(owner->frameGeometry().center());
+  const QPoint expected = KeptOnScreen(centred, owner->screen()->availableGeometry());
+  if ((window->frameGeometry().topLeft() - expected).manhattanLength() > 2) {
+    qWarning("%s is not centred over the main window", qPrintable(window->objectName()));
+    return false;
+  }
+  return true;
+}
 
 QString ExpectedTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
 
@@ -121,8 +147,7 @@ TModalScript::Step TModalScript::PressOk(Box* seen) {
       seen->title = box->windowTitle();
       seen->icon = box->icon();
       seen->plainText = box->textFormat() == Qt::PlainText;
-      const QPoint screenCentre = box->screen()->availableGeometry().center();
-      seen->centred = (box->frameGeometry().center() - screenCentre).manhattanLength() <= 2;
+      seen->overMainWindow = OpensOverMainWindow(box);
     }
     box->button(QMessageBox::Ok)->click();
   };

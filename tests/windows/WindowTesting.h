@@ -30,6 +30,11 @@ T* Child(const QObject& parent, const char* name) {
   return child;
 }
 
+// Whether the window belongs to the game's main window as a dialog: its child and transient
+// for it, without minimise and maximise buttons, and centred over it (moved just enough to
+// lie wholly on the screen's available area).
+bool OpensOverMainWindow(const QWidget* window);
+
 // The title the boxes must carry: the title rule applied to this test program,
 // e.g. "Gameplaytest".
 QString ExpectedTitle();
@@ -68,8 +73,8 @@ class TWindows {
   static constexpr std::uint32_t kPatternSeed = 1;
   TSeededRandom Random{kPatternSeed};
   TfrmMain frmMain;
-  TAboutBox AboutBox;
-  TInNM InNM;
+  TAboutBox AboutBox{&frmMain};
+  TInNM InNM{&frmMain};
   QWidget* pn1;
   QWidget* pn2;
 
@@ -98,7 +103,7 @@ class TModalScript : public QObject {
     QString title;
     int icon = -1;
     bool plainText = false;
-    bool centred = false;
+    bool overMainWindow = false;
   };
   static Step PressOk(Box* seen);
 

@@ -34,7 +34,8 @@ qint64 Msecs(const std::string& playedAt) {
 }  // namespace
 
 TStatisticsWindow::TStatisticsWindow(const QString& historyFile, QWidget* parent)
-    : QDialog(parent), store_(historyFile.toStdString(), clock_) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      store_(historyFile.toStdString(), clock_) {
   setObjectName(QStringLiteral("Statistics"));
   setWindowTitle(tr("Статистика"));
   setModal(true);
@@ -99,8 +100,9 @@ void TStatisticsWindow::CreateControls() {
   Summary_->setWordWrap(true);
   layout->addWidget(Summary_);
 
-  EmptyNote_ = new QLabel(tr("История игр пуста. Чтобы она велась, включите «Настройки → Вести историю игр»: "
-                             "каждая проверенная игра появится здесь."),
+  //: Shown instead of the charts while there is no game in the history; the menu item's name as the menu has it.
+  EmptyNote_ = new QLabel(tr("История игр пуста. Каждая проверенная игра появится здесь, пока отмечено "
+                             "«Настройки → Вести историю игр»."),
                           this);
   EmptyNote_->setObjectName(QStringLiteral("EmptyNote"));
   EmptyNote_->setTextFormat(Qt::PlainText);

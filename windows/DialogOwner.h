@@ -1,0 +1,21 @@
+// The window every dialog and message box belongs to, and where they open over it.
+#pragma once
+
+class QWidget;
+
+namespace velnor {
+
+// The main window registers itself here while it lives. Dialogs and message boxes are
+// made its children (transient for it), so that a compositor that places windows itself
+// (Wayland) puts them over the game, and the window manager gives them a dialog's
+// caption buttons. A box opened while another modal window is up belongs to that one.
+void SetMainWindow(QWidget* window);
+QWidget* MainWindow();
+// The active modal window when one is shown, else the main window; null when neither.
+QWidget* DialogOwner();
+
+// Centres the window's frame over its parent's (on the screen when it has none), moved
+// just enough to lie wholly on that screen's available area.
+void PlaceOverOwner(QWidget& window);
+
+}  // namespace velnor
