@@ -92,6 +92,10 @@ void TStripAccessible::NotifyShown(TStripPanel* strip) {
   TStripAccessible* self = Of(strip);
   if (!self) return;
   self->lastOrder_ = strip->Board().OnScreenOrder(strip->Strip());
+  // A new game starts with no move told: the last game's must not come back with its piece.
+  if (self->described_ >= 0) self->Renew(self->described_, QString());
+  self->lastSelected_ = -1;
+  self->lastHeld_ = false;
   self->NotifyOrder();
 }
 

@@ -295,10 +295,19 @@ void AccessibilityTest::changesAreAnnounced() {
   QVERIFY(focusedWith(QStringLiteral("лаймовый круг, место 2 из 6"),
                       QStringLiteral("возвращён; синий скруглённый квадрат, место 3 из 6")));
   QVERIFY(!Iface(w.pn2)->child(1)->state().checked);
-  // Moving on leaves no old move behind on the piece.
+  // Moving on leaves no old move behind on the piece, nor does the next game.
   QTest::keyClick(w.pn2, Qt::Key_Right);
   QTest::keyClick(w.pn2, Qt::Key_Left);
   QCOMPARE(Iface(w.pn2)->child(1)->text(QAccessible::Description), QString());
+  QTest::keyClick(w.pn2, Qt::Key_Space);
+  QCOMPARE(Iface(w.pn2)->child(1)->text(QAccessible::Description), QStringLiteral("взят"));
+  {
+    TModalScript next({TModalScript::PressOk(nullptr)});
+    w.frmMain.Button1Click();
+  }
+  w.frmMain.Button2Click();
+  w.FinishMemorising();
+  for (int i = 0; i < kPairs; ++i) QCOMPARE(Iface(w.pn2)->child(i)->text(QAccessible::Description), QString());
 
   // The score.
   seen.clear();
