@@ -65,30 +65,39 @@ class Player:
         return colour, int(place)
 
 
+def StartPlaying(session, game):
+    """Orca, then the game in a folder of its own; returns the folder."""
+    session.Start()
+    workdir = os.path.join(session.work, "game")
+    os.makedirs(workdir)
+    open(os.path.join(workdir, "Record.txt"), "wb").close()  # the results file must exist
+    session.StartGame(game, cwd=workdir)
+    return workdir
+
+
 def PlayOnce(game):
-    # A Russian desktop, as the game's own players have: Orca speaks Russian too.
-    session = orca_session.OrcaSession("ru_RU.UTF-8")
     log = []
+    session = None
     try:
-        try:
-            session.Start()
-        except TimeoutError as error:
-            # Orca itself stalled before its first words (seen once in a loaded machine's
-            # first 20 runs): the desktop is made again once, which says nothing of the game.
-            print("Orca did not start, starting the desktop again: %s" % error, flush=True)
-            session.Stop()
+        for attempt in (1, 2):
+            # A Russian desktop, as the game's own players have: Orca speaks Russian too.
             session = orca_session.OrcaSession("ru_RU.UTF-8")
-            session.Start()
-        workdir = os.path.join(session.work, "game")
-        os.makedirs(workdir)
-        open(os.path.join(workdir, "Record.txt"), "wb").close()  # the results file must exist
-        session.StartGame(game, cwd=workdir)
+            try:
+                workdir = StartPlaying(session, game)
+                session.WaitFor(lambda t: t.startswith("Сгенерировать"), 60, "the Generate button focused")
+                break
+            except TimeoutError as error:
+                # Orca itself stalled before reading anything of the game (seen in about one
+                # start of thirty on a loaded machine, at different steps of its own start):
+                # the desktop is made again once, and the reason printed.
+                if attempt == 2:
+                    raise
+                session.Stop()
+                print("Orca read nothing of the game, starting the desktop again: %s" % error, flush=True)
         player = Player(session, log)
-        player.Hear(lambda t: t.startswith("Сгенерировать"), "the Generate button focused", timeout=60)
 
         # Generate: the pattern takes the focus and Orca reads it at once, colours in order.
-        is_pattern = lambda t: [c.strip(" .") for c in t.split(",")] and \
-            sorted(c.strip(" .") for c in t.split(",")) == sorted(COLOURS)
+        is_pattern = lambda t: sorted(c.strip(" .") for c in t.split(",")) == sorted(COLOURS)
         said, heard = player.Press("space", is_pattern, "the pattern")
         pattern = [c.strip(" .") for c in said.split(",")]
         pattern_speech = " ".join(heard[heard.index(next(h for h in heard if h.startswith("Образец"))):])
@@ -129,9 +138,11 @@ def PlayOnce(game):
             raise Failure("Record.txt holds %r" % record)
         return pattern_speech, log
     except (Failure, TimeoutError) as error:
-        raise Failure("%s\nheard, key by key:\n%s\nwork folder kept: %s" % (error, "\n".join(map(repr, log)), session.work))
+        where = session.work if session else "none"
+        raise Failure("%s\nheard, key by key:\n%s\nwork folder kept: %s" % (error, "\n".join(map(repr, log)), where))
     finally:
-        session.Stop()
+        if session:
+            session.Stop()
 
 
 def main():

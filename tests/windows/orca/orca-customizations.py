@@ -69,3 +69,6 @@ sys.modules["velnor_speech_log"] = _module
 settings.speechServerFactory = "velnor_speech_log"
 settings.speechFactoryModules = ["velnor_speech_log"]
 settings.speechServerInfo = None
+# No braille display here: Orca's attempt to reach one stalled it once in a few dozen starts.
+settings.enableBraille = False
+settings.enableBrailleMonitor = False
