@@ -2,6 +2,7 @@
 #include "results/HistoryStore.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sqlite3.h>
@@ -295,16 +296,19 @@ THistoryStore::THistoryStore(std::filesystem::path file, IClock& clock) : file_(
 THistoryStore::~THistoryStore() { Close(); }
 
 std::filesystem::path THistoryStore::DefaultFile() {
-  std::filesystem::path folder;
+  // A relative XDG_DATA_HOME or HOME is invalid and ignored, as the base directory rules
+  // say: the history never lands in whatever folder the game was started from.
   const char* data = std::getenv("XDG_DATA_HOME");
-  // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
-  if (data && *data == '/') {
-    folder = data;
+  if (data && *data == '/') return std::filesystem::path(data) / "velnor" / "history.sqlite";
+  std::string home;
+  if (const char* fromEnvironment = std::getenv("HOME"); fromEnvironment && *fromEnvironment == '/') {
+    home = fromEnvironment;
+  } else if (const passwd* account = ::getpwuid(::geteuid()); account && account->pw_dir && *account->pw_dir == '/') {
+    home = account->pw_dir;
   } else {
-    const char* home = std::getenv("HOME");
-    folder = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
+    return {};
   }
-  return folder / "velnor" / "history.sqlite";
+  return std::filesystem::path(home) / ".local" / "share" / "velnor" / "history.sqlite";
 }
 
 void THistoryStore::Fail(int code) {
@@ -318,6 +322,7 @@ void THistoryStore::Fail(int code) {
 void THistoryStore::Close() {
   statements_.clear();
   schema_ = 0;
+  marked_ = false;
   sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -326,8 +331,9 @@ THistoryStore::TStatement& THistoryStore::Statement(int which) { return statemen
 
 bool THistoryStore::Open(bool create) {
   // A store that has read an older file as it was brings it up to date before writing.
-  if (db_ && (!create || schema_ == kSchemaVersion)) return true;
+  if (db_ && (!create || (schema_ == kSchemaVersion && marked_))) return true;
   Close();
+  if (!file_.is_absolute()) throw EHistoryError("no folder for the history: neither XDG_DATA_HOME nor the home folder is known");
   std::error_code error;
   if (!create && !std::filesystem::exists(file_, error)) return false;
   if (create) {
@@ -355,7 +361,7 @@ bool THistoryStore::Open(bool create) {
       if (schema_ != 0 && Text("PRAGMA quick_check(games)") != "ok") throw EHistoryDamaged("the history file is damaged");
       // An upgrade that fails is rolled back before WAL mode is turned on, so that a file
       // set aside for it is as it was found.
-      if (schema_ < kSchemaVersion) BringUpToDate();
+      if (schema_ < kSchemaVersion || !marked_) BringUpToDate();
       if (Text("PRAGMA journal_mode") != "wal") Text("PRAGMA journal_mode = WAL");
     } else if (schema_ < kSchemaVersion) {
       // Looking at an older file does not change it (it may be read-only, or still in
@@ -376,19 +382,35 @@ void THistoryStore::Run(const std::string& sql) {
 }
 
 std::int64_t THistoryStore::CheckShape() {
-  // One statement, so that both are read from one snapshot: another game creating the
+  // One statement, so that all is read from one snapshot: another game creating the
   // tables at this moment must not look like a foreign database half made.
-  TStatement shape(*this, "SELECT (SELECT user_version FROM pragma_user_version), (SELECT COUNT(*) FROM sqlite_schema)");
+  TStatement shape(*this,
+                   "SELECT (SELECT application_id FROM pragma_application_id), (SELECT user_version FROM pragma_user_version),"
+                   " (SELECT COUNT(*) FROM sqlite_schema),"
+                   " (SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name))");
   shape.Step();
-  const std::int64_t schema = sqlite3_column_int64(shape.Get(), 0);
-  const std::int64_t tables = sqlite3_column_int64(shape.Get(), 1);
-  if (schema > kSchemaVersion) {
-    throw EHistoryError("the history was written by a newer version of Velnor (schema " + std::to_string(schema) + ")",
-                        THistoryFault::Newer);
+  const std::int64_t id = sqlite3_column_int64(shape.Get(), 0);
+  const std::int64_t schema = sqlite3_column_int64(shape.Get(), 1);
+  const std::int64_t entries = sqlite3_column_int64(shape.Get(), 2);
+  const std::string tables = ColumnText(shape.Get(), 3);
+  marked_ = id == kApplicationId;
+  if (marked_) {
+    if (schema > kSchemaVersion) {
+      throw EHistoryError("the history was written by a newer version of Velnor (schema " + std::to_string(schema) + ")",
+                          THistoryFault::Newer);
+    }
+    if (schema < 1) throw EHistoryDamaged("the history file has no schema version");
+    return schema;
   }
-  // Any other database at this name is not ours to change.
-  if (schema < 0 || (schema == 0 && tables != 0)) throw EHistoryDamaged("not a Velnor game history");
-  return schema;
+  // SQLite takes a file of no bytes for an empty database: an empty history.
+  if (id == 0 && schema == 0 && entries == 0) return 0;
+  // Versions 1 and 2 were written before the file was marked as the game's: they are
+  // known by their tables, and marked when next written.
+  if (id == 0 && ((schema == 1 && tables == "games") || (schema == 2 && tables == "game_hours game_levels games"))) {
+    return schema;
+  }
+  // Another program's database at this name is not the game's to change or set aside.
+  throw EHistoryError(file_.string() + " is not a Velnor history; it is left as it is", THistoryFault::NotOurs);
 }
 
 std::string THistoryStore::Text(const char* sql) {
@@ -409,7 +431,8 @@ void THistoryStore::CreateFresh() {
     // No journal beside a file nobody else sees yet: a failure removes it whole. The
     // file is put in WAL mode when it is first opened under its own name.
     const std::string sql = "PRAGMA journal_mode = MEMORY; BEGIN;" + Upgrade(0) + "PRAGMA user_version = " +
-                            std::to_string(kSchemaVersion) + "; COMMIT;";
+                            std::to_string(kSchemaVersion) + "; PRAGMA application_id = " +
+                            std::to_string(kApplicationId) + "; COMMIT;";
     code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   }
   const std::string text = ErrorText(db, code);
@@ -434,6 +457,7 @@ void THistoryStore::BringUpToDate() {
   Run("BEGIN IMMEDIATE");
   try {
     std::int64_t schema = CheckShape();
+    if (!marked_) Run("PRAGMA application_id = " + std::to_string(kApplicationId));
     if (schema < kSchemaVersion) {
       // An empty file gets the whole schema in one step; an older one each step after its own.
       for (std::int64_t step = schema; step < kSchemaVersion; step = step == 0 ? kSchemaVersion : step + 1) {
@@ -456,6 +480,7 @@ void THistoryStore::BringUpToDate() {
     throw;
   }
   schema_ = kSchemaVersion;
+  marked_ = true;
 }
 
 void THistoryStore::Prepare() {

@@ -70,13 +70,18 @@ using TNameFilter = std::optional<std::string>;
 // Names are bytes, stored and given back unchanged.
 //
 // Every failure throws EHistoryError with SQLite's text (or the system's, for the
-// folder). A file that is not a database, is damaged, or holds something other than this
-// history is renamed aside with a ".corrupt-<time>" suffix, never deleted, and a fresh one
-// started in its place: Add then succeeds, and SetAside() says where the old one went.
-// A file made by a newer version of the program is left alone and not written.
+// folder), and its kind (THistoryFault). A file that is not a database, is damaged, or is
+// an older history that cannot be brought up to date is renamed aside with a
+// ".corrupt-<time>" suffix, never deleted, and a fresh one started in its place: Add then
+// succeeds, and SetAside() says where the old one went. A file made by a newer version of
+// the program, and a sound database of another program (one without the game's
+// application_id, other than an older history), are left alone and not written.
 class THistoryStore {
  public:
   static constexpr int kSchemaVersion = 3;
+  // PRAGMA application_id of a Velnor history ("VLNR"). Files of versions 1 and 2 made
+  // before it was set are known by their tables, and get it when next written.
+  static constexpr std::int64_t kApplicationId = 0x564C4E52;
   static constexpr int kBusyTimeoutMs = 2000;
 
   THistoryStore(std::filesystem::path file, IClock& clock);
@@ -84,7 +89,10 @@ class THistoryStore {
   THistoryStore& operator=(const THistoryStore&) = delete;
   ~THistoryStore();
 
-  // $XDG_DATA_HOME/velnor/history.sqlite, or ~/.local/share/velnor/ without it.
+  // The one place the game keeps its history: $XDG_DATA_HOME/velnor/history.sqlite, or
+  // ~/.local/share/velnor/ without it. A relative XDG_DATA_HOME or HOME counts as unset
+  // (HOME then comes from the user database); empty when no absolute folder is known, and
+  // a store on an empty or relative file fails every operation.
   static std::filesystem::path DefaultFile();
 
   const std::filesystem::path& File() const { return file_; }
@@ -122,8 +130,9 @@ class THistoryStore {
   // Makes the schema of an empty or older file the current one.
   void BringUpToDate();
   void Run(const std::string& sql);
-  // The schema's version: 0 for an empty file, kSchemaVersion for ours; throws for a
-  // newer version's file or another database.
+  // The schema's version: 0 for an empty file, 1 to kSchemaVersion for ours (marked_
+  // says whether it bears the game's mark); throws for a newer version's file or another
+  // program's database.
   std::int64_t CheckShape();
   std::string Text(const char* sql);
   void Close();
@@ -136,8 +145,9 @@ class THistoryStore {
   std::filesystem::path file_;
   IClock& clock_;
   sqlite3* db_ = nullptr;
-  // The schema's version of the file open now.
+  // The schema's version of the file open now, and whether it bears kApplicationId.
   std::int64_t schema_ = 0;
+  bool marked_ = false;
   std::vector<TStatement> statements_;
   std::optional<std::filesystem::path> setAside_;
 };

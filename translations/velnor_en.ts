@@ -469,6 +469,11 @@
         <translation>The statistics window cannot be opened: %1</translation>
     </message>
     <message>
+        <source>Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до следующего запуска.</source>
+        <extracomment>%1 is the settings file&apos;s full name.</extracomment>
+        <translation>The settings cannot be written to %1, so your choice will not be kept for the next start.</translation>
+    </message>
+    <message>
         <source>Показывать образец вдвое дольше</source>
         <extracomment>Settings menu: the pattern shown twice as long, for players who listen to a screen reader.</extracomment>
         <translation>Show the pattern twice as long</translation>

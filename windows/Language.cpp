@@ -46,8 +46,8 @@ std::optional<TLanguage> ChosenLanguage() {
   return std::nullopt;  // none, or a value this version does not know
 }
 
-void SetChosenLanguage(std::optional<TLanguage> language) {
-  TSettings::SetLanguage(language ? Code(*language) : QString());
+bool SetChosenLanguage(std::optional<TLanguage> language) {
+  return TSettings::SetLanguage(language ? Code(*language) : QString());
 }
 
 TLanguage GameLanguage() { return ChosenLanguage().value_or(LanguageFor(QLocale::system().uiLanguages())); }

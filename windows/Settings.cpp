@@ -1,8 +1,16 @@
-// The settings file's keys, read with their types and defaults.
+// The settings file's keys, read with their types and defaults, from regular files only.
 #include "windows/Settings.h"
 
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QVariant>
+#include <memory>
 
 namespace velnor {
 
@@ -18,10 +26,56 @@ constexpr TBoolKey kColourMarks{"view/colourMarks", false};
 constexpr TBoolKey kLongerShowing{"access/longerShowing", false};
 constexpr char kLanguage[] = "language";
 
+// The files a default QSettings reads on this system, the user's first: for the
+// application, then for the whole organisation; the user's, then the system's.
+QStringList Files() {
+  // QSettings's own name for an organisation not set (and then it writes nothing).
+  QString organisation = QCoreApplication::organizationName();
+  if (organisation.isEmpty()) organisation = QStringLiteral("Unknown Organization");
+  const QString application = QCoreApplication::applicationName();
+  QStringList files;
+  for (const QString& folder : {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                                QLibraryInfo::path(QLibraryInfo::SettingsPath)}) {
+    files << folder + u'/' + organisation + u'/' + application + QStringLiteral(".conf")
+          << folder + u'/' + organisation + QStringLiteral(".conf");
+  }
+  return files;
+}
+
+// QSettings opens its files as they are, and open() waits for ever on a pipe without a
+// writer; a missing file is no settings, anything but a regular file is refused.
+bool AllRegular() {
+  for (const QString& file : Files()) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(file).constData(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
+  }
+  return true;
+}
+
+std::unique_ptr<QSettings> Open() { return AllRegular() ? std::make_unique<QSettings>() : nullptr; }
+
+QVariant Read(const char* key) {
+  const std::unique_ptr<QSettings> settings = Open();
+  return settings ? settings->value(QLatin1String(key)) : QVariant();
+}
+
+// An invalid value removes the key.
+bool Write(const char* key, const QVariant& value) {
+  const std::unique_ptr<QSettings> settings = Open();
+  if (!settings) return false;
+  if (value.isValid()) {
+    settings->setValue(QLatin1String(key), value);
+  } else {
+    settings->remove(QLatin1String(key));
+  }
+  settings->sync();
+  return settings->status() == QSettings::NoError;
+}
+
 // QVariant takes any text but "", "0" and "false" for true; only what QSettings itself
 // writes for a bool counts here.
 bool ReadBool(const TBoolKey& entry) {
-  const QVariant value = QSettings().value(QLatin1String(entry.key));
+  const QVariant value = Read(entry.key);
   if (value.typeId() == QMetaType::Bool) return value.toBool();
   const QString text = value.toString().trimmed().toLower();
   if (text == QLatin1String("true")) return true;
@@ -29,34 +83,27 @@ bool ReadBool(const TBoolKey& entry) {
   return entry.fallback;
 }
 
-void WriteBool(const TBoolKey& entry, bool on) { QSettings().setValue(QLatin1String(entry.key), on); }
-
 }  // namespace
 
 bool TSettings::HistoryEnabled() { return ReadBool(kHistoryEnabled); }
 
-void TSettings::SetHistoryEnabled(bool on) { WriteBool(kHistoryEnabled, on); }
+bool TSettings::SetHistoryEnabled(bool on) { return Write(kHistoryEnabled.key, on); }
 
 bool TSettings::ColourMarks() { return ReadBool(kColourMarks); }
 
-void TSettings::SetColourMarks(bool on) { WriteBool(kColourMarks, on); }
+bool TSettings::SetColourMarks(bool on) { return Write(kColourMarks.key, on); }
 
 bool TSettings::LongerShowing() { return ReadBool(kLongerShowing); }
 
-void TSettings::SetLongerShowing(bool on) { WriteBool(kLongerShowing, on); }
+bool TSettings::SetLongerShowing(bool on) { return Write(kLongerShowing.key, on); }
 
 QString TSettings::Language() {
-  const QString code = QSettings().value(QLatin1String(kLanguage)).toString();
+  const QString code = Read(kLanguage).toString();
   return code == QLatin1String("ru") || code == QLatin1String("en") ? code : QString();
 }
 
-void TSettings::SetLanguage(const QString& code) {
-  QSettings settings;
-  if (code.isEmpty()) {
-    settings.remove(QLatin1String(kLanguage));
-  } else {
-    settings.setValue(QLatin1String(kLanguage), code);
-  }
-}
+bool TSettings::SetLanguage(const QString& code) { return Write(kLanguage, code.isEmpty() ? QVariant() : QVariant(code)); }
+
+QString TSettings::FileName() { return Files().front(); }
 
 }  // namespace velnor

@@ -17,21 +17,31 @@ namespace velnor {
 // A value of the wrong type (a bool that is neither true nor false, say) reads as the
 // default, so a hand-edited file cannot turn an option on by accident. Nothing else in
 // the game reads or writes the settings file; add a new option here, with its default.
+//
+// Only regular files are read: when one of the files QSettings would read (the user's and
+// the system's, for the application and for the organisation) is a pipe, a folder or a
+// device, nothing is read (every key is its default) and nothing written, so that no
+// such file can stop the game in open(). Each setter says whether the choice was kept:
+// false when the file cannot be written (QSettings::status() after sync()), and then the
+// choice lasts at most until the end of the run.
 class TSettings {
  public:
   static bool HistoryEnabled();
-  static void SetHistoryEnabled(bool on);
+  static bool SetHistoryEnabled(bool on);
 
   static bool ColourMarks();
-  static void SetColourMarks(bool on);
+  static bool SetColourMarks(bool on);
 
   static bool LongerShowing();
-  static void SetLongerShowing(bool on);
+  static bool SetLongerShowing(bool on);
 
   // "ru", "en", or empty for the system's language; any other stored value reads as empty.
   static QString Language();
   // An empty code removes the key, so the file says nothing where the system decides.
-  static void SetLanguage(const QString& code);
+  static bool SetLanguage(const QString& code);
+
+  // The user's settings file, for a message that names it.
+  static QString FileName();
 };
 
 }  // namespace velnor

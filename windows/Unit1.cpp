@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -537,7 +536,7 @@ void TfrmMain::N9Click() {
 void TfrmMain::HowToPlayClick() {
   if (!HelpBox_) {
     const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
-    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile), QDir::toNativeSeparators(HistoryFile()),
+    HelpBox_ = std::make_unique<THelpBox>(QDir::toNativeSeparators(resultsFile), QDir::toNativeSeparators(QFile::decodeName(THistoryStore::DefaultFile().c_str())),
                                           this);
   }
   HelpBox_->exec();
@@ -551,7 +550,16 @@ void TfrmMain::LanguageEnglishClick() { ChooseLanguage(TLanguage::English); }
 
 void TfrmMain::ChooseLanguage(std::optional<TLanguage> language) {
   const TLanguage before = GameLanguage();
-  SetChosenLanguage(language);
+  const std::optional<TLanguage> chosenBefore = ChosenLanguage();
+  if (!Kept(SetChosenLanguage(language))) {
+    // A choice that is not kept changes nothing, this run or the next: the menu goes on
+    // marking the language the next start will speak.
+    const char* marked = !chosenBefore                       ? "LanguageSystem"
+                         : *chosenBefore == TLanguage::English ? "LanguageEnglish"
+                                                              : "LanguageRussian";
+    if (auto* item = findChild<QAction*>(QLatin1String(marked))) item->setChecked(true);
+    return;
+  }
   // The windows, the menus and the texts already shown keep the language they were
   // made in until the next start; saying so beats a half-translated window.
   if (GameLanguage() != before) {
@@ -559,14 +567,21 @@ void TfrmMain::ChooseLanguage(std::optional<TLanguage> language) {
   }
 }
 
-QString TfrmMain::HistoryFile() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/velnor/history.sqlite");
+bool TfrmMain::Kept(bool kept) {
+  if (!kept && !unkeptSaid_) {
+    unkeptSaid_ = true;
+    //: %1 is the settings file's full name.
+    TMessageBox::ShowMessage(tr("Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до "
+                                "следующего запуска.")
+                                 .arg(QDir::toNativeSeparators(TSettings::FileName())));
+  }
+  return kept;
 }
 
 void TfrmMain::SetHistoryEnabled(bool enabled) {
   HistoryItem_->setChecked(enabled);
   if (enabled && !history_) {
-    history_ = std::make_unique<THistoryRecorder>(HistoryFile().toStdString(), clock_,
+    history_ = std::make_unique<THistoryRecorder>(THistoryStore::DefaultFile(), clock_,
                                                   [this](const THistoryTrouble& trouble) { HistoryTrouble(trouble); });
   }
   game_.SetHistory(enabled ? history_.get() : nullptr);
@@ -583,8 +598,9 @@ void TfrmMain::HistoryTrouble(const THistoryTrouble& trouble) {
 
 void TfrmMain::HistoryItemClick() {
   const bool enabled = HistoryItem_->isChecked();
-  TSettings::SetHistoryEnabled(enabled);
+  // On for this run all the same: the games are kept, only the switch is not.
   SetHistoryEnabled(enabled);
+  Kept(TSettings::SetHistoryEnabled(enabled));
 }
 
 void TfrmMain::StatisticsItemClick() {
@@ -594,18 +610,19 @@ void TfrmMain::StatisticsItemClick() {
     TMessageBox::ShowMessage(tr("Окно статистики не открывается: %1").arg(statistics_.Error()));
     return;
   }
-  const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(HistoryFile(), this));
+  const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(QString::fromStdString(THistoryStore::DefaultFile().string()), this));
   window->exec();
 }
 
 void TfrmMain::LongerShowingClick(bool on) {
+  // On for this run even when the choice cannot be kept: the player asked for the time now.
   game_.SetLongerShowing(on);
-  TSettings::SetLongerShowing(on);
+  Kept(TSettings::SetLongerShowing(on));
 }
 
 void TfrmMain::ColourMarksClick(bool on) {
   for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
-  TSettings::SetColourMarks(on);
+  Kept(TSettings::SetColourMarks(on));
 }
 
 }  // namespace velnor

@@ -145,10 +145,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // is marked so in the history. Kept for the next run; off at first.
   void LongerShowingClick(bool on);
 
- public:
-  // $XDG_DATA_HOME/velnor/history.sqlite, as the standard paths give it.
-  static QString HistoryFile();
-
  protected:
   bool event(QEvent* event) override;
   // Notes whether the player's last press on pn2, Button1 or Button2 was a key.
@@ -165,6 +161,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void CreateLanguageMenu(QMenu* settings);
   // Keeps the player's choice (none: as the system) for the next start.
   void ChooseLanguage(std::optional<TLanguage> language);
+  // After a choice was handed to the settings: when it could not be kept, says so, once
+  // per run, and returns false.
+  bool Kept(bool kept);
   QPushButton* CreateButton(const char* name, const QString& caption, const QRect& geometry, void (TfrmMain::*handler)());
   QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
   QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)());
@@ -205,6 +204,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QAction* colourMarks_ = nullptr;
   QAction* longerShowing_ = nullptr;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
+  bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show
   bool playingByKeys_ = false;  // the player's last press in the game was a key
 

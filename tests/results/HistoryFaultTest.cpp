@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,14 @@ void Exec(const std::filesystem::path& file, const std::string& sql) {
   EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
   sqlite3_free(message);
   sqlite3_close(db);
+}
+
+// Makes the history file a database of these statements, in a folder made for it.
+std::function<void(const std::filesystem::path&)> Database(std::string sql) {
+  return [sql = std::move(sql)](const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    Exec(file, sql);
+  };
 }
 
 // A whole game through TGame with the real results file and a recorder on the history file.
@@ -138,11 +147,16 @@ TEST_F(HistoryFaultTest, AHistoryThatCannotBeWrittenIsReportedOnceAndCostsNothin
   };
   const Case cases[] = {
       {"newer schema",
-       [](const std::filesystem::path& file) {
-         std::filesystem::create_directories(file.parent_path());
-         Exec(file, "CREATE TABLE games (x); PRAGMA user_version = 99;");
-       },
+       Database("CREATE TABLE games (x); PRAGMA user_version = 99; PRAGMA application_id = " +
+                std::to_string(THistoryStore::kApplicationId)),
        "newer version"},
+      // A sound database of another program is neither damaged nor newer: left as it is.
+      {"another program's database", Database("CREATE TABLE notes (t); INSERT INTO notes VALUES ('keep');"),
+       "is not a Velnor history"},
+      {"another program's database at version 7", Database("CREATE TABLE games (x); PRAGMA user_version = 7;"),
+       "is not a Velnor history"},
+      {"another program's mark", Database("PRAGMA application_id = 1234; PRAGMA user_version = 2;"),
+       "is not a Velnor history"},
       {"folder is a file",
        [](const std::filesystem::path& file) { WriteBytes(file.parent_path(), "not a folder"); },
        "Not a directory"},
@@ -155,11 +169,16 @@ TEST_F(HistoryFaultTest, AHistoryThatCannotBeWrittenIsReportedOnceAndCostsNothin
     std::filesystem::remove_all(history_.parent_path());
     WriteBytes(record_, kRecordBefore);
     c.spoil(history_);
+    const std::string before = std::filesystem::is_regular_file(history_) ? ReadBytes(history_) : std::string();
     PlayedGames games(record_, history_);
     PlayBoth(games);
     ASSERT_EQ(games.troubles.size(), 1u);
     EXPECT_EQ(games.troubles[0].kind, Kind::NotWritten);
     EXPECT_NE(games.troubles[0].detail.find(c.detail), std::string::npos) << games.troubles[0].detail;
+    if (!before.empty()) {
+      EXPECT_EQ(ReadBytes(history_), before);
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(history_.parent_path()), {}), 1);
+    }
   }
 }
 
@@ -240,7 +259,6 @@ TEST_F(HistoryFaultTest, ADamagedFileIsSetAsideUntouchedAndAFreshHistoryStarted)
   const Case cases[] = {
       {"text, not a database", [](const std::filesystem::path& file) { WriteBytes(file, std::string(5000, 'z')); }},
       {"an older history that cannot be brought up to date", cannotBeUpgraded},
-      {"another program's database", [](const std::filesystem::path& file) { Exec(file, "CREATE TABLE notes (t);"); }},
       {"damaged pages", realButDamaged},
       {"damaged figures", damagedFigures},
   };

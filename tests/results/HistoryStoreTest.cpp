@@ -2,6 +2,7 @@
 #include "results/HistoryStore.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sqlite3.h>
 
 #include <random>
@@ -71,6 +72,7 @@ TEST_F(HistoryStoreTest, TheFirstGameCreatesFolderAndFileWithTheVersionedSchemaI
   store_.Add(8, 6, 31, "Anna");
   ASSERT_TRUE(std::filesystem::is_regular_file(file_));
   EXPECT_EQ(Query(file_, "PRAGMA user_version"), std::to_string(THistoryStore::kSchemaVersion));
+  EXPECT_EQ(Query(file_, "PRAGMA application_id"), std::to_string(THistoryStore::kApplicationId));
   EXPECT_EQ(Query(file_, "PRAGMA journal_mode"), "wal");
   EXPECT_EQ(Query(file_, "SELECT group_concat(name, ',') FROM pragma_table_info('games')"),
             "id,played_at,level,score,seconds,name,longer_showing");
@@ -319,11 +321,13 @@ TEST_F(HistoryStoreTest, AnOlderFileIsReadUnchangedAndBroughtUpToDateByTheNextGa
   EXPECT_EQ(store_.Count(std::nullopt), 300);
   EXPECT_EQ(test::ReadBytes(older), olderBytes);
   EXPECT_EQ(Query(older, "PRAGMA user_version"), "1");
+  EXPECT_EQ(Query(older, "PRAGMA application_id"), "0");
 
   const THistoryGame next{"2026-03-01T08:00:00Z", 4, 6, 3, "Anna"};
   old.AddAll({next});
   store_.AddAll({next});
   EXPECT_EQ(Query(older, "PRAGMA user_version"), std::to_string(THistoryStore::kSchemaVersion));
+  EXPECT_EQ(Query(older, "PRAGMA application_id"), std::to_string(THistoryStore::kApplicationId));
   EXPECT_EQ(AllGames(old), AllGames(store_));
   expectSameFigures();
   EXPECT_EQ(store_.Summaries("Anna")[2].bestSeconds, 3);
@@ -371,6 +375,29 @@ TEST_F(HistoryStoreTest, ALongerShowingIsKeptWithItsGameOnly) {
   EXPECT_FALSE(games[0].longerShowing);
   EXPECT_TRUE(games[1].longerShowing);
   EXPECT_EQ(Query(file_, "SELECT COUNT(*) FROM games WHERE longer_showing = 1"), "1");
+}
+
+// A file of version 2 written before files were marked is read as it is and marked (and
+// brought up to date) by the next game, which it keeps with the games before it.
+TEST_F(HistoryStoreTest, AnUnmarkedVersion2FileIsReadAndMarkedByTheNextGame) {
+  {
+    THistoryStore first(file_, clock_);
+    first.Add(8, 6, 31, "Anna");
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "ALTER TABLE games DROP COLUMN longer_showing; PRAGMA user_version = 2; PRAGMA application_id = 0",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  THistoryStore again(file_, clock_);
+  EXPECT_EQ(again.Count(std::nullopt), 1);
+  EXPECT_EQ(Query(file_, "PRAGMA application_id"), "0");
+  again.Add(6, 2, 10, std::nullopt);
+  EXPECT_EQ(Query(file_, "PRAGMA application_id"), std::to_string(THistoryStore::kApplicationId));
+  EXPECT_EQ(Query(file_, "PRAGMA user_version"), std::to_string(THistoryStore::kSchemaVersion));
+  EXPECT_EQ(again.Count(std::nullopt), 2);
+  EXPECT_FALSE(again.SetAside());
 }
 
 TEST_F(HistoryStoreTest, CsvQuotesAsRfc4180KeepsTypedFormulasTextAndEndsLinesWithCrLf) {
@@ -428,34 +455,50 @@ TEST_F(HistoryStoreTest, CsvQuotesAsRfc4180KeepsTypedFormulasTextAndEndsLinesWit
 }
 
 TEST(HistoryDefaultFileTest, FollowsXdgDataHomeAndFallsBackToTheHomeFolder) {
+  const passwd* account = ::getpwuid(::geteuid());
+  ASSERT_TRUE(account && account->pw_dir);
+  const std::filesystem::path fromAccount = std::filesystem::path(account->pw_dir) / ".local/share/velnor/history.sqlite";
   struct Case {
     const char* dataHome;
+    const char* home;
     std::filesystem::path file;
   };
   const Case cases[] = {
-      {"/tmp/xdg", "/tmp/xdg/velnor/history.sqlite"},
-      {nullptr, "/home/vera/.local/share/velnor/history.sqlite"},
-      {"", "/home/vera/.local/share/velnor/history.sqlite"},
-      {"relative/data", "/home/vera/.local/share/velnor/history.sqlite"},
+      {"/tmp/xdg", "/home/vera", "/tmp/xdg/velnor/history.sqlite"},
+      {nullptr, "/home/vera", "/home/vera/.local/share/velnor/history.sqlite"},
+      {"", "/home/vera", "/home/vera/.local/share/velnor/history.sqlite"},
+      // Relative folders are ignored, never taken from the working folder.
+      {"relative/data", "/home/vera", "/home/vera/.local/share/velnor/history.sqlite"},
+      {"relative/data", "relative-home", fromAccount},
+      {nullptr, nullptr, fromAccount},
   };
-  const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
   const char* oldData = std::getenv("XDG_DATA_HOME");
   const std::string savedData = oldData ? oldData : "";
-  ::setenv("HOME", "/home/vera", 1);
-  for (const Case& c : cases) {
-    if (c.dataHome) {
-      ::setenv("XDG_DATA_HOME", c.dataHome, 1);
+  const auto set = [](const char* name, const char* value) {
+    if (value) {
+      ::setenv(name, value, 1);
     } else {
-      ::unsetenv("XDG_DATA_HOME");
+      ::unsetenv(name);
     }
-    EXPECT_EQ(THistoryStore::DefaultFile(), c.file) << (c.dataHome ? c.dataHome : "(unset)");
+  };
+  for (const Case& c : cases) {
+    set("XDG_DATA_HOME", c.dataHome);
+    set("HOME", c.home);
+    EXPECT_EQ(THistoryStore::DefaultFile(), c.file) << (c.dataHome ? c.dataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
   }
-  ::setenv("HOME", oldHome.c_str(), 1);
-  if (oldData) {
-    ::setenv("XDG_DATA_HOME", savedData.c_str(), 1);
-  } else {
-    ::unsetenv("XDG_DATA_HOME");
-  }
+  set("HOME", oldHome ? savedHome.c_str() : nullptr);
+  set("XDG_DATA_HOME", oldData ? savedData.c_str() : nullptr);
+}
+
+// A relative file would be taken from whatever folder the game was started in.
+TEST(HistoryDefaultFileTest, AStoreOnARelativeFileReadsAndWritesNothing) {
+  TFixedClock clock;
+  THistoryStore store("velnor/history.sqlite", clock);
+  EXPECT_THROW(store.Add(8, 6, 20, std::nullopt), EHistoryError);
+  EXPECT_THROW(store.Count(std::nullopt), EHistoryError);
+  EXPECT_FALSE(std::filesystem::exists("velnor"));
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ int Differing(const QVector<bool>& a, const QVector<bool>& b) {
 void FigureColoursTest::initTestCase() {
   // The aid's choice lives in the per-user settings: here a test folder of Qt's own.
   QStandardPaths::setTestModeEnabled(true);
+  // As the game names itself at start-up: QSettings keeps nothing for no organisation.
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
 }
 
 void FigureColoursTest::init() { QSettings().remove(QLatin1String(kKey)); }

@@ -38,9 +38,11 @@ class HistoryTest : public QObject {
   void anEmptyHistorySaysHowToSwitchItOn();
   void aLongHistoryIsDrawnInFewPointsAndFiltersAndExports();
   void aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame();
+  void aRelativeDataHomeIsIgnored();
 
  private:
-  QString DataFolder() const { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/velnor"; }
+  // Where the game keeps its history: $XDG_DATA_HOME/velnor.
+  QString DataFolder() const { return home_.path() + "/data/velnor"; }
   QTemporaryDir home_;
 };
 
@@ -262,6 +264,26 @@ void HistoryTest::aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame() {
   PlayAndCheck(w, true, QStringLiteral("Вера"), {}, 2);  // said once only
   QCOMPARE(w.ReadRecord(), QByteArray("Old 12\r\n") + QStringLiteral("Вера 2\r\nВера 2\r\n").toUtf8());
   QFile::remove(DataFolder());
+}
+
+// XDG_DATA_HOME=relative-data is no folder by the base directory rules: the history goes
+// to the home folder's, never into the folder the game was started from, and the
+// statistics window reads it there.
+void HistoryTest::aRelativeDataHomeIsIgnored() {
+  QSettings().setValue(QStringLiteral("history/enabled"), true);
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", "relative-data");
+  {
+    TWindows w;  // in a working folder of its own
+    PlayAndCheck(w, false, QString(), {}, 1);
+    WithStatistics(w, [](QDialog* window) {
+      QVERIFY2(Child<QLabel>(*window, "Summary")->text().contains(QStringLiteral("Игр: 1")),
+               qPrintable(Child<QLabel>(*window, "Summary")->text()));
+    });
+    QVERIFY(!QFileInfo::exists(QStringLiteral("relative-data")));
+  }
+  qputenv("XDG_DATA_HOME", dataHome);
+  QVERIFY(QFileInfo::exists(home_.filePath(QStringLiteral(".local/share/velnor/history.sqlite"))));
 }
 
 namespace {

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -32,6 +35,7 @@ class LanguageMenuTest : public QObject {
   void menuMarksTheKeptChoice_data();
   void menuMarksTheKeptChoice();
   void choosingKeepsTheChoiceAndSaysWhenItTakesEffect();
+  void aChoiceThatCannotBeKeptIsSaidOnceAndPromisesNothing();
 
  private:
   QTemporaryDir config_;
@@ -162,6 +166,42 @@ void LanguageMenuTest::choosingKeepsTheChoiceAndSaysWhenItTakesEffect() {
     QCOMPARE(group->checkedAction()->objectName(), QString::fromLatin1(step.item));
   }
   QCOMPARE(Child<QPushButton>(w.frmMain, "Button2")->text(), QStringLiteral("Сгенерировать"));
+}
+
+// A settings file that cannot be written (here no folder can be made for it): the first
+// choice says once that choices are not kept; the language is not promised for the next
+// start, and the menu goes on marking the language that start will speak.
+void LanguageMenuTest::aChoiceThatCannotBeKeptIsSaidOnceAndPromisesNothing() {
+  const QString folder = QFileInfo(QSettings().fileName()).path();
+  QVERIFY(QDir(folder).removeRecursively());
+  {
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+  }
+  TWindows w;
+  auto* group = Child<QActionGroup>(w.frmMain, "LanguageGroup");
+  QCOMPARE(group->checkedAction()->objectName(), QStringLiteral("LanguageSystem"));
+  {
+    TModalScript::Box message;
+    TModalScript script({TModalScript::PressOk(&message)});
+    Child<QAction>(w.frmMain, "LanguageEnglish")->trigger();
+    QCOMPARE(script.Answered(), 1);
+    QVERIFY2(message.text.startsWith(QStringLiteral("Настройки не удаётся записать в ")), qPrintable(message.text));
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(folder)), qPrintable(message.text));
+    QCOMPARE(group->checkedAction()->objectName(), QStringLiteral("LanguageSystem"));
+  }
+  {
+    TModalScript script({TModalScript::PressOk(nullptr)});
+    Child<QAction>(w.frmMain, "LanguageEnglish")->trigger();
+    Child<QAction>(w.frmMain, "ColourMarks")->trigger();
+    Child<QAction>(w.frmMain, "HistoryItem")->trigger();
+    QCOMPARE(script.Answered(), 0);
+    QCOMPARE(group->checkedAction()->objectName(), QStringLiteral("LanguageSystem"));
+    // The switches act for this run all the same.
+    QVERIFY(Child<QAction>(w.frmMain, "ColourMarks")->isChecked());
+    QVERIFY(!Child<QAction>(w.frmMain, "HistoryItem")->isChecked());
+  }
+  QVERIFY(QFile::remove(folder));
 }
 
 QTEST_MAIN(LanguageMenuTest)

@@ -276,7 +276,12 @@ void LayoutTest::mnemonicsShowOnlyForTheKeyboard() {
 }
 
 void LayoutTest::longerShowingIsKeptAndOffAtFirst() {
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));  // as the game's start-up does
   QSettings().remove(QStringLiteral("access/longerShowing"));
+  // Off again whatever happens: the other tests play the levels' own times.
+  const auto off = qScopeGuard([] { QSettings().remove(QStringLiteral("access/longerShowing")); });
+  // A choice the settings could not keep would be said in a box: none is expected.
+  TModalScript none({});
   {
     TWindows w;
     auto* item = Child<QAction>(w.frmMain, "LongerShowing");
@@ -297,6 +302,7 @@ void LayoutTest::longerShowingIsKeptAndOffAtFirst() {
     Child<QAction>(w.frmMain, "LongerShowing")->trigger();
   }
   QVERIFY(!TSettings::LongerShowing());
+  QCOMPARE(none.Unexpected(), 0);
 }
 
 void LayoutTest::levelsAreOneRadioGroup() {

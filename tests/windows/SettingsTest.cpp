@@ -1,9 +1,19 @@
-// The settings file read back: what each key gives for the values a hand-edited file may hold.
+// The settings file read back: what each key gives for the values a hand-edited file may hold,
+// what a settings file that is not a file gives, and what a file that cannot be written says.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <future>
 #include <utility>
 
 #include "windows/Settings.h"
@@ -16,26 +26,53 @@ class SettingsTest : public QObject {
  private slots:
   void initTestCase();
   void init();
+  void cleanup();
   void boolsTakeOnlyWhatIsWritten_data();
   void boolsTakeOnlyWhatIsWritten();
   void boolsAreKept();
   void languageTakesOnlyKnownCodes_data();
   void languageTakesOnlyKnownCodes();
   void emptyLanguageRemovesTheKey();
+  void onlyARegularFileIsRead_data();
+  void onlyARegularFileIsRead();
+  void aFileThatCannotBeWrittenKeepsNothingAndSaysSo();
 
  private:
   QTemporaryDir config_;
+  QString gameFile_;          // the game's own settings file
+  QString organisationFile_;  // the one QSettings reads for the whole organisation
 };
 
 void SettingsTest::initTestCase() {
   QStandardPaths::setTestModeEnabled(true);
   QVERIFY(config_.isValid());
+  // Test mode keeps the settings under ~/.qttest: a home of this run's own, so that a
+  // pipe left by a killed run, or another test's file, is never met.
+  qputenv("HOME", config_.path().toUtf8());
   qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
   QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
-  QVERIFY2(QSettings().fileName().contains(QStringLiteral(".qttest")), qPrintable(QSettings().fileName()));
+  QVERIFY2(QSettings().fileName().startsWith(config_.path() + QStringLiteral("/.qttest")), qPrintable(QSettings().fileName()));
+  gameFile_ = QSettings().fileName();
+  organisationFile_ = QFileInfo(gameFile_).path() + QStringLiteral(".conf");
 }
 
 void SettingsTest::init() { QSettings().clear(); }
+
+// What a test put at the files' names or their folder's goes, without a QSettings, which
+// would open a pipe.
+void SettingsTest::cleanup() {
+  const QString folder = QFileInfo(gameFile_).path();
+  for (const QString& name : {gameFile_, organisationFile_, folder}) {
+    struct stat info {};
+    const QByteArray bytes = QFile::encodeName(name);
+    if (::lstat(bytes.constData(), &info) != 0 || (name == folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode))) continue;
+    if (S_ISDIR(info.st_mode)) {
+      QDir(name).removeRecursively();
+    } else {
+      ::unlink(bytes.constData());
+    }
+  }
+}
 
 void SettingsTest::boolsTakeOnlyWhatIsWritten_data() {
   QTest::addColumn<QString>("key");
@@ -106,6 +143,67 @@ void SettingsTest::emptyLanguageRemovesTheKey() {
   QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
   TSettings::SetLanguage(QString());
   QVERIFY(!QSettings().contains(QStringLiteral("language")));
+}
+
+void SettingsTest::onlyARegularFileIsRead_data() {
+  QTest::addColumn<bool>("organisationFile");  // the organisation's file instead of the game's
+  QTest::addColumn<bool>("pipe");              // a named pipe, else a folder
+  QTest::newRow("velnor.conf a pipe") << false << true;
+  QTest::newRow("velnor.conf a folder") << false << false;
+  QTest::newRow("the organisation's file a pipe") << true << true;
+}
+
+// A pipe without a writer would stop the game in open() for ever: it is never opened, and
+// every key reads as its default.
+void SettingsTest::onlyARegularFileIsRead() {
+  QFETCH(bool, organisationFile);
+  QFETCH(bool, pipe);
+  QVERIFY(TSettings::SetColourMarks(true));  // in the game's file, which a pipe then takes or stands beside
+  QVERIFY(TSettings::ColourMarks());
+  const QString file = organisationFile ? organisationFile_ : gameFile_;
+  if (!organisationFile) QVERIFY(QFile::remove(gameFile_));
+  const QByteArray name = QFile::encodeName(file);
+  QVERIFY(pipe ? ::mkfifo(name.constData(), 0600) == 0 : QDir().mkpath(file));
+
+  auto read = std::async(std::launch::async, [] { return std::make_pair(TSettings::ColourMarks(), TSettings::Language()); });
+  if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    // Lets the reader go with an end of file at each open, so that the test can end.
+    while (read.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+      const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    QFAIL("reading the settings waited on a pipe");
+  }
+  QCOMPARE(read.get(), std::make_pair(false, QString()));
+  QVERIFY(!TSettings::SetHistoryEnabled(false));
+  QVERIFY(TSettings::HistoryEnabled());  // its default
+  struct stat info {};
+  QCOMPARE(::lstat(name.constData(), &info), 0);
+  QVERIFY(pipe ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode));
+}
+
+// No folder can be made for the file (a file stands at its name), or, for a player other
+// than root, the file is read-only: the setters say the choice was not kept.
+void SettingsTest::aFileThatCannotBeWrittenKeepsNothingAndSaysSo() {
+  const QString folder = QFileInfo(gameFile_).path();
+  QVERIFY(QDir(folder).removeRecursively());
+  {
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+  }
+  QVERIFY(!TSettings::SetHistoryEnabled(false));
+  QVERIFY(!TSettings::SetColourMarks(true));
+  QVERIFY(!TSettings::SetLanguage(QStringLiteral("en")));
+  QVERIFY(TSettings::HistoryEnabled());  // its default
+  QVERIFY(!TSettings::ColourMarks());
+  QCOMPARE(TSettings::Language(), QString());
+  QVERIFY(QFile::remove(folder));
+
+  QVERIFY(TSettings::SetLanguage(QStringLiteral("ru")));
+  if (::geteuid() == 0) QSKIP("root writes a read-only file all the same");
+  QVERIFY(QFile::setPermissions(gameFile_, QFile::ReadOwner));
+  QVERIFY(!TSettings::SetLanguage(QStringLiteral("en")));
+  QVERIFY(QFile::setPermissions(gameFile_, QFile::ReadOwner | QFile::WriteOwner));
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)
