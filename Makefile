@@ -14,8 +14,10 @@ FUZZ_PACKAGES  := clang libclang-rt-14-dev
 # valgrind's callgrind counts the instructions to the first paint.
 BENCH_PACKAGES := libbenchmark-dev bsdextrautils valgrind
 SHOT_PACKAGES  := xdotool imagemagick
-# The accessibility test's own D-Bus session and accessibility bus.
-A11Y_PACKAGES  := dbus at-spi2-core
+# The accessibility tests' own D-Bus session and accessibility bus; the game played by ear
+# under Debian's screen reader Orca, with a window manager, keys typed by xdotool, and
+# espeak-ng to time what Orca says.
+A11Y_PACKAGES  := dbus at-spi2-core orca openbox xdotool espeak-ng
 # The Wayland test's headless compositor and Qt's Wayland platform.
 WAYLAND_PACKAGES := weston qt6-wayland
 # Validators of the menu and AppStream entries, and what CPack needs to build and check the .deb.

@@ -52,8 +52,9 @@ void TGame::MemoriseTick() {
   display_.SetProgressPosition(memoriseCount_);
   // At or past the limit, not only at it: a level lowered below the count already
   // reached must still end the phase, or the game would be stuck.
-  if (memoriseCount_ >= levelLimit_) {
+  if (memoriseCount_ >= ShowingLimit()) {
     playedLimit_ = levelLimit_;
+    playedLonger_ = longerShowing_;
     board_.SetVisible(StripId::pn1, false);
     board_.SetVisible(StripId::pn2, true);
     display_.SetTimerEnabled(TimerId::Timer1, false);
@@ -117,13 +118,23 @@ void TGame::Check() {
     }
   }
   // The level the pattern was shown at: a level chosen since then is for the next game.
-  if (history_) history_->RecordGame({SecondsOfLimit(playedLimit_), score, elapsedCount_, name});
+  if (history_) history_->RecordGame({SecondsOfLimit(playedLimit_), score, elapsedCount_, name, playedLonger_});
   if (recordFailure) std::rethrow_exception(recordFailure);
 }
 
 void TGame::SetLevel(std::int32_t limit) {
   levelLimit_ = limit;
-  display_.SetProgressMax(limit);
+  display_.SetProgressMax(ShowingLimit());
+}
+
+std::int32_t TGame::ShowingLimit() const {
+  // The count starts at 1, so a limit shows the pattern for limit - 1 seconds.
+  return longerShowing_ ? 2 * SecondsOfLimit(levelLimit_) + 1 : levelLimit_;
+}
+
+void TGame::SetLongerShowing(bool on) {
+  longerShowing_ = on;
+  display_.SetProgressMax(ShowingLimit());
 }
 
 }  // namespace velnor

@@ -42,6 +42,14 @@ class TGame {
   void Check();
   // The memorise count's limit: kEasy, kMedium or kHard; takes effect at once.
   void SetLevel(std::int32_t limit);
+  // For players who listen to the pattern: shown twice as long at every level (16, 12
+  // or 8 seconds; the count and the progress bar go on to the longer limit). Off at
+  // first, so that the levels keep their times; takes effect at once, as SetLevel does.
+  // A game whose pattern was shown so is marked in the history.
+  void SetLongerShowing(bool on);
+  bool LongerShowing() const { return longerShowing_; }
+  // The count that ends the memorise phase: the level's limit, or the longer one.
+  std::int32_t ShowingLimit() const;
   // The sentences Check shows from now on; until then the Russian defaults.
   void SetTexts(TGameTexts texts) { texts_ = std::move(texts); }
   // Where checked games are kept besides the results store; nullptr for nowhere.
@@ -70,6 +78,8 @@ class TGame {
   std::int32_t memoriseCount_ = 0;
   std::int32_t elapsedCount_ = 0;
   std::int32_t playedLimit_ = kEasy;  // the limit that ended the last memorise phase
+  bool longerShowing_ = false;
+  bool playedLonger_ = false;  // whether the last pattern was shown for longer
 };
 
 }  // namespace velnor

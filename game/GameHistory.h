@@ -7,13 +7,15 @@
 
 namespace velnor {
 
-// One checked game as the game saw it. Level is the number of seconds the pattern
-// was shown (8, 6 or 4); the name is there only when the name entry was shown.
+// One checked game as the game saw it. Level is the level's number of seconds (8, 6
+// or 4); longerShowing says the pattern was shown for twice as long (TGame's
+// SetLongerShowing); the name is there only when the name entry was shown.
 struct TPlayedGame {
   std::int32_t level = 8;
   int score = 0;
   std::int32_t seconds = 0;
   std::optional<std::string> name;
+  bool longerShowing = false;
 };
 
 class IGameHistory {

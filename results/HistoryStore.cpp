@@ -50,7 +50,7 @@ enum Which {
 // The order matches Which. In the figures tables everyone's games are the rows with
 // named 0 (and name ''), a player's named 1; in kAll, ?1 IS NULL stands for everyone's.
 const char* const kSql[kStatementCount] = {
-    "INSERT INTO games (played_at, level, score, seconds, name) VALUES (?1, ?2, ?3, ?4, ?5)",
+    "INSERT INTO games (played_at, level, score, seconds, name, longer_showing) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
     "SELECT ifnull(SUM(games), 0) FROM game_levels WHERE level IN (8, 6, 4) AND named = ?1 AND name = ?2",
     // Each name found by one step down the index, not by reading every game.
     "WITH RECURSIVE names(name) AS (SELECT MIN(name) FROM games"
@@ -67,9 +67,15 @@ const char* const kSql[kStatementCount] = {
     // the hours into stretches itself.
     "SELECT hour, games, score_sum, seconds_sum, first_played_at FROM game_hours"
     " WHERE level = ?1 AND named = ?2 AND name = ?3 ORDER BY hour",
-    "SELECT played_at, level, score, seconds, name FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
+    "SELECT played_at, level, score, seconds, name, longer_showing FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
     "SELECT played_at, level, score, seconds FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
 };
+
+// An older file is only read until it is brought up to date: it has no column for the
+// longer showing, which all its games lacked.
+const char* const kInsertIntoOlder = "SELECT NULL";
+const char* const kAllFromOlder =
+    "SELECT played_at, level, score, seconds, name, 0 FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id";
 
 // The hour of a game (hours since 1970, UTC) from its played_at column; 0 for a date
 // that is not one.
@@ -122,7 +128,8 @@ const char* const kGamesSchema =
     " level INTEGER NOT NULL CHECK (level IN (8, 6, 4)),"
     " score INTEGER NOT NULL CHECK (score BETWEEN 0 AND 6),"
     " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
-    " name TEXT);"
+    " name TEXT,"
+    " longer_showing INTEGER NOT NULL DEFAULT 0 CHECK (longer_showing IN (0, 1)));"
     "CREATE INDEX games_by_level ON games (level);"
     "CREATE INDEX games_by_name ON games (name, level);";
 
@@ -131,7 +138,9 @@ const char* const kGamesSchema =
 std::string Upgrade(std::int64_t from) {
   if (from == 0) return kGamesSchema + FiguresSchema(false);
   // 1 to 2: the figures, and a player's games of one level found by the index.
-  return "DROP INDEX games_by_name; CREATE INDEX games_by_name ON games (name, level);" + FiguresSchema(false);
+  if (from == 1) return "DROP INDEX games_by_name; CREATE INDEX games_by_name ON games (name, level);" + FiguresSchema(false);
+  // 2 to 3: whether the pattern was shown for longer; the games before it were not.
+  return "ALTER TABLE games ADD COLUMN longer_showing INTEGER NOT NULL DEFAULT 0 CHECK (longer_showing IN (0, 1));";
 }
 
 bool IsDamage(int code) {
@@ -558,7 +567,13 @@ void THistoryStore::BringUpToDate() {
 
 void THistoryStore::Prepare() {
   statements_.reserve(kStatementCount);
-  for (const char* sql : kSql) statements_.emplace_back(*this, sql);
+  const bool older = schema_ < kSchemaVersion;
+  for (int which = 0; which < kStatementCount; ++which) {
+    const char* sql = kSql[which];
+    if (older && which == kInsert) sql = kInsertIntoOlder;
+    if (older && which == kAll) sql = kAllFromOlder;
+    statements_.emplace_back(*this, sql);
+  }
 }
 
 void THistoryStore::MoveAside() {
@@ -593,8 +608,9 @@ void THistoryStore::Writing(Operation operation) {
   }
 }
 
-void THistoryStore::Add(std::int32_t level, int score, std::int32_t seconds, const std::optional<std::string>& name) {
-  AddAll({THistoryGame{FormatUtc(clock_.Now()), level, score, seconds, name}});
+void THistoryStore::Add(std::int32_t level, int score, std::int32_t seconds, const std::optional<std::string>& name,
+                        bool longerShowing) {
+  AddAll({THistoryGame{FormatUtc(clock_.Now()), level, score, seconds, name, longerShowing}});
 }
 
 void THistoryStore::AddAll(const std::vector<THistoryGame>& games) {
@@ -609,6 +625,7 @@ void THistoryStore::AddAll(const std::vector<THistoryGame>& games) {
             .Bind(3, game.score)
             .Bind(4, game.seconds)
             .Bind(5, game.name)
+            .Bind(6, game.longerShowing ? 1 : 0)
             .Step();
       }
       if (many && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sqlite3_errcode(db_));
@@ -717,7 +734,7 @@ void THistoryStore::ForEach(const TNameFilter& name, const std::function<void(co
       sqlite3_stmt* row = rows.Get();
       visit({ColumnText(row, 0), static_cast<std::int32_t>(sqlite3_column_int64(row, 1)),
              static_cast<int>(sqlite3_column_int64(row, 2)), static_cast<std::int32_t>(sqlite3_column_int64(row, 3)),
-             ColumnName(row, 4)});
+             ColumnName(row, 4), sqlite3_column_int64(row, 5) != 0});
     }
   } catch (...) {
     // A visitor that stops the reading does not leave it open.

@@ -15,13 +15,15 @@ struct sqlite3_stmt;
 
 namespace velnor {
 
-// One stored game. PlayedAt is FormatUtc's text.
+// One stored game. PlayedAt is FormatUtc's text; longerShowing marks a game whose
+// pattern was shown for twice the level's seconds (false for every game of an older file).
 struct THistoryGame {
   std::string playedAt;
   std::int32_t level = 8;
   int score = 0;
   std::int32_t seconds = 0;
   std::optional<std::string> name;
+  bool longerShowing = false;
 
   bool operator==(const THistoryGame&) const = default;
 };
@@ -82,7 +84,7 @@ using TNameFilter = std::optional<std::string>;
 // application_id, other than an older history), are left alone and not written.
 class THistoryStore {
  public:
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
   // PRAGMA application_id of a Velnor history ("VLNR"). Files of versions 1 and 2 made
   // before it was set are known by their tables, and get it when next written.
   static constexpr std::int64_t kApplicationId = 0x564C4E52;
@@ -110,7 +112,8 @@ class THistoryStore {
   const std::optional<std::filesystem::path>& SetAside() const { return setAside_; }
 
   // Keeps one game, dated by the clock now.
-  void Add(std::int32_t level, int score, std::int32_t seconds, const std::optional<std::string>& name);
+  void Add(std::int32_t level, int score, std::int32_t seconds, const std::optional<std::string>& name,
+           bool longerShowing = false);
   // Keeps games as they are, dates included, in one transaction.
   void AddAll(const std::vector<THistoryGame>& games);
 

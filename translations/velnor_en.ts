@@ -29,6 +29,7 @@
     </message>
     <message>
         <source>%1, место %2 из %3</source>
+        <extracomment>A piece for a screen reader: %1 its colour and shape, %2 its place from the left, %3 the number of places.</extracomment>
         <translation>%1, place %2 of %3</translation>
     </message>
     <message>
@@ -40,6 +41,64 @@
         <source>не на месте</source>
         <extracomment>A piece&apos;s description after a check, with Настройки → Показывать ошибки on: it is not in its place.</extracomment>
         <translation>out of place</translation>
+    </message>
+    <message>
+        <source>красный</source>
+        <extracomment>The red square&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>лаймовый</source>
+        <extracomment>The lime-green circle&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <translation>lime</translation>
+    </message>
+    <message>
+        <source>синий</source>
+        <extracomment>The blue rounded square&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>жёлтый</source>
+        <extracomment>The yellow circle&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>белый</source>
+        <extracomment>The white square&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>фиолетовый</source>
+        <extracomment>The purple rounded square&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <translation>purple</translation>
+    </message>
+</context>
+<context>
+    <name>TMoveReport</name>
+    <message>
+        <source>взят</source>
+        <extracomment>A screen reader after Space or Enter picked the selected piece up.</extracomment>
+        <translation>picked up</translation>
+    </message>
+    <message>
+        <source>возвращён</source>
+        <extracomment>A screen reader after Escape put the held piece back where it was picked up, and the pieces it displaced.</extracomment>
+        <translation>put back</translation>
+    </message>
+    <message>
+        <source>поставлен</source>
+        <extracomment>A screen reader after Space or Enter put the held piece down.</extracomment>
+        <translation>put down</translation>
+    </message>
+    <message>
+        <source>без изменений</source>
+        <extracomment>A screen reader after a key that moved no piece and neither picked one up nor put one down.</extracomment>
+        <translation>no change</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the parts of what a screen reader says after a move.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -59,7 +118,26 @@
     <name>TStripAccessible</name>
     <message>
         <source>, </source>
+        <extracomment>Between the figures of a strip, as a screen reader reads them in one line.</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>TValueLabelAccessible</name>
+    <message>
+        <source>Показ образца: %1 с</source>
+        <extracomment>The memorise count as a screen reader reads it; %1 is the seconds counted.</extracomment>
+        <translation>Pattern shown: %1 s</translation>
+    </message>
+    <message>
+        <source>Время: %1 с</source>
+        <extracomment>The elapsed seconds in the status bar as a screen reader reads them; %1 is the seconds.</extracomment>
+        <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>Итог: %1</source>
+        <extracomment>The outcome in the status bar as a screen reader reads it; %1 is the outcome line.</extracomment>
+        <translation>Result: %1</translation>
     </message>
 </context>
 <context>
@@ -260,16 +338,36 @@
         <translation>With a screen reader</translation>
     </message>
     <message>
-        <source>Всю игру можно пройти с клавиатуры вместе с экранным чтецом, например Orca. Образец («Образец») и фишки («Фишки») — списки фигур в том порядке, в каком они стоят на экране; каждая фигура названа цветом и формой, а чтец называет и её место. Когда появляются фишки, фокус переходит к ним, на выбранную фишку. Счёт показа, итог и время тоже названы: «Показ образца, с», «Итог», «Время, с». С флажком «Показывать ошибки» после проверки чтец говорит о каждой фишке «на месте» или «не на месте».</source>
-        <translation>The whole game can be played from the keyboard with a screen reader such as Orca. The two strips are lists called “Pattern” and “Pieces”, with their figures in the order they stand on the screen; each figure is named by its colour and shape, and the reader also tells its place. When the pieces appear, the focus goes to them, on the selected piece. The count, the result and the time are named too: “Pattern shown, seconds”, “Result”, “Time, seconds”. With “Show mistakes” on, after a check the reader says “in place” or “out of place” for each piece.</translation>
-    </message>
-    <message>
         <source>Флажки этого меню и язык сохраняются до следующего запуска. Сначала отмечен только «Вести историю игр», а язык — «Как в системе». Уровень сложности при каждом запуске снова «Легкий».</source>
         <translation>The options in this menu and the language are kept for the next start. At first only “Keep game history” is on, and the language is “System default”. The difficulty goes back to “Easy” at every start.</translation>
     </message>
     <message>
         <source>записывать каждую проверенную игру, удачную или нет: уровень, сколько фишек на месте, время. Игра → Статистика показывает историю на графиках и лучшее время на каждом уровне и сохраняет её в CSV. Чтобы история не велась, снимите флажок Настройки → Вести историю игр.</source>
         <translation>keep a record of every game you finish with “Check arrangement”, perfect or not: its level, how many pieces were in place and your time. Game → Statistics shows the history in charts, with the best time at each level, and saves it as CSV. To stop keeping it, turn off Settings → Keep game history.</translation>
+    </message>
+    <message>
+        <source>открыть меню; Alt и подчёркнутая буква выбирает меню и его пункт</source>
+        <translation>open the menus; Alt and an underlined letter choose a menu and its item</translation>
+    </message>
+    <message>
+        <source>Показывать образец вдвое дольше</source>
+        <translation>Show the pattern twice as long</translation>
+    </message>
+    <message>
+        <source>образец виден 16, 12 или 8 секунд вместо 8, 6 или 4, чтобы его успели прочитать вслух; такие игры отмечены в истории, а файл результатов пишется как обычно.</source>
+        <translation>the pattern stays for 16, 12 or 8 seconds instead of 8, 6 or 4, so that a screen reader has time to read it out; such games are marked in the history, and the results file is written as usual.</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>размер игры: 100 %, 125, 150 или 200 %; «По размеру окна» — поле растёт вместе с окном; «По шрифту системы» — текст игры размером со шрифт рабочего стола.</source>
+        <translation>the game&apos;s size: 100 %, 125, 150 or 200 %; “Fit to window” grows the board with the window; “As the system font” makes the game&apos;s text the size of the desktop&apos;s font.</translation>
+    </message>
+    <message>
+        <source>Всю игру можно пройти с клавиатуры вместе с экранным чтецом, например Orca; запустите чтец до игры, иначе игра его не увидит. Образец («Образец») и фишки («Фишки») — списки фигур в том порядке, в каком они стоят на экране. После «Сгенерировать» фокус переходит к образцу, и чтец сразу читает его цвета по порядку. Когда появляются фишки, фокус переходит к ним, на выбранную фишку; чтец называет её цвет, форму и место, а после каждого хода клавишами — что с ней стало. Счёт показа, итог и время названы «Показ образца, с», «Итог», «Время, с», и чтец читает их вместе со значением, например «Время: 12 с». С флажком «Показывать ошибки» после проверки чтец говорит о каждой фишке «на месте» или «не на месте».</source>
+        <translation>The whole game can be played from the keyboard with a screen reader such as Orca; start the reader before the game, or the game will not see it. The pattern (“Pattern”) and the pieces (“Pieces”) are lists of their figures in the order they stand on the screen. After “Generate” the focus goes to the pattern, and the reader reads its colours in order at once. When the pieces appear, the focus goes to them, on the selected piece; the reader tells its colour, shape and place, and after each move made with the keys, what became of it. The count, the result and the time are named “Pattern shown, seconds”, “Result” and “Time, seconds”, and the reader reads them with their values, such as “Time: 12 s”. With “Show mistakes” on, after a check the reader says “in place” or “out of place” for each piece.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +750,11 @@
         <source>По шрифту системы</source>
         <extracomment>Настройки → Масштаб: the game&apos;s text as large as the desktop&apos;s font.</extracomment>
         <translation>As the system font</translation>
+    </message>
+    <message>
+        <source>Показывать образец вдвое дольше</source>
+        <extracomment>Settings menu: the pattern shown twice as long, for players who listen to a screen reader.</extracomment>
+        <translation>Show the pattern twice as long</translation>
     </message>
 </context>
 </TS>

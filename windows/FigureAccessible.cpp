@@ -24,6 +24,30 @@ QString TFigureAccessible::FigureName(int pair) {
   return QString();
 }
 
+QString TFigureAccessible::ColourName(int pair) {
+  // The pattern is spoken by its colours alone: with the shapes it would outlast its showing.
+  switch (pair) {
+    //: The red square's colour, alone, as the pattern is spoken when shown.
+    case 0: return tr("красный");
+    //: The lime-green circle's colour, alone, as the pattern is spoken when shown.
+    case 1: return tr("лаймовый");
+    //: The blue rounded square's colour, alone, as the pattern is spoken when shown.
+    case 2: return tr("синий");
+    //: The yellow circle's colour, alone, as the pattern is spoken when shown.
+    case 3: return tr("жёлтый");
+    //: The white square's colour, alone, as the pattern is spoken when shown.
+    case 4: return tr("белый");
+    //: The purple rounded square's colour, alone, as the pattern is spoken when shown.
+    case 5: return tr("фиолетовый");
+  }
+  return QString();
+}
+
+QString TFigureAccessible::PieceName(int pair, int place) {
+  //: A piece for a screen reader: %1 its colour and shape, %2 its place from the left, %3 the number of places.
+  return tr("%1, место %2 из %3").arg(FigureName(pair)).arg(place).arg(kPairs);
+}
+
 QWindow* TFigureAccessible::window() const {
   return strip_ ? strip_->window()->windowHandle() : nullptr;
 }
@@ -40,18 +64,19 @@ QAccessibleInterface* TFigureAccessible::parent() const {
 QString TFigureAccessible::text(QAccessible::Text t) const {
   if (!strip_ || !strip_->isVisible()) return QString();
   if (t == QAccessible::Description) {
+    if (strip_->Strip() != StripId::pn2) return QString();
     const std::optional<bool> inPlace = strip_->ShownVerdict(pair_);
-    if (!inPlace) return QString();
+    if (!inPlace) return description_;
     //: A piece's description after a check, with Настройки → Показывать ошибки on: it is in its place.
     if (*inPlace) return tr("на месте");
     //: A piece's description after a check, with Настройки → Показывать ошибки on: it is not in its place.
     return tr("не на месте");
   }
   if (t != QAccessible::Name) return QString();
-  const TBoard& board = strip_->Board();
-  const auto order = board.OnScreenOrder(strip_->Strip());
+  if (strip_->Strip() == StripId::pn1) return FigureName(pair_);
+  const auto order = strip_->Board().OnScreenOrder(strip_->Strip());
   const int place = static_cast<int>(std::find(order.begin(), order.end(), pair_) - order.begin()) + 1;
-  return tr("%1, место %2 из %3").arg(FigureName(pair_)).arg(place).arg(kPairs);
+  return PieceName(pair_, place);
 }
 
 QRect TFigureAccessible::rect() const {
@@ -72,6 +97,7 @@ QAccessible::State TFigureAccessible::state() const {
     state.focusable = true;
     state.selected = strip_->Selected() == pair_;
     state.focused = state.selected && strip_->hasFocus();
+    state.checkable = state.checked = state.selected && strip_->Held();
   } else {
     state.readOnly = true;
   }

@@ -9,12 +9,17 @@ namespace velnor {
 
 class TStripPanel;
 
-// One figure (pair) of a strip, a list item of the strip's list (TStripAccessible):
-// named by colour and shape and its place on screen, "красный квадрат, место 3 из 6".
+// One figure (pair) of a strip, a list item of the strip's list (TStripAccessible).
+// A pattern figure is named by colour and shape, "красный квадрат": its place is its
+// place in the list. A piece's name adds its place, "красный квадрат, место 3 из 6",
+// since Orca does not say an item's place unless asked (position speaking is off by
+// default), and a player who moves pieces must hear where they went.
 // Pieces of pn2 are selectable and focusable: the piece the keys act on is selected,
-// and focused while the strip has the focus. A figure of a hidden strip is invisible
-// and nameless, so the hidden pattern cannot be read. After a check, with the mistakes
-// shown, a piece's description says whether it is in place ("на месте", "не на месте").
+// and focused while the strip has the focus; the piece held by the keys is checked.
+// Its description is the last move it made (SetDescription), which a screen reader
+// speaks when it changes on the focused piece; after a check, with the mistakes shown,
+// it says instead whether the piece is in place ("на месте", "не на месте"). A figure
+// of a hidden strip is invisible and nameless, so the hidden pattern cannot be read.
 class TFigureAccessible : public QAccessibleInterface {
   Q_DECLARE_TR_FUNCTIONS(TFigureAccessible)
 
@@ -23,6 +28,12 @@ class TFigureAccessible : public QAccessibleInterface {
 
   // "красный квадрат" and the like: the pair's colour and shape.
   static QString FigureName(int pair);
+  // "красный" and the like: the pair's colour alone, which tells the six apart.
+  static QString ColourName(int pair);
+  // "красный квадрат, место 3 из 6": a piece and its place (1 to 6).
+  static QString PieceName(int pair, int place);
+
+  void SetDescription(const QString& text) { description_ = text; }
 
   bool isValid() const override { return !strip_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -44,6 +55,7 @@ class TFigureAccessible : public QAccessibleInterface {
  private:
   QPointer<TStripPanel> strip_;
   int pair_;
+  QString description_;
 };
 
 }  // namespace velnor

@@ -25,6 +25,7 @@ constexpr TBoolKey kHistoryEnabled{"history/enabled", true};
 constexpr TBoolKey kColourMarks{"view/colourMarks", false};
 constexpr TBoolKey kShowMistakes{"view/showMistakes", false};
 constexpr TBoolKey kSwapOnDrop{"play/swapOnDrop", false};
+constexpr TBoolKey kLongerShowing{"access/longerShowing", false};
 constexpr char kLanguage[] = "language";
 constexpr char kScale[] = "view/scale";
 constexpr char kScaleDefault[] = "100";
@@ -103,6 +104,9 @@ bool TSettings::SetShowMistakes(bool on) { return Write(kShowMistakes.key, on); 
 bool TSettings::SwapOnDrop() { return ReadBool(kSwapOnDrop); }
 
 bool TSettings::SetSwapOnDrop(bool on) { return Write(kSwapOnDrop.key, on); }
+bool TSettings::LongerShowing() { return ReadBool(kLongerShowing); }
+
+bool TSettings::SetLongerShowing(bool on) { return Write(kLongerShowing.key, on); }
 
 QString TSettings::Language() {
   const QString code = Read(kLanguage).toString();

@@ -8,14 +8,15 @@ namespace velnor {
 // The per-user settings file, ~/.config/velnor/velnor.conf (QSettings for the organisation
 // "velnor"). Each entry below is one key of that file:
 //
-//   key               type    default  what
-//   history/enabled   bool    true     keep a history of every game checked
-//   view/colourMarks  bool    false    a mark on each pair of figures, beside its colour
-//   view/showMistakes bool    false    after a check, a tick or a cross on each piece
-//   play/swapOnDrop   bool    false    a piece dropped on another trades places with it
-//   language          string  ""       "ru" or "en"; empty (or absent) follows the system
-//   view/scale        string  "100"    the main window's scale: "100", "125", "150", "200" (per
-//                                      cent), "fit" (to the window) or "font" (the system font's)
+//   key                   type    default  what
+//   history/enabled       bool    true     keep a history of every game checked
+//   view/colourMarks      bool    false    a mark on each pair of figures, beside its colour
+//   view/showMistakes     bool    false    after a check, a tick or a cross on each piece
+//   play/swapOnDrop       bool    false    a piece dropped on another trades places with it
+//   access/longerShowing  bool    false    the pattern shown twice as long, for players who listen to it
+//   language              string  ""       "ru" or "en"; empty (or absent) follows the system
+//   view/scale            string  "100"    the main window's scale: "100", "125", "150", "200" (per
+//                                          cent), "fit" (to the window) or "font" (the system font's)
 //
 // A value of the wrong type (a bool that is neither true nor false, say) reads as the
 // default, so a hand-edited file cannot turn an option on by accident. Nothing else in
@@ -40,6 +41,9 @@ class TSettings {
 
   static bool SwapOnDrop();
   static bool SetSwapOnDrop(bool on);
+
+  static bool LongerShowing();
+  static bool SetLongerShowing(bool on);
 
   // "ru", "en", or empty for the system's language; any other stored value reads as empty.
   static QString Language();

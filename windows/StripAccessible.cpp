@@ -28,8 +28,11 @@ QAccessibleInterface* TStripAccessible::Figure(int pair) const {
 QString TStripAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Description) return QAccessibleWidget::text(t);
   if (!Panel()->isVisible()) return QString();
+  const bool pattern = Panel()->Strip() == StripId::pn1;
   QStringList names;
-  for (int pair : Panel()->Board().OnScreenOrder(Panel()->Strip())) names << TFigureAccessible::FigureName(pair);
+  for (int pair : Panel()->Board().OnScreenOrder(Panel()->Strip()))
+    names << (pattern ? TFigureAccessible::ColourName(pair) : TFigureAccessible::FigureName(pair));
+  //: Between the figures of a strip, as a screen reader reads them in one line.
   return names.join(tr(", "));
 }
 
@@ -89,13 +92,28 @@ void TStripAccessible::NotifyShown(TStripPanel* strip) {
   TStripAccessible* self = Of(strip);
   if (!self) return;
   self->lastOrder_ = strip->Board().OnScreenOrder(strip->Strip());
+  // A new game starts with no move told: the last game's must not come back with its piece.
+  if (self->described_ >= 0) self->Renew(self->described_, QString());
+  self->lastSelected_ = -1;
+  self->lastHeld_ = false;
   self->NotifyOrder();
 }
 
 void TStripAccessible::NotifySelection(TStripPanel* strip) {
+  if (strip->Strip() != StripId::pn2) return;  // the pattern has no selection
   TStripAccessible* self = Of(strip);
   if (!self || !strip->isVisible()) return;
-  QAccessibleInterface* selected = self->Figure(strip->Selected());
+  const int pair = strip->Selected();
+  QAccessibleInterface* selected = self->Figure(pair);
+  if (pair != self->lastSelected_ && self->described_ >= 0) self->Renew(self->described_, QString());
+  if (pair == self->lastSelected_ && strip->Held() != self->lastHeld_) {
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent held(selected, checked);
+    QAccessible::updateAccessibility(&held);
+  }
+  self->lastSelected_ = pair;
+  self->lastHeld_ = strip->Held();
   QAccessibleEvent selection(selected, QAccessible::Selection);
   QAccessible::updateAccessibility(&selection);
   if (strip->hasFocus()) {
@@ -110,6 +128,26 @@ void TStripAccessible::NotifyVerdicts(TStripPanel* strip) {
   for (int pair = 0; pair < kPairs; ++pair) {
     QAccessibleEvent described(self->Figure(pair), QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
+  }
+}
+
+void TStripAccessible::Renew(int pair, const QString& description) {
+  QAccessible::Id& id = figureIds_[static_cast<std::size_t>(pair)];
+  if (id) QAccessible::deleteAccessibleInterface(id);
+  auto* figure = new TFigureAccessible(Panel(), pair);
+  figure->SetDescription(description);
+  id = QAccessible::registerAccessibleInterface(figure);
+  described_ = description.isEmpty() ? -1 : pair;
+}
+
+void TStripAccessible::Announce(TStripPanel* strip, const QString& text) {
+  TStripAccessible* self = Of(strip);
+  if (!self || !strip->isVisible() || text.isEmpty()) return;
+  if (self->described_ >= 0 && self->described_ != strip->Selected()) self->Renew(self->described_, QString());
+  self->Renew(strip->Selected(), text);
+  if (strip->hasFocus()) {
+    QAccessibleEvent focus(self->Figure(strip->Selected()), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
   }
 }
 

@@ -59,6 +59,7 @@ class TStripPanel : public TBevelPanel {
   // The selected piece, whether it is held, and whether the last input was a key.
   void SetSelection(int pair, bool held, bool byKey);
   int Selected() const { return selected_; }
+  bool Held() const { return keyHeld_; }
   bool LastInputWasKey() const { return byKey_; }
   bool MarkShown() const;
   bool HeldMarkShown() const;

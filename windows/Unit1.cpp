@@ -1,6 +1,7 @@
 // The main window: layout, menu, timers, and the handlers that drive the game.
 #include "windows/Unit1.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QDir>
 #include <QEvent>
@@ -27,6 +28,8 @@
 #include "windows/HelpBox.h"
 #include "windows/Language.h"
 #include "windows/MessageBox.h"
+#include "windows/Mnemonics.h"
+#include "windows/MoveReport.h"
 #include "windows/Settings.h"
 #include "windows/StatisticsModule.h"
 #include "windows/StripAccessible.h"
@@ -182,12 +185,18 @@ void TfrmMain::CreateMenu() {
   AddOption(N3, "SwapOnDrop", tr("Менять местами"), TSettings::SwapOnDrop(), &TfrmMain::SwapOnDropClick);
   //: Settings menu: after a check, mark each piece as in place or not.
   AddOption(N3, "ShowMistakes", tr("Показывать ошибки"), TSettings::ShowMistakes(), &TfrmMain::ShowMistakesClick);
+  //: Settings menu: the pattern shown twice as long, for players who listen to a screen reader.
+  longerShowing_ = AddOption(N3, "LongerShowing", tr("Показывать образец вдвое дольше"), TSettings::LongerShowing(),
+                             &TfrmMain::LongerShowingClick);
   AddOption(N3, "ColourMarks", tr("Метки цвета"), TSettings::ColourMarks(), &TfrmMain::ColourMarksClick);
 
   QMenu* N8 = menuBar()->addMenu(tr("Помощь"));
   N8->setObjectName(QStringLiteral("N8"));
   AddCommand(N8, "HowToPlay", tr("Как играть"), &TfrmMain::HowToPlayClick)->setShortcut(QKeySequence(Qt::Key_F1));
   AddCommand(N8, "N9", tr("О программе..."), &TfrmMain::N9Click);
+
+  GiveMnemonics(menuBar());
+  TMnemonicStyle::Install(*this);
 }
 
 QAction* TfrmMain::AddOption(QMenu* menu, const char* name, const QString& caption, bool on,
@@ -550,9 +559,16 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
 
 // ---- Handlers
 
-void TfrmMain::FormCreate() { game_.Start(); }
+void TfrmMain::FormCreate() {
+  game_.Start();
+  // Only when on: off, the progress bar keeps the range it was made with.
+  if (longerShowing_->isChecked()) game_.SetLongerShowing(true);
+}
 
-void TfrmMain::Button2Click() { game_.Generate(); }
+void TfrmMain::Button2Click() {
+  game_.Generate();
+  if (pn1_->isVisible()) pn1_->setFocus(Qt::OtherFocusReason);
+}
 
 void TfrmMain::GenerateKeyPress() {
   if (!Button2_->isEnabled()) return;
@@ -645,6 +661,8 @@ void TfrmMain::changeEvent(QEvent* event) {
 }
 
 void TfrmMain::pn2KeyDown(int key) {
+  const bool speaking = QAccessible::isActive();
+  const TMoveReport::TState before{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
   switch (key) {
     case Qt::Key_Left: keys_.Left(); break;
     case Qt::Key_Right: keys_.Right(); break;
@@ -657,6 +675,10 @@ void TfrmMain::pn2KeyDown(int key) {
       break;
   }
   pn2_->SetSelection(keys_.Selected(), keys_.Holding(), true);
+  if (speaking) {
+    const TMoveReport::TState after{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
+    TStripAccessible::Announce(pn2_, TMoveReport::Text(key == Qt::Key_Escape, before, after));
+  }
 }
 
 void TfrmMain::N5Click() { game_.SetLevel(TGame::kEasy); }
@@ -771,6 +793,12 @@ void TfrmMain::StatisticsItemClick() {
   TPlaceOverOwnerWhenShown place;
   window->installEventFilter(&place);
   window->exec();
+}
+
+void TfrmMain::LongerShowingClick(bool on) {
+  // On for this run even when the choice cannot be kept: the player asked for the time now.
+  game_.SetLongerShowing(on);
+  Kept(TSettings::SetLongerShowing(on));
 }
 
 void TfrmMain::ColourMarksClick(bool on) {

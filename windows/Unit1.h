@@ -165,6 +165,10 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // "Менять местами" (objectName SwapOnDrop): a piece dropped over another trades places
   // with it (TPieceDrag::SetSwapOnDrop), and pn2 shows both going there; kept.
   void SwapOnDropClick(bool on);
+  // Настройки → Показывать образец вдвое дольше (objectName LongerShowing): every level
+  // shows the pattern for twice its seconds, for players who listen to it; the game
+  // is marked so in the history. Kept for the next run; off at first.
+  void LongerShowingClick(bool on);
 
  protected:
   bool event(QEvent* event) override;
@@ -241,6 +245,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QTimer* Timer2_ = nullptr;
   TViewScale scaleChoice_ = TViewScale::FromSetting(QString());
   double scale_ = 1;  // from the client area's written pixels to the window's
+  QAction* longerShowing_ = nullptr;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show

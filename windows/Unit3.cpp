@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "windows/EnterPressesButton.h"
+
 namespace velnor {
 
 TInNM::TInNM(QWidget* parent)
@@ -22,6 +24,8 @@ TInNM::TInNM(QWidget* parent)
   Button1_->setAutoDefault(false);
   Button1_->setDefault(false);
   setTabOrder(edName_, Button1_);
+  // Enter on the focused button presses it, as Space does; Enter in the field still does nothing.
+  Button1_->installEventFilter(new TEnterPressesButton(this));
   connect(Button1_, &QPushButton::clicked, this, &TInNM::Button1Click);
 }
 

@@ -9,7 +9,8 @@ class QPushButton;
 namespace velnor {
 
 // "Введите имя": the field edName and the button "OK" that closes the window. Neither
-// Enter nor Escape closes it, and it has no caption buttons. The field keeps its text
+// Enter nor Escape in the field closes it, and it has no caption buttons; Enter, like
+// Space, presses the button when the button has the focus. The field keeps its text
 // between showings, so the last name is offered again. It takes at most
 // kMaxNameLength characters, typed or pasted.
 class TInNM : public TCentredDialog {

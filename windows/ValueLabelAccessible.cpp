@@ -17,13 +17,24 @@ void TValueLabelAccessible::NotifyTextChanged(QLabel* label, const QString& befo
   if (!QAccessible::isActive() || before == label->text()) return;
   QAccessibleTextUpdateEvent event(label, 0, before, label->text());
   QAccessible::updateAccessibility(&event);
+  // The name carries the value; a screen reader that keeps names must hear of the new one.
+  QAccessibleEvent renamed(label, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
 }
 
 QString TValueLabelAccessible::Text() const { return static_cast<QLabel*>(widget())->text(); }
 
 QString TValueLabelAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Value) return Text();
-  return QAccessibleWidget::text(t);
+  const QString value = Text();
+  if (t != QAccessible::Name || value.isEmpty()) return QAccessibleWidget::text(t);
+  const QString name = widget()->objectName();
+  //: The memorise count as a screen reader reads it; %1 is the seconds counted.
+  if (name == QLatin1String("lbmain")) return tr("Показ образца: %1 с").arg(value);
+  //: The elapsed seconds in the status bar as a screen reader reads them; %1 is the seconds.
+  if (name == QLatin1String("SB1")) return tr("Время: %1 с").arg(value);
+  //: The outcome in the status bar as a screen reader reads it; %1 is the outcome line.
+  return tr("Итог: %1").arg(value);
 }
 
 void* TValueLabelAccessible::interface_cast(QAccessible::InterfaceType t) {

@@ -2,15 +2,20 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 class QLabel;
 
 namespace velnor {
 
-// The count label and the status bar's panels: named by what they show (their
-// accessible name, "Время, с"), their value is their text, which is also offered as
-// the object's text so that screen readers on Linux can read it.
+// The count label and the status bar's panels. Their value is their text, which is
+// also offered as the object's text. Screen readers read a label's name rather than its
+// text, so the name carries the value: "Время: 12 с", "Показ образца: 3 с",
+// "Итог: Вы угадали 6 из 6"; an empty label is named by what it shows (its accessible
+// name, "Время, с").
 class TValueLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  Q_DECLARE_TR_FUNCTIONS(TValueLabelAccessible)
+
  public:
   explicit TValueLabelAccessible(QLabel* label);
 

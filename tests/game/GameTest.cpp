@@ -125,6 +125,37 @@ TEST_P(MemoriseLevelTest, PhaseEndsOnTheTickThatReachesTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, MemoriseLevelTest, ::testing::Values(TGame::kEasy, TGame::kMedium, TGame::kHard));
 
+// The longer showing doubles every level's seconds (16, 12, 8), counted and shown on the
+// bar as usual; the game it was played with says so to the history, and turned off again
+// the levels keep their own times.
+TEST_P(MemoriseLevelTest, LongerShowingDoublesTheSecondsAndMarksTheGame) {
+  const std::int32_t limit = GetParam();
+  test::TMemoryHistory history;
+  game.SetHistory(&history);
+  game.SetLevel(limit);
+  game.SetLongerShowing(true);
+  const std::int32_t longer = 2 * (limit - 1) + 1;
+  EXPECT_EQ(display.progressMax, longer);
+  game.Generate();
+  for (std::int32_t count = 1; count < longer - 1; ++count) {
+    game.MemoriseTick();
+    ASSERT_EQ(CurrentPhase(), Phase::Memorise) << count;
+  }
+  EXPECT_EQ(display.progressPosition, longer - 1);
+  game.MemoriseTick();
+  EXPECT_EQ(CurrentPhase(), Phase::Arrange);
+  game.Check();
+  game.SetLongerShowing(false);
+  EXPECT_EQ(display.progressMax, limit);
+  PlayMemorise();
+  EXPECT_EQ(display.countTexts[display.countTexts.size() - 2], std::to_string(limit));
+  game.Check();
+  ASSERT_EQ(history.games.size(), 2u);
+  EXPECT_EQ(history.games[0].level, limit - 1);
+  EXPECT_TRUE(history.games[0].longerShowing);
+  EXPECT_FALSE(history.games[1].longerShowing);
+}
+
 TEST_F(GameTest, ElapsedCountGoesOnUntilCheckAndIsTheStoredTime) {
   random.SetSlots({0, 1, 2, 3, 4, 5});  // the home arrangement: a perfect game untouched
   PlayMemorise();

@@ -75,7 +75,7 @@ TEST_F(HistoryStoreTest, TheFirstGameCreatesFolderAndFileWithTheVersionedSchemaI
   EXPECT_EQ(Query(file_, "PRAGMA application_id"), std::to_string(THistoryStore::kApplicationId));
   EXPECT_EQ(Query(file_, "PRAGMA journal_mode"), "wal");
   EXPECT_EQ(Query(file_, "SELECT group_concat(name, ',') FROM pragma_table_info('games')"),
-            "id,played_at,level,score,seconds,name");
+            "id,played_at,level,score,seconds,name,longer_showing");
   EXPECT_EQ(Query(file_, "SELECT played_at || ' ' || level || ' ' || score || ' ' || seconds || ' ' || name FROM games"),
             "2026-12-15T08:00:00Z 8 6 31 Anna");
 }
@@ -335,22 +335,69 @@ TEST_F(HistoryStoreTest, AnOlderFileIsReadUnchangedAndBroughtUpToDateByTheNextGa
   EXPECT_EQ(store_.Summaries("Anna")[2].bestSeconds, 3);
 }
 
-// A file of the current version written before files were marked is read as it is and
-// marked by the next game, which it keeps with the games before it.
-TEST_F(HistoryStoreTest, AnUnmarkedFileOfTheCurrentVersionIsReadAndMarkedByTheNextGame) {
+// Version 2 knew nothing of the longer showing: its games read as shown for the level's
+// time, the file unchanged, until the next game adds the column and marks itself.
+TEST_F(HistoryStoreTest, AVersion2FileGetsTheLongerShowingMarkWithTheNextGame) {
+  const std::filesystem::path older = folder_ / "version2.sqlite";
+  {
+    THistoryStore made(older, clock_);
+    made.Add(8, 6, 31, "Anna");
+    made.Add(6, 2, 17, std::nullopt);
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(older.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE games DROP COLUMN longer_showing; PRAGMA user_version = 2;", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const std::string olderBytes = test::ReadBytes(older);
+
+  THistoryStore old(older, clock_);
+  const std::vector<THistoryGame> before = AllGames(old);
+  ASSERT_EQ(before.size(), 2u);
+  EXPECT_FALSE(before[0].longerShowing || before[1].longerShowing);
+  EXPECT_EQ(old.Count(std::nullopt), 2);
+  EXPECT_EQ(test::ReadBytes(older), olderBytes);
+
+  old.Add(8, 6, 40, "Anna", true);
+  EXPECT_EQ(Query(older, "PRAGMA user_version"), std::to_string(THistoryStore::kSchemaVersion));
+  EXPECT_EQ(Query(older, "SELECT group_concat(longer_showing) FROM games"), "0,0,1");
+  const std::vector<THistoryGame> after = AllGames(old);
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[0], before[0]);
+  EXPECT_TRUE(after[2].longerShowing);
+  EXPECT_EQ(old.Summaries("Anna")[0].games, 2);
+}
+
+TEST_F(HistoryStoreTest, ALongerShowingIsKeptWithItsGameOnly) {
+  store_.Add(8, 6, 31, "Anna");
+  store_.Add(8, 6, 45, "Anna", true);
+  const std::vector<THistoryGame> games = AllGames(store_);
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_FALSE(games[0].longerShowing);
+  EXPECT_TRUE(games[1].longerShowing);
+  EXPECT_EQ(Query(file_, "SELECT COUNT(*) FROM games WHERE longer_showing = 1"), "1");
+}
+
+// A file of version 2 written before files were marked is read as it is and marked (and
+// brought up to date) by the next game, which it keeps with the games before it.
+TEST_F(HistoryStoreTest, AnUnmarkedVersion2FileIsReadAndMarkedByTheNextGame) {
   {
     THistoryStore first(file_, clock_);
     first.Add(8, 6, 31, "Anna");
   }
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, "PRAGMA application_id = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "ALTER TABLE games DROP COLUMN longer_showing; PRAGMA user_version = 2; PRAGMA application_id = 0",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
   sqlite3_close(db);
   THistoryStore again(file_, clock_);
   EXPECT_EQ(again.Count(std::nullopt), 1);
   EXPECT_EQ(Query(file_, "PRAGMA application_id"), "0");
   again.Add(6, 2, 10, std::nullopt);
   EXPECT_EQ(Query(file_, "PRAGMA application_id"), std::to_string(THistoryStore::kApplicationId));
+  EXPECT_EQ(Query(file_, "PRAGMA user_version"), std::to_string(THistoryStore::kSchemaVersion));
   EXPECT_EQ(again.Count(std::nullopt), 2);
   EXPECT_FALSE(again.SetAside());
 }

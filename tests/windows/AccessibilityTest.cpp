@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "WindowTesting.h"
+#include "windows/MoveReport.h"
 
 using namespace velnor;
 using namespace velnor::test;
@@ -24,6 +25,9 @@ class AccessibilityTest : public QObject {
   void valueLabelsAndFields();
   void dialogsAreNamedAndReadable();
   void changesAreAnnounced();
+  void patternTakesTheFocus();
+  void moveReports_data();
+  void moveReports();
 };
 
 namespace {
@@ -41,12 +45,18 @@ const QStringList kFigures{QStringLiteral("красный квадрат"),
                            QStringLiteral("белый квадрат"),
                            QStringLiteral("фиолетовый скруглённый квадрат")};
 
-// The names a strip's children must carry: its figures in on-screen order, with places.
+const QStringList kColours{QStringLiteral("красный"), QStringLiteral("лаймовый"), QStringLiteral("синий"),
+                           QStringLiteral("жёлтый"),  QStringLiteral("белый"),    QStringLiteral("фиолетовый")};
+
+// The names a strip's children must carry: its figures in on-screen order, the pieces
+// with their places.
 QStringList ExpectedChildren(const TWindows& w, StripId strip) {
   QStringList names;
   const auto order = w.frmMain.Board().OnScreenOrder(strip);
-  for (int place = 0; place < kPairs; ++place)
-    names << QStringLiteral("%1, место %2 из 6").arg(kFigures[order[static_cast<std::size_t>(place)]]).arg(place + 1);
+  for (int place = 0; place < kPairs; ++place) {
+    const QString figure = kFigures[order[static_cast<std::size_t>(place)]];
+    names << (strip == StripId::pn1 ? figure : QStringLiteral("%1, место %2 из 6").arg(figure).arg(place + 1));
+  }
   return names;
 }
 
@@ -66,8 +76,9 @@ void CheckShownStrip(const TWindows& w, QWidget* widget, StripId strip, const QS
   QVERIFY(!list->state().invisible);
   QCOMPARE(list->childCount(), kPairs);
   QCOMPARE(ChildNames(list), ExpectedChildren(w, strip));
+  // The pattern is summed up by its colours, short enough to be heard while it is shown.
   QStringList inOrder;
-  for (int pair : w.frmMain.Board().OnScreenOrder(strip)) inOrder << kFigures[pair];
+  for (int pair : w.frmMain.Board().OnScreenOrder(strip)) inOrder << (strip == StripId::pn1 ? kColours : kFigures)[pair];
   QCOMPARE(list->text(QAccessible::Description), inOrder.join(QStringLiteral(", ")));
   const int selected = w.frmMain.Keys().Selected();
   for (int i = 0; i < kPairs; ++i) {
@@ -83,6 +94,7 @@ void CheckShownStrip(const TWindows& w, QWidget* widget, StripId strip, const QS
     QCOMPARE(bool(state.focusable), piece);
     QCOMPARE(bool(state.selected), piece && pair == selected);
     QCOMPARE(bool(state.focused), piece && pair == selected && widget->hasFocus());
+    QCOMPARE(bool(state.checked), piece && pair == selected && w.frmMain.Keys().Holding());
     // The item lies over its figure: asking the list at its middle finds it.
     QCOMPARE(list->childAt(item->rect().center().x(), item->rect().center().y()), item);
   }
@@ -108,12 +120,14 @@ struct Seen {
   QAccessibleInterface* iface;
   QString name;
   QString text;  // inserted text of a text update
+  QString description;
 };
 std::vector<Seen> seen;
 
 void Collect(QAccessibleEvent* event) {
   QAccessibleInterface* iface = event->accessibleInterface();
-  Seen s{event->type(), iface, iface ? iface->text(QAccessible::Name) : QString(), QString()};
+  Seen s{event->type(), iface, iface ? iface->text(QAccessible::Name) : QString(), QString(),
+         iface ? iface->text(QAccessible::Description) : QString()};
   if (event->type() == QAccessible::TextUpdated) s.text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
   seen.push_back(s);
 }
@@ -141,7 +155,7 @@ void AccessibilityTest::treeInEveryPhase() {
   TWindows w;
   // Idle: the pattern at home; no pieces.
   CheckShownStrip(w, w.pn1, StripId::pn1, QStringLiteral("Образец"));
-  QCOMPARE(ChildNames(Iface(w.pn1)).front(), QStringLiteral("красный квадрат, место 1 из 6"));
+  QCOMPARE(ChildNames(Iface(w.pn1)).front(), QStringLiteral("красный квадрат"));
   CheckHiddenStrip(w.pn2);
 
   // Memorise: the shuffled pattern, read in its order on screen.
@@ -200,15 +214,20 @@ void AccessibilityTest::valueLabelsAndFields() {
   w.frmMain.Button2Click();
   w.frmMain.Timer1Timer();
   QCOMPARE(Value(lbmain), QStringLiteral("2"));
+  // Screen readers read names: the name carries the value.
+  QCOMPARE(Iface(lbmain)->text(QAccessible::Name), QStringLiteral("Показ образца: 2 с"));
   QCOMPARE(Iface(lbmain)->textInterface()->text(0, -1), QStringLiteral("2"));
   QCOMPARE(pbr->valueInterface()->currentValue().toInt(), 2);
   w.FinishMemorising();
   w.frmMain.Timer2Timer();
   QCOMPARE(Value(lbmain), QString());
   QCOMPARE(Value(SB1), QStringLiteral("2"));
+  QCOMPARE(Iface(SB1)->text(QAccessible::Name), QStringLiteral("Время: 2 с"));
+  QCOMPARE(Iface(lbmain)->text(QAccessible::Name), QStringLiteral("Показ образца, с"));
   TModalScript script({TModalScript::PressOk(nullptr)});
   w.frmMain.Button1Click();
   QVERIFY(Value(SB0).startsWith(QStringLiteral("Вы угадали ")));
+  QCOMPARE(Iface(SB0)->text(QAccessible::Name), QStringLiteral("Итог: ") + SB0->text());
   QCOMPARE(Iface(SB0)->textInterface()->characterCount(), SB0->text().size());
   QCOMPARE(Iface(SB0)->textInterface()->text(3, 10), SB0->text().mid(3, 7));
   QCOMPARE(Value(SB1), QString());
@@ -262,12 +281,85 @@ void AccessibilityTest::changesAreAnnounced() {
   QVERIFY(SawEvent(QAccessible::NameChanged, lime, QStringLiteral("лаймовый круг, место 3 из 6")));
   QVERIFY(SawEvent(QAccessible::NameChanged, Iface(w.pn2)->child(1), QStringLiteral("синий скруглённый квадрат, место 2 из 6")));
 
+  // Each move is told by the focus coming anew to the moved piece, with the move as its
+  // description: a screen reader says nothing of a change on the object it is on.
+  const auto focusedWith = [](const QString& name, const QString& description) {
+    for (const Seen& s : seen)
+      if (s.type == QAccessible::Focus && s.name == name && s.description == description) return true;
+    return false;
+  };
+  QVERIFY(focusedWith(QStringLiteral("лаймовый круг, место 2 из 6"), QStringLiteral("взят")));
+  QVERIFY(focusedWith(QStringLiteral("лаймовый круг, место 3 из 6"), QStringLiteral("синий скруглённый квадрат, место 2 из 6")));
+  QVERIFY(Iface(w.pn2)->child(2)->state().checked);
+  QTest::keyClick(w.pn2, Qt::Key_Escape);
+  QVERIFY(focusedWith(QStringLiteral("лаймовый круг, место 2 из 6"),
+                      QStringLiteral("возвращён; синий скруглённый квадрат, место 3 из 6")));
+  QVERIFY(!Iface(w.pn2)->child(1)->state().checked);
+  // Moving on leaves no old move behind on the piece, nor does the next game.
+  QTest::keyClick(w.pn2, Qt::Key_Right);
+  QTest::keyClick(w.pn2, Qt::Key_Left);
+  QCOMPARE(Iface(w.pn2)->child(1)->text(QAccessible::Description), QString());
+  QTest::keyClick(w.pn2, Qt::Key_Space);
+  QCOMPARE(Iface(w.pn2)->child(1)->text(QAccessible::Description), QStringLiteral("взят"));
+  {
+    TModalScript next({TModalScript::PressOk(nullptr)});
+    w.frmMain.Button1Click();
+  }
+  w.frmMain.Button2Click();
+  w.FinishMemorising();
+  for (int i = 0; i < kPairs; ++i) QCOMPARE(Iface(w.pn2)->child(i)->text(QAccessible::Description), QString());
+
   // The score.
   seen.clear();
   TModalScript script({TModalScript::PressOk(nullptr)});
   w.frmMain.Button1Click();
   QVERIFY(SawText(Child<QLabel>(w.frmMain, "SB0"), Child<QLabel>(w.frmMain, "SB0")->text()));
   QVERIFY(SawEvent(QAccessible::ObjectShow, Iface(w.pn1)));
+}
+
+void AccessibilityTest::patternTakesTheFocus() {
+  TWindows w;
+  w.frmMain.activateWindow();
+  // Generate gives the pattern the focus, so that a screen reader reads it at once; the
+  // pieces take it when they appear. Tab still never stops on the pattern.
+  w.frmMain.Button2Click();
+  QCOMPARE(w.frmMain.focusWidget(), w.pn1);
+  QCOMPARE(w.pn1->focusPolicy(), Qt::NoFocus);
+  w.FinishMemorising();
+  QCOMPARE(w.frmMain.focusWidget(), w.pn2);
+}
+
+void AccessibilityTest::moveReports_data() {
+  QTest::addColumn<bool>("escape");
+  QTest::addColumn<QList<int>>("before");  // order, then selected and held
+  QTest::addColumn<QList<int>>("after");
+  QTest::addColumn<QString>("said");
+  const QList<int> home{0, 1, 2, 3, 4, 5};
+  QTest::newRow("picked up") << false << (home + QList<int>{1, 0}) << (home + QList<int>{1, 1}) << QStringLiteral("взят");
+  QTest::newRow("put down") << false << (home + QList<int>{1, 1}) << (home + QList<int>{1, 0}) << QStringLiteral("поставлен");
+  QTest::newRow("carried right") << false << (home + QList<int>{1, 1}) << QList<int>{0, 2, 1, 3, 4, 5, 1, 1}
+                                 << QStringLiteral("синий скруглённый квадрат, место 2 из 6");
+  QTest::newRow("digit, not held") << false << (home + QList<int>{0, 0}) << QList<int>{5, 1, 2, 3, 4, 0, 0, 0}
+                                   << QStringLiteral("фиолетовый скруглённый квадрат, место 1 из 6");
+  QTest::newRow("escape") << true << QList<int>{1, 2, 0, 3, 4, 5, 0, 1} << (home + QList<int>{0, 0})
+                          << QStringLiteral("возвращён; лаймовый круг, место 2 из 6; синий скруглённый квадрат, место 3 из 6");
+  QTest::newRow("nothing") << false << (home + QList<int>{0, 0}) << (home + QList<int>{0, 0}) << QStringLiteral("без изменений");
+  QTest::newRow("selection moved") << false << (home + QList<int>{0, 0}) << (home + QList<int>{1, 0}) << QString();
+}
+
+void AccessibilityTest::moveReports() {
+  QFETCH(bool, escape);
+  QFETCH(QList<int>, before);
+  QFETCH(QList<int>, after);
+  QFETCH(QString, said);
+  const auto state = [](const QList<int>& v) {
+    TMoveReport::TState s;
+    for (int i = 0; i < kPairs; ++i) s.order[static_cast<std::size_t>(i)] = v[i];
+    s.selected = v[kPairs];
+    s.holding = v[kPairs + 1] != 0;
+    return s;
+  };
+  QCOMPARE(TMoveReport::Text(escape, state(before), state(after)), said);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -20,6 +20,8 @@ class DialogsTest : public QObject {
   void nameEntryLayout();
   void nameEntryClosesOnlyByItsButton();
   void nameEntryOffersTheLastName();
+  void nameEntryButtonTakesEnter_data();
+  void nameEntryButtonTakesEnter();
   void nameFieldTakes255Characters();
   void aboutLayout_data();
   void aboutLayout();
@@ -69,6 +71,34 @@ void DialogsTest::nameEntryClosesOnlyByItsButton() {
   QVERIFY(openAfterEscape);
   QVERIFY(centred);
   QVERIFY(focused);
+  QVERIFY(!w.InNM.isVisible());
+}
+
+void DialogsTest::nameEntryButtonTakesEnter_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+  QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+void DialogsTest::nameEntryButtonTakesEnter() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  TWindows w;
+  bool buttonFocused = false;
+  TModalScript script({[&](QWidget* modal) {
+    TypeText(Child<QLineEdit>(*modal, "edName"), QStringLiteral("Ann"));
+    QTest::keyClick(modal, Qt::Key_Tab);
+    auto* button = Child<QPushButton>(*modal, "Button1");
+    buttonFocused = button->hasFocus();
+    QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (key == Qt::Key_Space) QTest::keyRelease(button, Qt::Key_Space);
+  }});
+  QCOMPARE(w.frmMain.AskName(), std::string("Ann"));
+  QVERIFY(buttonFocused);
+  QCOMPARE(script.Answered(), 1);
+  QCOMPARE(script.Unexpected(), 0);
   QVERIFY(!w.InNM.isVisible());
 }
 

@@ -189,7 +189,7 @@ void FigureColoursTest::aidIsTheLastSettingAndKeptBetweenRuns() {
   auto w = std::make_unique<TWindows>();
   auto* aid = Child<QAction>(w->frmMain, "ColourMarks");
   QVERIFY(aid);
-  QCOMPARE(aid->text(), QStringLiteral("Метки цвета"));
+  QCOMPARE(QString(aid->text()).remove(QLatin1Char('&')), QStringLiteral("Метки цвета"));
   QVERIFY(aid->isCheckable());
   QVERIFY(!aid->isChecked());  // off by default
   QCOMPARE(Child<QMenu>(w->frmMain, "N3")->actions().constLast(), aid);

@@ -115,7 +115,7 @@ void HelpBoxTest::opensFromMenuAndF1InEveryPhase() {
   }
   QVERIFY(help.window);
   QCOMPARE(help.window->objectName(), QStringLiteral("HelpBox"));
-  QCOMPARE(help.caption, Child<QAction>(w.frmMain, "HowToPlay")->text());
+  QCOMPARE(help.caption, Child<QAction>(w.frmMain, "HowToPlay")->text().remove(QLatin1Char('&')));
   QCOMPARE(help.modal, about.modal);
   QCOMPARE(help.modality, about.modality);
   QVERIFY(help.isActiveModal);

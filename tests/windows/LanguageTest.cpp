@@ -90,9 +90,10 @@ const TextRow kTexts[] = {
     {"file dialog after the first window", "Перейти к:", "Look in:"},
 };
 
+// The caption as shown: without the mnemonic's marker.
 QString MenuText(const QWidget& window, const char* name) {
-  if (auto* menu = window.findChild<QMenu*>(QLatin1String(name))) return menu->title();
-  if (auto* action = window.findChild<QAction*>(QLatin1String(name))) return action->text();
+  if (auto* menu = window.findChild<QMenu*>(QLatin1String(name))) return QString(menu->title()).remove(QLatin1Char('&'));
+  if (auto* action = window.findChild<QAction*>(QLatin1String(name))) return QString(action->text()).remove(QLatin1Char('&'));
   return QStringLiteral("(no %1)").arg(QLatin1String(name));
 }
 
@@ -228,7 +229,7 @@ void LanguageTest::noRussianLeftInEnglish() {
   QStringList russian;
   const auto look = [&](const QWidget& window) {
     const auto note = [&](const QString& what, const QString& text) {
-      if (HasCyrillic(QString(text).remove(QStringLiteral("Русский")))) russian << what + ": " + text;
+      if (HasCyrillic(QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("Русский")))) russian << what + ": " + text;
     };
     note(window.objectName(), window.windowTitle());
     for (const QWidget* child : window.findChildren<QWidget*>()) {

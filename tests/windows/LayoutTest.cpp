@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -18,6 +19,7 @@
 #include "windows/ApplicationTitle.h"
 #include "windows/FormStyle.h"
 #include "windows/MessageBox.h"
+#include "windows/Settings.h"
 
 using namespace velnor;
 using namespace velnor::test;
@@ -36,6 +38,9 @@ class LayoutTest : public QObject {
   void narrowedToFitStopsAtTheNarrowest();
   void menuCaptionsAndShortcuts_data();
   void menuCaptionsAndShortcuts();
+  void menusHaveMnemonics();
+  void mnemonicsShowOnlyForTheKeyboard();
+  void longerShowingIsKeptAndOffAtFirst();
   void levelsAreOneRadioGroup();
   void tabOrder();
   void startsIdle();
@@ -198,13 +203,106 @@ void LayoutTest::menuCaptionsAndShortcuts() {
     action = w.frmMain.findChild<QAction*>(name);
   }
   QVERIFY(action);
-  QCOMPARE(action->text(), caption);
+  // The shown text: the mnemonic's marker is not shown.
+  QCOMPARE(QString(action->text()).remove(QLatin1Char('&')), caption);
   QCOMPARE(action->shortcut(), shortcut);
   // Where it hangs: a top-level menu on the menu bar, or an item of its parent menu.
   QWidget* owner = parentMenu.isEmpty() ? static_cast<QWidget*>(w.frmMain.menuBar())
                                         : w.frmMain.findChild<QMenu*>(parentMenu);
   QVERIFY(owner);
   QVERIFY(owner->actions().contains(action));
+}
+
+namespace {
+
+// The mnemonics of a menu's (or the menu bar's) items, upper case.
+QStringList Mnemonics(const QWidget* owner) {
+  QStringList letters;
+  for (QAction* action : owner->actions()) {
+    if (action->isSeparator()) continue;
+    const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+    letters << (mnemonic.isEmpty() ? QString() : QChar(char16_t(mnemonic[0].key())));
+  }
+  return letters;
+}
+
+}  // namespace
+
+void LayoutTest::menusHaveMnemonics() {
+  TWindows w;
+  QCOMPARE(Mnemonics(w.frmMain.menuBar()), (QStringList{"И", "Н", "П"}));
+  QCOMPARE(Mnemonics(Child<QMenu>(w.frmMain, "N4")), (QStringList{"Л", "С", "О"}));
+  // Every item of every menu has a letter of its own.
+  for (QMenu* menu : w.frmMain.menuBar()->findChildren<QMenu*>()) {
+    const QStringList letters = Mnemonics(menu);
+    QVERIFY2(!letters.contains(QString()), qPrintable(menu->objectName()));
+    QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+  }
+  // Alt and the letter open the menu.
+  w.frmMain.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w.frmMain));
+  QTest::sendKeyEvent(QTest::Click, &w.frmMain, Qt::Key(QChar(u'Н').unicode()), QStringLiteral("н"), Qt::AltModifier);
+  QTRY_COMPARE(QApplication::activePopupWidget(), Child<QMenu>(w.frmMain, "N3"));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
+void LayoutTest::mnemonicsShowOnlyForTheKeyboard() {
+  TWindows w;
+  QMenuBar* bar = w.frmMain.menuBar();
+  const auto grab = [bar] { return bar->grab().toImage(); };
+  const QImage withMnemonics = grab();
+  // Until the keyboard asks for the menus they look as they did without mnemonics.
+  QList<QString> texts;
+  for (QAction* action : bar->actions()) {
+    texts << action->text();
+    action->setText(QString(action->text()).remove(QLatin1Char('&')));
+  }
+  QCOMPARE(grab(), withMnemonics);
+  for (int i = 0; i < texts.size(); ++i) bar->actions()[i]->setText(texts[i]);
+  // Alt held shows them.
+  w.frmMain.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w.frmMain));
+  QTest::keyPress(bar, Qt::Key_Alt);
+  QVERIFY(grab() != withMnemonics);
+  QTest::keyRelease(bar, Qt::Key_Alt);
+  QTest::keyClick(bar, Qt::Key_Escape);
+  // F10 opens the first menu, mnemonics shown; closing it hides them again.
+  PressKey(w, Qt::Key_F10);
+  QTRY_COMPARE(QApplication::activePopupWidget(), Child<QMenu>(w.frmMain, "N1"));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QTest::keyClick(bar, Qt::Key_Escape);
+  QTRY_VERIFY(!QApplication::activePopupWidget());
+  QTRY_COMPARE(grab(), withMnemonics);
+}
+
+void LayoutTest::longerShowingIsKeptAndOffAtFirst() {
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));  // as the game's start-up does
+  QSettings().remove(QStringLiteral("access/longerShowing"));
+  // Off again whatever happens: the other tests play the levels' own times.
+  const auto off = qScopeGuard([] { QSettings().remove(QStringLiteral("access/longerShowing")); });
+  // A choice the settings could not keep would be said in a box: none is expected.
+  TModalScript none({});
+  {
+    TWindows w;
+    auto* item = Child<QAction>(w.frmMain, "LongerShowing");
+    auto* pbr = Child<QProgressBar>(w.frmMain, "pbr");
+    QVERIFY(item->isCheckable());
+    QVERIFY(!item->isChecked());
+    QVERIFY(!w.frmMain.Game().LongerShowing());
+    QCOMPARE(pbr->maximum(), 9);
+    item->trigger();
+    QVERIFY(w.frmMain.Game().LongerShowing());
+    QCOMPARE(pbr->maximum(), 17);
+  }
+  {
+    TWindows w;
+    QVERIFY(Child<QAction>(w.frmMain, "LongerShowing")->isChecked());
+    QVERIFY(w.frmMain.Game().LongerShowing());
+    QCOMPARE(Child<QProgressBar>(w.frmMain, "pbr")->maximum(), 17);
+    Child<QAction>(w.frmMain, "LongerShowing")->trigger();
+  }
+  QVERIFY(!TSettings::LongerShowing());
+  QCOMPARE(none.Unexpected(), 0);
 }
 
 void LayoutTest::levelsAreOneRadioGroup() {

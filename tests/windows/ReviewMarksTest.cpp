@@ -199,7 +199,7 @@ void ReviewMarksTest::marksAreSpokenAndGoAtTheNextGame() {
 void ReviewMarksTest::choiceIsKeptBetweenRuns() {
   auto w = std::make_unique<TWindows>();
   auto* option = Child<QAction>(w->frmMain, "ShowMistakes");
-  QCOMPARE(option->text(), QStringLiteral("Показывать ошибки"));
+  QCOMPARE(option->text().remove(QLatin1Char('&')), QStringLiteral("Показывать ошибки"));
   QVERIFY(Child<QMenu>(w->frmMain, "N3")->actions().contains(option));
   for (const bool on : {true, false}) {
     option->trigger();

@@ -79,10 +79,11 @@ void SettingsTest::boolsTakeOnlyWhatIsWritten_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QVariant>("stored");  // an invalid QVariant: the key is absent
   QTest::addColumn<bool>("read");
-  // The history is kept from the first game; the options that change the screen or the
-  // dragging wait to be asked for.
+  // The history is kept from the first game; the options that change the screen, the
+  // dragging or the timings wait to be asked for.
   for (const auto& [key, fallback] : {std::pair{"history/enabled", true}, std::pair{"view/colourMarks", false},
-                                      std::pair{"view/showMistakes", false}, std::pair{"play/swapOnDrop", false}}) {
+                                      std::pair{"view/showMistakes", false}, std::pair{"play/swapOnDrop", false},
+                                      std::pair{"access/longerShowing", false}}) {
     const QString k = QLatin1String(key);
     QTest::addRow("%s absent", key) << k << QVariant() << fallback;
     QTest::addRow("%s true", key) << k << QVariant(QStringLiteral("true")) << true;
@@ -103,7 +104,8 @@ void SettingsTest::boolsTakeOnlyWhatIsWritten() {
   const std::map<QString, bool (*)()> readers{{QStringLiteral("history/enabled"), &TSettings::HistoryEnabled},
                                               {QStringLiteral("view/colourMarks"), &TSettings::ColourMarks},
                                               {QStringLiteral("view/showMistakes"), &TSettings::ShowMistakes},
-                                              {QStringLiteral("play/swapOnDrop"), &TSettings::SwapOnDrop}};
+                                              {QStringLiteral("play/swapOnDrop"), &TSettings::SwapOnDrop},
+                                              {QStringLiteral("access/longerShowing"), &TSettings::LongerShowing}};
   QCOMPARE(readers.at(key)(), read);
 }
 
@@ -125,6 +127,9 @@ void SettingsTest::boolsAreKept() {
   TSettings::SetHistoryEnabled(false);
   QVERIFY(!TSettings::HistoryEnabled());
   QVERIFY(!TSettings::ColourMarks());
+  QVERIFY(!TSettings::LongerShowing());
+  TSettings::SetLongerShowing(true);
+  QVERIFY(TSettings::LongerShowing());
 }
 
 void SettingsTest::languageTakesOnlyKnownCodes_data() {

@@ -139,7 +139,7 @@ void SwapOnDropTest::perfectGameBySwapsIsScoredAndRecorded() {
 void SwapOnDropTest::choiceIsKeptBetweenRuns() {
   auto w = std::make_unique<TWindows>();
   auto* option = Child<QAction>(w->frmMain, "SwapOnDrop");
-  QCOMPARE(option->text(), QStringLiteral("Менять местами"));
+  QCOMPARE(option->text().remove(QLatin1Char('&')), QStringLiteral("Менять местами"));
   QVERIFY(option->isCheckable());
   QVERIFY(!option->isChecked());  // off by default
   QVERIFY(!w->frmMain.Drag().SwapOnDrop());
