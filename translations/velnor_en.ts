@@ -123,24 +123,6 @@
     </message>
 </context>
 <context>
-    <name>TValueLabelAccessible</name>
-    <message>
-        <source>Показ образца: %1 с</source>
-        <extracomment>The memorise count as a screen reader reads it; %1 is the seconds counted.</extracomment>
-        <translation>Pattern shown: %1 s</translation>
-    </message>
-    <message>
-        <source>Время: %1 с</source>
-        <extracomment>The elapsed seconds in the status bar as a screen reader reads them; %1 is the seconds.</extracomment>
-        <translation>Time: %1 s</translation>
-    </message>
-    <message>
-        <source>Итог: %1</source>
-        <extracomment>The outcome in the status bar as a screen reader reads it; %1 is the outcome line.</extracomment>
-        <translation>Result: %1</translation>
-    </message>
-</context>
-<context>
     <name>velnor::TAboutBox</name>
     <message>
         <source>About</source>
@@ -755,6 +737,21 @@
         <source>Показывать образец вдвое дольше</source>
         <extracomment>Settings menu: the pattern shown twice as long, for players who listen to a screen reader.</extracomment>
         <translation>Show the pattern twice as long</translation>
+    </message>
+    <message>
+        <source>Показ образца: %1 с</source>
+        <extracomment>The memorise count as a screen reader reads it; %1 is the seconds counted.</extracomment>
+        <translation>Pattern shown: %1 s</translation>
+    </message>
+    <message>
+        <source>Итог: %1</source>
+        <extracomment>The outcome in the status bar as a screen reader reads it; %1 is the outcome line.</extracomment>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>Время: %1 с</source>
+        <extracomment>The elapsed seconds in the status bar as a screen reader reads them; %1 is the seconds.</extracomment>
+        <translation>Time: %1 s</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,10 @@
 #include "windows/AccessibleFactory.h"
 
 #include <QAccessible>
-#include <QLabel>
 
 #include "windows/StripAccessible.h"
 #include "windows/StripPanel.h"
+#include "windows/ValueLabel.h"
 #include "windows/ValueLabelAccessible.h"
 
 namespace velnor {
@@ -16,8 +16,8 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   if (className == QLatin1String(TStripPanel::staticMetaObject.className())) {
     if (auto* strip = qobject_cast<TStripPanel*>(object)) return new TStripAccessible(strip);
   }
-  if (className == QLatin1String("QLabel") && TValueLabelAccessible::Shows(object)) {
-    return new TValueLabelAccessible(static_cast<QLabel*>(object));
+  if (className == QLatin1String(TValueLabel::staticMetaObject.className())) {
+    if (auto* label = qobject_cast<TValueLabel*>(object)) return new TValueLabelAccessible(label);
   }
   return nullptr;
 }

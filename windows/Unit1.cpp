@@ -35,7 +35,7 @@
 #include "windows/StripAccessible.h"
 #include "windows/StripPanel.h"
 #include "windows/TopLineBevel.h"
-#include "windows/ValueLabelAccessible.h"
+#include "windows/ValueLabel.h"
 #include "windows/ViewScale.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -272,9 +272,9 @@ void TfrmMain::CreateControls() {
 
   // Creation order is stacking order (later above earlier) and, for the controls
   // that take focus, the tab order: pn1, pn2, Button1, Button2, pbr.
-  lbmain_ = new QLabel(client_);
+  //: The memorise count as a screen reader reads it; %1 is the seconds counted.
+  lbmain_ = new TValueLabel(tr("Показ образца: %1 с"), client_);
   lbmain_->setObjectName(QStringLiteral("lbmain"));
-  lbmain_->setTextFormat(Qt::PlainText);
   lbmain_->setAccessibleName(tr("Показ образца, с"));
   QFont countFont = FormFont(16);
   countFont.setBold(true);
@@ -346,10 +346,13 @@ void TfrmMain::CreateControls() {
   // Qt's grip would take the end of the bar from the last panel; the frame resizes.
   SB_->setSizeGripEnabled(false);
   // The panels are placed by hand: the bar's own layout would inset them by its margins.
+  //: The outcome in the status bar as a screen reader reads it; %1 is the outcome line.
+  const QString spokenOutcome = tr("Итог: %1");
+  //: The elapsed seconds in the status bar as a screen reader reads them; %1 is the seconds.
+  const QString spokenTime = tr("Время: %1 с");
   for (int panel = 0; panel < 2; ++panel) {
-    auto* label = new QLabel(SB_);
+    auto* label = new TValueLabel(panel == 0 ? spokenOutcome : spokenTime, SB_);
     label->setObjectName(QStringLiteral("SB%1").arg(panel));
-    label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SBPanels_[panel] = label;
   }
@@ -510,10 +513,8 @@ void TfrmMain::SetProgressMax(std::int32_t max) {
 }
 
 void TfrmMain::SetCountText(const std::string& text) {
-  const QString before = lbmain_->text();
-  lbmain_->setText(QString::fromStdString(text));
+  lbmain_->SetValue(QString::fromStdString(text));
   lbmain_->adjustSize();
-  TValueLabelAccessible::NotifyTextChanged(lbmain_, before);
 }
 
 void TfrmMain::SetCheckEnabled(bool enabled) { Button1_->setEnabled(enabled); }
@@ -526,9 +527,7 @@ void TfrmMain::SetGenerateEnabled(bool enabled) {
 
 void TfrmMain::SetStatusText(int panel, const std::string& text) {
   assert(panel == 0 || panel == 1);
-  const QString before = SBPanels_[panel]->text();
-  SBPanels_[panel]->setText(QString::fromStdString(text));
-  TValueLabelAccessible::NotifyTextChanged(SBPanels_[panel], before);
+  SBPanels_[panel]->SetValue(QString::fromStdString(text));
 }
 
 void TfrmMain::ShowMessage(const std::string& text) { TMessageBox::ShowMessage(QString::fromStdString(text)); }

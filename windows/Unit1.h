@@ -33,6 +33,7 @@ class TInNM;
 enum class TLanguage;
 class TStripPanel;
 class TTopLineBevel;
+class TValueLabel;
 
 // The window owns the board, the game, piece dragging and the results file, and
 // turns every click, menu command, timer tick and pointer event into one call of the
@@ -232,7 +233,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QAction* HistoryItem_ = nullptr;
 
   QWidget* client_ = nullptr;
-  QLabel* lbmain_ = nullptr;
+  TValueLabel* lbmain_ = nullptr;
   TTopLineBevel* Bevel1_ = nullptr;
   TStripPanel* pn1_ = nullptr;
   TStripPanel* pn2_ = nullptr;
@@ -240,7 +241,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QPushButton* Button2_ = nullptr;
   QProgressBar* pbr_ = nullptr;
   QStatusBar* SB_ = nullptr;
-  QLabel* SBPanels_[2] = {nullptr, nullptr};
+  TValueLabel* SBPanels_[2] = {nullptr, nullptr};
   QTimer* Timer1_ = nullptr;
   QTimer* Timer2_ = nullptr;
   TViewScale scaleChoice_ = TViewScale::FromSetting(QString());

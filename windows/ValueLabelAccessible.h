@@ -2,27 +2,19 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
-
-class QLabel;
 
 namespace velnor {
 
-// The count label and the status bar's panels. Their value is their text, which is
-// also offered as the object's text. Screen readers read a label's name rather than its
-// text, so the name carries the value: "Время: 12 с", "Показ образца: 3 с",
-// "Итог: Вы угадали 6 из 6"; an empty label is named by what it shows (its accessible
-// name, "Время, с").
+class TValueLabel;
+
+// A TValueLabel: the count label and the status bar's panels. Their value is their
+// text, which is also offered as the object's text. Screen readers read a label's name
+// rather than its text, so the name carries the value in the label's spoken form:
+// "Время: 12 с", "Показ образца: 3 с", "Итог: Вы угадали 6 из 6"; an empty label is
+// named by what it shows (its accessible name, "Время, с").
 class TValueLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-  Q_DECLARE_TR_FUNCTIONS(TValueLabelAccessible)
-
  public:
-  explicit TValueLabelAccessible(QLabel* label);
-
-  // Whether the label is one of those (by its objectName: lbmain, SB0, SB1).
-  static bool Shows(const QObject* object);
-  // The label's text changed from before: screen readers are told, when accessibility is active.
-  static void NotifyTextChanged(QLabel* label, const QString& before);
+  explicit TValueLabelAccessible(TValueLabel* label);
 
   QString text(QAccessible::Text t) const override;
   void* interface_cast(QAccessible::InterfaceType t) override;
