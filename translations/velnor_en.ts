@@ -4,30 +4,6 @@
 <context>
     <name>TFigureAccessible</name>
     <message>
-        <source>красный квадрат</source>
-        <translation>red square</translation>
-    </message>
-    <message>
-        <source>лаймовый круг</source>
-        <translation>lime circle</translation>
-    </message>
-    <message>
-        <source>синий скруглённый квадрат</source>
-        <translation>blue rounded square</translation>
-    </message>
-    <message>
-        <source>жёлтый круг</source>
-        <translation>yellow circle</translation>
-    </message>
-    <message>
-        <source>белый квадрат</source>
-        <translation>white square</translation>
-    </message>
-    <message>
-        <source>фиолетовый скруглённый квадрат</source>
-        <translation>purple rounded square</translation>
-    </message>
-    <message>
         <source>%1, место %2 из %3</source>
         <extracomment>A piece for a screen reader: %1 its colour and shape, %2 its place from the left, %3 the number of places.</extracomment>
         <translation>%1, place %2 of %3</translation>
@@ -44,33 +20,53 @@
     </message>
     <message>
         <source>красный</source>
-        <extracomment>The red square&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <extracomment>The red square&apos;s colour, alone as the pattern is spoken when shown, or before its shape.</extracomment>
         <translation>red</translation>
     </message>
     <message>
         <source>лаймовый</source>
-        <extracomment>The lime-green circle&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <extracomment>The lime-green circle&apos;s colour, alone as the pattern is spoken when shown, or before its shape.</extracomment>
         <translation>lime</translation>
     </message>
     <message>
         <source>синий</source>
-        <extracomment>The blue rounded square&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <extracomment>The blue rounded square&apos;s colour, alone as the pattern is spoken when shown, or before its shape.</extracomment>
         <translation>blue</translation>
     </message>
     <message>
         <source>жёлтый</source>
-        <extracomment>The yellow circle&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <extracomment>The yellow circle&apos;s colour, alone as the pattern is spoken when shown, or before its shape.</extracomment>
         <translation>yellow</translation>
     </message>
     <message>
         <source>белый</source>
-        <extracomment>The white square&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <extracomment>The white square&apos;s colour, alone as the pattern is spoken when shown, or before its shape.</extracomment>
         <translation>white</translation>
     </message>
     <message>
         <source>фиолетовый</source>
-        <extracomment>The purple rounded square&apos;s colour, alone, as the pattern is spoken when shown.</extracomment>
+        <extracomment>The purple rounded square&apos;s colour, alone as the pattern is spoken when shown, or before its shape.</extracomment>
         <translation>purple</translation>
+    </message>
+    <message>
+        <source>квадрат</source>
+        <extracomment>A figure&apos;s shape, after its colour: &quot;красный квадрат&quot;.</extracomment>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>круг</source>
+        <extracomment>A figure&apos;s shape, after its colour: &quot;лаймовый круг&quot;.</extracomment>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>скруглённый квадрат</source>
+        <extracomment>A figure&apos;s shape, after its colour: &quot;синий скруглённый квадрат&quot;.</extracomment>
+        <translation>rounded square</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A figure&apos;s name for a screen reader: %1 its colour, %2 its shape (&quot;красный квадрат&quot;).</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

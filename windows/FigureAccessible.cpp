@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/Board.h"
 #include "windows/StripPanel.h"
 
 namespace velnor {
@@ -13,32 +14,35 @@ namespace velnor {
 TFigureAccessible::TFigureAccessible(TStripPanel* strip, int pair) : strip_(strip), pair_(pair) {}
 
 QString TFigureAccessible::FigureName(int pair) {
-  switch (pair) {
-    case 0: return tr("красный квадрат");
-    case 1: return tr("лаймовый круг");
-    case 2: return tr("синий скруглённый квадрат");
-    case 3: return tr("жёлтый круг");
-    case 4: return tr("белый квадрат");
-    case 5: return tr("фиолетовый скруглённый квадрат");
+  QString shape;
+  switch (PairKind(pair)) {
+    //: A figure's shape, after its colour: "красный квадрат".
+    case TShapeType::stSquare: shape = tr("квадрат"); break;
+    //: A figure's shape, after its colour: "лаймовый круг".
+    case TShapeType::stCircle: shape = tr("круг"); break;
+    //: A figure's shape, after its colour: "синий скруглённый квадрат".
+    case TShapeType::stRoundSquare: shape = tr("скруглённый квадрат"); break;
   }
-  return QString();
+  //: A figure's name for a screen reader: %1 its colour, %2 its shape ("красный квадрат").
+  return tr("%1 %2").arg(ColourName(pair), shape);
 }
 
 QString TFigureAccessible::ColourName(int pair) {
   // The pattern is spoken by its colours alone: with the shapes it would outlast its showing.
-  switch (pair) {
-    //: The red square's colour, alone, as the pattern is spoken when shown.
-    case 0: return tr("красный");
-    //: The lime-green circle's colour, alone, as the pattern is spoken when shown.
-    case 1: return tr("лаймовый");
-    //: The blue rounded square's colour, alone, as the pattern is spoken when shown.
-    case 2: return tr("синий");
-    //: The yellow circle's colour, alone, as the pattern is spoken when shown.
-    case 3: return tr("жёлтый");
-    //: The white square's colour, alone, as the pattern is spoken when shown.
-    case 4: return tr("белый");
-    //: The purple rounded square's colour, alone, as the pattern is spoken when shown.
-    case 5: return tr("фиолетовый");
+  // Every shape's name is masculine, so one form of each colour serves them all.
+  switch (PairColour(pair)) {
+    //: The red square's colour, alone as the pattern is spoken when shown, or before its shape.
+    case TColor::clRed: return tr("красный");
+    //: The lime-green circle's colour, alone as the pattern is spoken when shown, or before its shape.
+    case TColor::clLime: return tr("лаймовый");
+    //: The blue rounded square's colour, alone as the pattern is spoken when shown, or before its shape.
+    case TColor::clBlue: return tr("синий");
+    //: The yellow circle's colour, alone as the pattern is spoken when shown, or before its shape.
+    case TColor::clYellow: return tr("жёлтый");
+    //: The white square's colour, alone as the pattern is spoken when shown, or before its shape.
+    case TColor::clBtnHighlight: return tr("белый");
+    //: The purple rounded square's colour, alone as the pattern is spoken when shown, or before its shape.
+    case TColor::clPurple: return tr("фиолетовый");
   }
   return QString();
 }

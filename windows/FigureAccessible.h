@@ -26,7 +26,7 @@ class TFigureAccessible : public QAccessibleInterface {
  public:
   TFigureAccessible(TStripPanel* strip, int pair);
 
-  // "красный квадрат" and the like: the pair's colour and shape.
+  // "красный квадрат" and the like: the pair's colour and shape, from the board's pair table.
   static QString FigureName(int pair);
   // "красный" and the like: the pair's colour alone, which tells the six apart.
   static QString ColourName(int pair);
