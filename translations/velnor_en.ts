@@ -349,6 +349,17 @@
     </message>
 </context>
 <context>
+    <name>velnor::THistorySwitch</name>
+    <message>
+        <source>Файл истории игр был повреждён; он сохранён как %1, и начата новая история.</source>
+        <translation>The game history file was damaged. It has been kept as %1, and a new history has been started.</translation>
+    </message>
+    <message>
+        <source>Историю игр не удалось записать: %1. Игра и Record.txt от этого не пострадали.</source>
+        <translation>The game history could not be written: %1. The game and Record.txt are not affected.</translation>
+    </message>
+</context>
+<context>
     <name>velnor::TInNM</name>
     <message>
         <source>Введите имя</source>
@@ -686,14 +697,6 @@
     <message>
         <source>Вести историю игр</source>
         <translation>Keep game history</translation>
-    </message>
-    <message>
-        <source>Файл истории игр был повреждён; он сохранён как %1, и начата новая история.</source>
-        <translation>The game history file was damaged. It has been kept as %1, and a new history has been started.</translation>
-    </message>
-    <message>
-        <source>Историю игр не удалось записать: %1. Игра и Record.txt от этого не пострадали.</source>
-        <translation>The game history could not be written: %1. The game and Record.txt are not affected.</translation>
     </message>
     <message>
         <source>Окно статистики не открывается: %1</source>

@@ -16,7 +16,6 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cassert>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <exception>
@@ -26,6 +25,7 @@
 #include "windows/EnterPressesButton.h"
 #include "windows/FormStyle.h"
 #include "windows/HelpBox.h"
+#include "windows/HistorySwitch.h"
 #include "windows/Language.h"
 #include "windows/MessageBox.h"
 #include "windows/Mnemonics.h"
@@ -47,8 +47,6 @@ namespace {
 constexpr int kStatusHeight = 19;
 constexpr int kStatusPanel0Width = 300;
 constexpr int kTimerInterval = 1000;
-// How long the statistics window waits for the games still being written: never a freeze.
-constexpr std::chrono::milliseconds kHistoryWait{300};
 constexpr int kFontHeight = 11;
 constexpr int kCountFontHeight = 16;
 // The controls' places in the client area as written, at 100 %.
@@ -80,9 +78,6 @@ class TPlaceOverOwnerWhenShown : public QObject {
     return false;
   }
 };
-
-// The history's one place (THistoryStore::DefaultFile), as a name to show or hand on.
-QString HistoryFileName() { return QFile::decodeName(THistoryStore::DefaultFile().c_str()); }
 
 }  // namespace
 
@@ -703,7 +698,7 @@ void TfrmMain::HowToPlayClick() {
     const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
     HelpBox_ = std::make_unique<THelpBox>(
         THelpFiles{QDir::toNativeSeparators(resultsFile),
-                   QDir::toNativeSeparators(HistoryFileName()),
+                   QDir::toNativeSeparators(THistorySwitch::FileName()),
                    QDir::toNativeSeparators(TSettings::FileName())},
                                           this);
   }
@@ -748,26 +743,7 @@ bool TfrmMain::Kept(bool kept) {
 
 void TfrmMain::SetHistoryEnabled(bool enabled) {
   HistoryItem_->setChecked(enabled);
-  if (enabled && !history_) {
-    history_ = std::make_unique<THistoryRecorder>(THistoryStore::DefaultFile(), clock_,
-                                                  [this](const THistoryTrouble& trouble) { HistoryTrouble(trouble); });
-  }
-  game_.SetHistory(enabled ? history_.get() : nullptr);
-}
-
-void TfrmMain::HistoryTrouble(const THistoryTrouble& trouble) {
-  // Called on the history's writer thread: the message is made and shown on this window's
-  // thread, once the game's own flow (its message, the name entry, Record.txt) is over.
-  QMetaObject::invokeMethod(
-      this,
-      [trouble] {
-        const QString detail = QString::fromStdString(trouble.detail);
-        TMessageBox::ShowMessage(
-            trouble.kind == THistoryTrouble::Kind::SetAside
-                ? tr("Файл истории игр был повреждён; он сохранён как %1, и начата новая история.").arg(detail)
-                : tr("Историю игр не удалось записать: %1. Игра и Record.txt от этого не пострадали.").arg(detail));
-      },
-      Qt::QueuedConnection);
+  history_.SetEnabled(enabled);
 }
 
 void TfrmMain::HistoryItemClick() {
@@ -786,8 +762,9 @@ void TfrmMain::StatisticsItemClick() {
   }
   // The games just checked are in the charts, unless their writer is held up (by a lock,
   // or bringing a large older file up to date): then the window shows what is written.
-  if (history_) history_->WaitUntilWritten(kHistoryWait);
-  const std::unique_ptr<QDialog> window(module->CreateStatisticsWindow(HistoryFileName(), HistoryItem_->isChecked(), this));
+  history_.WaitUntilWritten();
+  const std::unique_ptr<QDialog> window(
+      module->CreateStatisticsWindow(THistorySwitch::FileName(), history_.Enabled(), this));
   window->resize(window->size().boundedTo(RoomOnScreen(*window)));
   TPlaceOverOwnerWhenShown place;
   window->installEventFilter(&place);

@@ -12,10 +12,9 @@
 #include "game/PieceDrag.h"
 #include "game/PieceKeys.h"
 #include "game/RandomSource.h"
-#include "results/HistoryRecorder.h"
 #include "results/ResultsFile.h"
 #include "windows/StatisticsLoader.h"
-#include "windows/SystemClock.h"
+#include "windows/HistorySwitch.h"
 #include "windows/ViewScale.h"
 
 class QAction;
@@ -180,7 +179,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
  private:
   void SetHistoryEnabled(bool enabled);
-  void HistoryTrouble(const THistoryTrouble& trouble);
 
   void CreateControls();
   void CreateMenu();
@@ -227,8 +225,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TGame game_;
   TPieceDrag drag_;
   TPieceKeys keys_;
-  TSystemClock clock_;
-  std::unique_ptr<THistoryRecorder> history_;  // made when first switched on
+  THistorySwitch history_{game_};
   TStatisticsLoader statistics_;
   QAction* HistoryItem_ = nullptr;
 

@@ -138,6 +138,14 @@ bool SawEvent(QAccessible::Event type, QAccessibleInterface* iface, const QStrin
   return false;
 }
 
+// The same for a piece that is told of its moves: each move gives it a new interface, so
+// only its name says which it was.
+bool SawNamed(QAccessible::Event type, const QString& name) {
+  for (const Seen& s : seen)
+    if (s.type == type && s.name == name) return true;
+  return false;
+}
+
 bool SawText(QObject* label, const QString& text) {
   for (const Seen& s : seen)
     if (s.type == QAccessible::TextUpdated && s.iface == Iface(label) && s.text == text) return true;
@@ -278,8 +286,8 @@ void AccessibilityTest::changesAreAnnounced() {
   QVERIFY(SawEvent(QAccessible::Focus, lime, QStringLiteral("лаймовый круг, место 2 из 6")));
   QTest::keyClick(w.pn2, Qt::Key_Space);
   QTest::keyClick(w.pn2, Qt::Key_Right);
-  QVERIFY(SawEvent(QAccessible::NameChanged, lime, QStringLiteral("лаймовый круг, место 3 из 6")));
-  QVERIFY(SawEvent(QAccessible::NameChanged, Iface(w.pn2)->child(1), QStringLiteral("синий скруглённый квадрат, место 2 из 6")));
+  QVERIFY(SawNamed(QAccessible::NameChanged, QStringLiteral("лаймовый круг, место 3 из 6")));
+  QVERIFY(SawNamed(QAccessible::NameChanged, QStringLiteral("синий скруглённый квадрат, место 2 из 6")));
 
   // Each move is told by the focus coming anew to the moved piece, with the move as its
   // description: a screen reader says nothing of a change on the object it is on.
