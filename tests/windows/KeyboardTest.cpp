@@ -82,10 +82,6 @@ void CheckByKeys(TWindows& w) {
   Reactivate(w);
 }
 
-int PatternSlot(const TWindows& w, int pair) {
-  return (w.frmMain.Board().Figure(StripId::pn1, pair).Left - SlotLeft(0)) / (SlotLeft(1) - SlotLeft(0));
-}
-
 // Puts every piece under its pattern figure with keys alone: slot by slot, select the
 // piece that belongs there and bring it with a digit (even slots) or by carrying it
 // with the arrows (odd slots). Each move swaps the slot's piece out to the right.

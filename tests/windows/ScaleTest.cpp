@@ -80,10 +80,6 @@ void DragTo(TWindows& w, int pair, int left, int top) {
   QTest::mouseRelease(w.pn2, Qt::LeftButton, Qt::NoModifier, to);
 }
 
-int PatternSlot(const TWindows& w, int pair) {
-  return (w.frmMain.Board().Figure(StripId::pn1, pair).Left - SlotLeft(0)) / (SlotLeft(1) - SlotLeft(0));
-}
-
 // Every piece to its pattern figure's slot by keys: select it with the arrows, place it
 // with its slot's digit.
 void ArrangeWithKeys(TWindows& w) {

@@ -42,10 +42,6 @@ TPoint Place(const TWindows& w, int pair) {
   return {piece.Left, piece.Top};
 }
 
-int PatternSlot(const TWindows& w, int pair) {
-  return (w.frmMain.Board().Figure(StripId::pn1, pair).Left - SlotLeft(0)) / (SlotLeft(1) - SlotLeft(0));
-}
-
 void StartArranging(TWindows& w, bool swap) {
   if (swap) Child<QAction>(w.frmMain, "SwapOnDrop")->trigger();
   QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button2"), Qt::LeftButton);

@@ -153,4 +153,8 @@ TModalScript::Step TModalScript::PressOk(Box* seen) {
   };
 }
 
+int PatternSlot(const TWindows& w, int pair) {
+  return (w.frmMain.Board().Figure(StripId::pn1, pair).Left - SlotLeft(0)) / (SlotLeft(1) - SlotLeft(0));
+}
+
 }  // namespace velnor::test

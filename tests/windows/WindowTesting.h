@@ -122,4 +122,7 @@ class TModalScript : public QObject {
   int inactivePolls_ = 0;
 };
 
+// The slot (0 to 5) of the pair's figure in the shown pattern: where its piece belongs.
+int PatternSlot(const TWindows& w, int pair);
+
 }  // namespace velnor::test
