@@ -1,6 +1,7 @@
 // The shared font, and where windows go on the screen.
 #include "windows/FormStyle.h"
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
 #include <QEvent>
@@ -22,32 +23,78 @@ namespace velnor {
 
 namespace {
 
+// Fontconfig's functions, taken from the library Qt has already loaded for its fonts.
+// Linked to it, the game put the library early among those the dynamic linker searches
+// for every symbol of every library at start (about 0.3 million instructions before the
+// first paint), for a few calls made on a first start only. Without the library, names
+// stay as they are.
+struct TFontconfig {
+  decltype(&::FcPatternCreate) PatternCreate = nullptr;
+  decltype(&::FcPatternAddString) PatternAddString = nullptr;
+  decltype(&::FcConfigSubstitute) ConfigSubstitute = nullptr;
+  decltype(&::FcDefaultSubstitute) DefaultSubstitute = nullptr;
+  decltype(&::FcFontMatch) FontMatch = nullptr;
+  decltype(&::FcPatternGetString) PatternGetString = nullptr;
+  decltype(&::FcPatternGetLangSet) PatternGetLangSet = nullptr;
+  decltype(&::FcLangSetHasLang) LangSetHasLang = nullptr;
+  decltype(&::FcPatternDestroy) PatternDestroy = nullptr;
+  bool loaded = false;
+};
+
+template <typename Function>
+bool Find(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+const TFontconfig& Fontconfig() {
+  static const TFontconfig fontconfig = [] {
+    TFontconfig found;
+    // Never closed: Qt keeps the library loaded in any case.
+    void* library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return found;
+    found.loaded = Find(library, "FcPatternCreate", found.PatternCreate) &&
+                   Find(library, "FcPatternAddString", found.PatternAddString) &&
+                   Find(library, "FcConfigSubstitute", found.ConfigSubstitute) &&
+                   Find(library, "FcDefaultSubstitute", found.DefaultSubstitute) &&
+                   Find(library, "FcFontMatch", found.FontMatch) &&
+                   Find(library, "FcPatternGetString", found.PatternGetString) &&
+                   Find(library, "FcPatternGetLangSet", found.PatternGetLangSet) &&
+                   Find(library, "FcLangSetHasLang", found.LangSetHasLang) &&
+                   Find(library, "FcPatternDestroy", found.PatternDestroy);
+    return found;
+  }();
+  return fontconfig;
+}
+
 // The family fontconfig puts first for a name such as "Sans Serif", when that family has
 // every letter of the game's two languages; else the name itself. For a name that no font
 // has, Qt finds a box and searches fontconfig's whole list of fallback fonts, once for each
 // script and again for each size and stretch; a real family is loaded at once, and the
 // letters are the same, since that family is the fallback Qt would have come to first.
 QString FamilyWithLetters(const QString& name) {
-  FcPattern* pattern = FcPatternCreate();
+  const TFontconfig& fc = Fontconfig();
+  if (!fc.loaded) return name;
+  FcPattern* pattern = fc.PatternCreate();
   if (!pattern) return name;
   QString family = name;
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.toUtf8().constData()));
+  fc.PatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.toUtf8().constData()));
   FcResult result = FcResultNoMatch;
   FcPattern* match = nullptr;
-  if (FcConfigSubstitute(nullptr, pattern, FcMatchPattern)) {
-    FcDefaultSubstitute(pattern);
-    match = FcFontMatch(nullptr, pattern, &result);
+  if (fc.ConfigSubstitute(nullptr, pattern, FcMatchPattern)) {
+    fc.DefaultSubstitute(pattern);
+    match = fc.FontMatch(nullptr, pattern, &result);
   }
   FcChar8* found = nullptr;
   FcLangSet* languages = nullptr;
-  if (match && FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch &&
-      FcPatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch &&
-      FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ru")) == FcLangEqual &&
-      FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("en")) == FcLangEqual) {
+  if (match && fc.PatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch &&
+      fc.PatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch &&
+      fc.LangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ru")) == FcLangEqual &&
+      fc.LangSetHasLang(languages, reinterpret_cast<const FcChar8*>("en")) == FcLangEqual) {
     family = QString::fromUtf8(reinterpret_cast<const char*>(found));
   }
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
+  if (match) fc.PatternDestroy(match);
+  fc.PatternDestroy(pattern);
   return family;
 }
 

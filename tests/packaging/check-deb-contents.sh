@@ -21,9 +21,9 @@ expect_field Architecture "$(dpkg --print-architecture)"
 expect_field Maintainer "Tarvel <tarvel@velnor.example>"
 expect_field Recommends qt6-wayland
 
-# dpkg-shlibdeps must have found the libraries the executable links; Qt's Russian texts are named.
+# dpkg-shlibdeps must have found the libraries the executable links; those loaded on demand and Qt's Russian texts are named.
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6charts6 libsqlite3-0 qt6-translations-l10n; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6charts6 libsqlite3-0 libfontconfig1 qt6-translations-l10n; do
   case "$depends" in
     *"$lib "*|*"$lib,"*|*"$lib") ;;
     *) echo "Depends lacks $lib: $depends"; status=1 ;;
