@@ -1,17 +1,17 @@
-// Start-up: the three windows, then the event loop until the main window closes.
+// Start-up: the main window, then the event loop until it closes.
 #include <QApplication>
 #include <QPixmapCache>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "results/FileSizeSignal.h"
 #include "windows/ApplicationTitle.h"
 #include "windows/FormStyle.h"
 #include "windows/Language.h"
+#include "windows/Settings.h"
 #include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
 
 namespace {
 
@@ -45,15 +45,18 @@ int main(int argc, char* argv[]) {
   QPixmapCache::setCacheLimit(0);
   velnor::InstallApplicationTitle();
   QCoreApplication::setOrganizationName(QStringLiteral("velnor"));  // where the settings live
+  // The settings files are opened once for all that start-up reads of them.
+  std::optional<velnor::TSettings::TReading> reading;
+  reading.emplace();
   // Before any window: each takes its texts in the language installed when it is made.
   velnor::InstallTranslation(velnor::GameLanguage());
   velnor::InstallApplicationFont();
 
-  velnor::TfrmMain frmMain;  // runs FormCreate once its controls exist
-  // Both belong to the main window, so that every desktop opens them over the game.
-  velnor::TAboutBox AboutBox(&frmMain);
-  velnor::TInNM InNM(&frmMain);
-  frmMain.SetDialogs(&AboutBox, &InNM);
+  // Runs FormCreate once its controls exist. The About and name entry windows are made
+  // over it the first time each is shown, and live until it closes; the settings menu's
+  // items once the window is first painted.
+  velnor::TfrmMain frmMain(nullptr, nullptr, velnor::TfrmMain::TSettingsMenu::AfterFirstPaint);
+  reading.reset();
 
   frmMain.show();
   return application.exec();

@@ -46,10 +46,7 @@ void TMnemonicStyle::Install(QMainWindow& window) {
   auto* style = new TMnemonicStyle(QStyleFactory::create(QApplication::style()->name()), window);
   style->setParent(&window);
   window.menuBar()->setStyle(style);
-  for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
-    menu->setStyle(style);
-    QObject::connect(menu, &QMenu::aboutToHide, style, [style] { QTimer::singleShot(0, style, [style] { style->HideWhenDone(); }); });
-  }
+  for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) Adopt(window, *menu);
   qApp->installEventFilter(style);
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
   QObject::connect(f10, &QShortcut::activated, style, [style, &window] {
@@ -58,6 +55,13 @@ void TMnemonicStyle::Install(QMainWindow& window) {
     style->Show(true);
     window.menuBar()->setActiveAction(menus.front());
   });
+}
+
+void TMnemonicStyle::Adopt(QMainWindow& window, QMenu& menu) {
+  auto* style = qobject_cast<TMnemonicStyle*>(window.menuBar()->style());
+  if (!style) return;
+  menu.setStyle(style);
+  QObject::connect(&menu, &QMenu::aboutToHide, style, [style] { QTimer::singleShot(0, style, [style] { style->HideWhenDone(); }); });
 }
 
 int TMnemonicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 
 class QMainWindow;
+class QMenu;
 class QWidget;
 
 namespace velnor {
@@ -24,6 +25,8 @@ class TMnemonicStyle : public QProxyStyle {
 
  public:
   static void Install(QMainWindow& window);
+  // A menu made under the window's menu bar after Install.
+  static void Adopt(QMainWindow& window, QMenu& menu);
 
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override;

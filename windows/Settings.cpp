@@ -58,13 +58,37 @@ bool AllRegular() {
 
 std::unique_ptr<QSettings> Open() { return AllRegular() ? std::make_unique<QSettings>() : nullptr; }
 
-QVariant Read(const char* key) {
+// The reading in progress on this thread, if any.
+thread_local TSettings::TReading* reading = nullptr;
+
+}  // namespace
+
+TSettings::TReading::TReading() : outer_(reading) {
+  if (!outer_) reading = this;
+}
+
+TSettings::TReading::~TReading() {
+  if (reading == this) reading = outer_;
+}
+
+QVariant TSettings::Read(const char* key) {
+  if (reading) {
+    if (!reading->opened_) {
+      reading->settings_ = Open();
+      reading->opened_ = true;
+    }
+    return reading->settings_ ? reading->settings_->value(QLatin1String(key)) : QVariant();
+  }
   const std::unique_ptr<QSettings> settings = Open();
   return settings ? settings->value(QLatin1String(key)) : QVariant();
 }
 
-// An invalid value removes the key.
-bool Write(const char* key, const QVariant& value) {
+bool TSettings::Write(const char* key, const QVariant& value) {
+  // A reading in progress opens the files again for its next key, and so sees this.
+  if (reading) {
+    reading->settings_.reset();
+    reading->opened_ = false;
+  }
   const std::unique_ptr<QSettings> settings = Open();
   if (!settings) return false;
   if (value.isValid()) {
@@ -76,35 +100,36 @@ bool Write(const char* key, const QVariant& value) {
   return settings->status() == QSettings::NoError;
 }
 
+namespace {
+
 // QVariant takes any text but "", "0" and "false" for true; only what QSettings itself
 // writes for a bool counts here.
-bool ReadBool(const TBoolKey& entry) {
-  const QVariant value = Read(entry.key);
+bool BoolOr(const QVariant& value, bool fallback) {
   if (value.typeId() == QMetaType::Bool) return value.toBool();
   const QString text = value.toString().trimmed().toLower();
   if (text == QLatin1String("true")) return true;
   if (text == QLatin1String("false")) return false;
-  return entry.fallback;
+  return fallback;
 }
 
 }  // namespace
 
-bool TSettings::HistoryEnabled() { return ReadBool(kHistoryEnabled); }
+bool TSettings::HistoryEnabled() { return BoolOr(Read(kHistoryEnabled.key), kHistoryEnabled.fallback); }
 
 bool TSettings::SetHistoryEnabled(bool on) { return Write(kHistoryEnabled.key, on); }
 
-bool TSettings::ColourMarks() { return ReadBool(kColourMarks); }
+bool TSettings::ColourMarks() { return BoolOr(Read(kColourMarks.key), kColourMarks.fallback); }
 
 bool TSettings::SetColourMarks(bool on) { return Write(kColourMarks.key, on); }
 
-bool TSettings::ShowMistakes() { return ReadBool(kShowMistakes); }
+bool TSettings::ShowMistakes() { return BoolOr(Read(kShowMistakes.key), kShowMistakes.fallback); }
 
 bool TSettings::SetShowMistakes(bool on) { return Write(kShowMistakes.key, on); }
 
-bool TSettings::SwapOnDrop() { return ReadBool(kSwapOnDrop); }
+bool TSettings::SwapOnDrop() { return BoolOr(Read(kSwapOnDrop.key), kSwapOnDrop.fallback); }
 
 bool TSettings::SetSwapOnDrop(bool on) { return Write(kSwapOnDrop.key, on); }
-bool TSettings::LongerShowing() { return ReadBool(kLongerShowing); }
+bool TSettings::LongerShowing() { return BoolOr(Read(kLongerShowing.key), kLongerShowing.fallback); }
 
 bool TSettings::SetLongerShowing(bool on) { return Write(kLongerShowing.key, on); }
 

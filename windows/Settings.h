@@ -2,6 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+class QSettings;
+class QVariant;
 
 namespace velnor {
 
@@ -30,6 +34,26 @@ namespace velnor {
 // choice lasts at most until the end of the run.
 class TSettings {
  public:
+  // While one lives, the getters on its thread read from one opening of the files instead
+  // of opening them for every key: a window made at start-up reads most keys at once, and
+  // each opening costs about 50 000 instructions before the first paint. A setter called
+  // meanwhile is seen by the reads after it. One made while another lives adds nothing.
+  // Made for a few calls in a row, never for a whole run: changes made to the files by
+  // others are not seen while it lives.
+  class TReading {
+   public:
+    TReading();
+    ~TReading();
+    TReading(const TReading&) = delete;
+    TReading& operator=(const TReading&) = delete;
+
+   private:
+    friend class TSettings;
+    TReading* outer_;
+    std::unique_ptr<QSettings> settings_;
+    bool opened_ = false;
+  };
+
   static bool HistoryEnabled();
   static bool SetHistoryEnabled(bool on);
 
@@ -57,6 +81,11 @@ class TSettings {
   static constexpr const char* kScales[] = {"100", "125", "150", "200", "fit", "font"};
   static QString Scale();
   static bool SetScale(const QString& scale);
+
+ private:
+  static QVariant Read(const char* key);
+  // An invalid value removes the key.
+  static bool Write(const char* key, const QVariant& value);
 };
 
 }  // namespace velnor

@@ -65,6 +65,7 @@ class TStripPanel : public TBevelPanel {
   bool HeldMarkShown() const;
   // The colour-blind aid: each figure carries its pair's dice mark. Off at first.
   void SetColourMarks(bool on);
+  bool ColourMarks() const { return colourMarks_; }
 
   // The verdicts of a check, one per pair (true: in place), kept until ClearVerdicts.
   // While ShowMistakes is on they are drawn on the pieces (DrawVerdictMark) and given
@@ -72,6 +73,7 @@ class TStripPanel : public TBevelPanel {
   void SetVerdicts(const std::array<bool, kPairs>& inPlace);
   void ClearVerdicts();
   void SetShowMistakes(bool on);
+  bool ShowMistakes() const { return showMistakes_; }
   // The verdict shown on pair's piece, if any.
   std::optional<bool> ShownVerdict(int pair) const;
 

@@ -92,16 +92,19 @@ auto TfrmMain::Handler(void (TfrmMain::*handler)(Args...)) {
   };
 }
 
-TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random)
+TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu settingsMenu)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       game_(board_, *this, random ? *random : random_, results ? *results : results_),
       drag_(board_),
       keys_(board_) {
+  // Every key the window and its menus read, from one opening of the settings files.
+  const TSettings::TReading reading;
   setObjectName(QStringLiteral("frmMain"));
   SetMainWindow(this);
   InstallAccessibleFactory();
   setWindowTitle(QStringLiteral("Velnor"));
+  scaleChoice_ = TViewScale::FromSetting(TSettings::Scale());
   CreateMenu();
   CreateControls();
   for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(TSettings::ColourMarks());
@@ -125,6 +128,11 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random)
   if (!(scaleChoice_ == TViewScale::FromSetting(QStringLiteral("100")))) ApplyScaleChoice();
 
   FormCreate();
+  if (settingsMenu == TSettingsMenu::WithWindow) {
+    CreateSettingsMenu();
+  } else {
+    settingsMenuWaits_ = true;
+  }
 }
 
 TfrmMain::~TfrmMain() {
@@ -138,6 +146,22 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::SetDialogs(TAboutBox* aboutBox, TInNM* inNM) {
   AboutBox_ = aboutBox;
   InNM_ = inNM;
+}
+
+TAboutBox& TfrmMain::AboutBox() {
+  if (!AboutBox_) {
+    ownAboutBox_ = std::make_unique<TAboutBox>(this);
+    AboutBox_ = ownAboutBox_.get();
+  }
+  return *AboutBox_;
+}
+
+TInNM& TfrmMain::InNM() {
+  if (!InNM_) {
+    ownInNM_ = std::make_unique<TInNM>(this);
+    InNM_ = ownInNM_.get();
+  }
+  return *InNM_;
 }
 
 QAction* TfrmMain::AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)()) {
@@ -156,34 +180,10 @@ void TfrmMain::CreateMenu() {
   AddCommand(N1, "N2", tr("Закрыть"), &TfrmMain::N2Click)
       ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
-  QMenu* N3 = menuBar()->addMenu(tr("Настройки"));
-  N3->setObjectName(QStringLiteral("N3"));
-  QMenu* N4 = N3->addMenu(tr("Уровень сложности"));
-  N4->setObjectName(QStringLiteral("N4"));
-  // The group moves the mark before the handler runs; choosing the marked item keeps it.
-  auto* levels = new QActionGroup(this);
-  levels->setObjectName(QStringLiteral("LevelGroup"));
-  levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-  for (QAction* level : {AddCommand(N4, "N5", tr("Легкий"), &TfrmMain::N5Click),
-                         AddCommand(N4, "N6", tr("Средний"), &TfrmMain::N6Click),
-                         AddCommand(N4, "N7", tr("Сложный"), &TfrmMain::N7Click)}) {
-    level->setCheckable(true);
-    levels->addAction(level);
-  }
-  levels->actions().front()->setChecked(true);
-  HistoryItem_ = AddCommand(N3, "HistoryItem", tr("Вести историю игр"), &TfrmMain::HistoryItemClick);
-  HistoryItem_->setCheckable(true);
-  CreateLanguageMenu(N3);
-  CreateScaleMenu(N3);
-
-  //: Settings menu: a piece dropped on another trades places with it.
-  AddOption(N3, "SwapOnDrop", tr("Менять местами"), TSettings::SwapOnDrop(), &TfrmMain::SwapOnDropClick);
-  //: Settings menu: after a check, mark each piece as in place or not.
-  AddOption(N3, "ShowMistakes", tr("Показывать ошибки"), TSettings::ShowMistakes(), &TfrmMain::ShowMistakesClick);
-  //: Settings menu: the pattern shown twice as long, for players who listen to a screen reader.
-  longerShowing_ = AddOption(N3, "LongerShowing", tr("Показывать образец вдвое дольше"), TSettings::LongerShowing(),
-                             &TfrmMain::LongerShowingClick);
-  AddOption(N3, "ColourMarks", tr("Метки цвета"), TSettings::ColourMarks(), &TfrmMain::ColourMarksClick);
+  N3_ = menuBar()->addMenu(tr("Настройки"));
+  N3_->setObjectName(QStringLiteral("N3"));
+  // Opened before its items were made (within a moment of the first paint): made now.
+  connect(N3_, &QMenu::aboutToShow, this, &TfrmMain::CreateSettingsMenu);
 
   QMenu* N8 = menuBar()->addMenu(tr("Помощь"));
   N8->setObjectName(QStringLiteral("N8"));
@@ -192,6 +192,52 @@ void TfrmMain::CreateMenu() {
 
   GiveMnemonics(menuBar());
   TMnemonicStyle::Install(*this);
+}
+
+void TfrmMain::CreateSettingsMenu() {
+  if (HistoryItem_) return;
+  settingsMenuWaits_ = false;
+  QMenu* N3 = N3_;
+  QMenu* N4 = N3->addMenu(tr("Уровень сложности"));
+  N4->setObjectName(QStringLiteral("N4"));
+  // The group moves the mark before the handler runs; choosing the marked item keeps it.
+  auto* levels = new QActionGroup(this);
+  levels->setObjectName(QStringLiteral("LevelGroup"));
+  levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  const struct {
+    const char* name;
+    QString caption;
+    void (TfrmMain::*handler)();
+    std::int32_t limit;
+  } levelItems[] = {{"N5", tr("Легкий"), &TfrmMain::N5Click, TGame::kEasy},
+                    {"N6", tr("Средний"), &TfrmMain::N6Click, TGame::kMedium},
+                    {"N7", tr("Сложный"), &TfrmMain::N7Click, TGame::kHard}};
+  for (const auto& item : levelItems) {
+    QAction* level = AddCommand(N4, item.name, item.caption, item.handler);
+    level->setCheckable(true);
+    levels->addAction(level);
+    if (item.limit == game_.LevelLimit()) level->setChecked(true);
+  }
+  HistoryItem_ = AddCommand(N3, "HistoryItem", tr("Вести историю игр"), &TfrmMain::HistoryItemClick);
+  HistoryItem_->setCheckable(true);
+  HistoryItem_->setChecked(history_.Enabled());
+  CreateLanguageMenu(N3);
+  CreateScaleMenu(N3);
+
+  //: Settings menu: a piece dropped on another trades places with it.
+  AddOption(N3, "SwapOnDrop", tr("Менять местами"), drag_.SwapOnDrop(), &TfrmMain::SwapOnDropClick);
+  //: Settings menu: after a check, mark each piece as in place or not.
+  AddOption(N3, "ShowMistakes", tr("Показывать ошибки"), pn2_->ShowMistakes(), &TfrmMain::ShowMistakesClick);
+  //: Settings menu: the pattern shown twice as long, for players who listen to a screen reader.
+  AddOption(N3, "LongerShowing", tr("Показывать образец вдвое дольше"), game_.LongerShowing(),
+            &TfrmMain::LongerShowingClick);
+  AddOption(N3, "ColourMarks", tr("Метки цвета"), pn1_->ColourMarks(), &TfrmMain::ColourMarksClick);
+
+  GiveMnemonics(N3);
+  for (QMenu* menu : N3->findChildren<QMenu*>()) {
+    TMnemonicStyle::Adopt(*this, *menu);
+    menu->setAttribute(Qt::WA_WindowPropagation, MenusFollowScale());
+  }
 }
 
 QAction* TfrmMain::AddOption(QMenu* menu, const char* name, const QString& caption, bool on,
@@ -235,7 +281,6 @@ void TfrmMain::CreateScaleMenu(QMenu* settings) {
   auto* group = new QActionGroup(this);
   group->setObjectName(QStringLiteral("ScaleGroup"));
   group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-  scaleChoice_ = TViewScale::FromSetting(TSettings::Scale());
   const struct {
     const char* name;
     const char* setting;
@@ -420,11 +465,15 @@ void TfrmMain::LayOutControls() {
   lbmain_->move(ScaledRect(QRect(kCountPosition, QSize(1, 1)), s, origin).topLeft());
   if (!lbmain_->text().isEmpty()) lbmain_->adjustSize();
   Bevel1_->SetScale(s);
-  // The menus follow a chosen scale; fitted to the window they keep the desktop's size,
-  // or a taller menu bar would shrink the board that made it taller.
-  const bool menusFollow = scaleChoice_.Kind() != TViewScale::TKind::FitWindow && s != 1;
+  const bool menusFollow = MenusFollowScale();
   for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation, menusFollow);
   menuBar()->setFont(menusFollow ? font : QFont());
+}
+
+bool TfrmMain::MenusFollowScale() const {
+  // The menus follow a chosen scale; fitted to the window they keep the desktop's size,
+  // or a taller menu bar would shrink the board that made it taller.
+  return scaleChoice_.Kind() != TViewScale::TKind::FitWindow && scale_ != 1;
 }
 
 void TfrmMain::ApplyScaleChoice() {
@@ -528,9 +577,8 @@ void TfrmMain::SetStatusText(int panel, const std::string& text) {
 void TfrmMain::ShowMessage(const std::string& text) { TMessageBox::ShowMessage(QString::fromStdString(text)); }
 
 std::string TfrmMain::AskName() {
-  assert(InNM_);
-  InNM_->exec();
-  return InNM_->Name().toStdString();
+  InNM().exec();
+  return InNM().Name().toStdString();
 }
 
 // ---- IBoardObserver
@@ -556,7 +604,7 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
 void TfrmMain::FormCreate() {
   game_.Start();
   // Only when on: off, the progress bar keeps the range it was made with.
-  if (longerShowing_->isChecked()) game_.SetLongerShowing(true);
+  if (TSettings::LongerShowing()) game_.SetLongerShowing(true);
 }
 
 void TfrmMain::Button2Click() {
@@ -620,6 +668,11 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 bool TfrmMain::event(QEvent* event) {
   // A modal box took the pointer: the release will not come back to the strip.
   if (event->type() == QEvent::WindowBlocked) Shape6PointerLost();
+  // The first paint has begun: a zero timer runs once it is done, flushed to the screen.
+  if (event->type() == QEvent::Paint && settingsMenuWaits_) {
+    settingsMenuWaits_ = false;
+    QTimer::singleShot(0, this, &TfrmMain::CreateSettingsMenu);
+  }
   const bool handled = QMainWindow::event(event);
   // The menu bar asks for a new height when its font or style changes.
   if (event->type() == QEvent::LayoutRequest) KeepClientUnderMenu();
@@ -688,10 +741,7 @@ void TfrmMain::N10Click() {
 
 void TfrmMain::N2Click() { close(); }
 
-void TfrmMain::N9Click() {
-  assert(AboutBox_);
-  AboutBox_->exec();
-}
+void TfrmMain::N9Click() { AboutBox().exec(); }
 
 void TfrmMain::HowToPlayClick() {
   if (!HelpBox_) {
@@ -742,7 +792,7 @@ bool TfrmMain::Kept(bool kept) {
 }
 
 void TfrmMain::SetHistoryEnabled(bool enabled) {
-  HistoryItem_->setChecked(enabled);
+  if (HistoryItem_) HistoryItem_->setChecked(enabled);
   history_.SetEnabled(enabled);
 }
 

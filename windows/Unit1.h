@@ -93,13 +93,22 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   static constexpr QPoint kFirstPosition{219, 128};
   static constexpr QSize kClientSize{421, 241};
 
+  // When the items of Настройки (N3) are made. Its title is on the menu bar at once; its
+  // items, the game's largest menu, need not be made before the first paint, where they
+  // are not seen: AfterFirstPaint makes them once that paint is done, or as the menu is
+  // first opened if that comes sooner. The menu is the same either way.
+  enum class TSettingsMenu { WithWindow, AfterFirstPaint };
+
   // Lays out every control, then runs FormCreate. Perfect games go to the results
   // file and patterns come from the clock unless tests hand in their own store or
   // random source.
-  explicit TfrmMain(IResultsStore* results = nullptr, IRandomSource* random = nullptr);
+  explicit TfrmMain(IResultsStore* results = nullptr, IRandomSource* random = nullptr,
+                    TSettingsMenu settingsMenu = TSettingsMenu::WithWindow);
   ~TfrmMain() override;
 
-  // The two modal windows, created after this one; used only while handling events.
+  // The two modal windows, made by the caller after this one; used only while handling
+  // events. Without them each is made, over this window, the first time it is shown, and
+  // lives as long as this window: a hidden window is not worth making before the first paint.
   void SetDialogs(TAboutBox* aboutBox, TInNM* inNM);
 
   TBoard& Board() { return board_; }
@@ -182,12 +191,16 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
   void CreateControls();
   void CreateMenu();
+  // N3's items, marked as the window's state is; made once.
+  void CreateSettingsMenu();
   void CreateLanguageMenu(QMenu* settings);
   void CreateScaleMenu(QMenu* settings);
   // Настройки → Масштаб: keeps the choice and lays the window out at it.
   void ScaleItemClick(QAction* item);
   // Sizes the window for the chosen scale (a fixed one) or lets it be resized (fitted).
   void ApplyScaleChoice();
+  // Whether the menus take the client area's font at the current scale.
+  bool MenusFollowScale() const;
   // Places and sizes the controls, their fonts and the strips' drawing at scale_.
   void LayOutControls();
   // Fits Bevel1 and SB to the client area, and in FitWindow the controls too.
@@ -227,7 +240,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TPieceKeys keys_;
   THistorySwitch history_{game_};
   TStatisticsLoader statistics_;
-  QAction* HistoryItem_ = nullptr;
+  QMenu* N3_ = nullptr;
+  bool settingsMenuWaits_ = false;  // for the first paint
+  QAction* HistoryItem_ = nullptr;  // with N3's items
 
   QWidget* client_ = nullptr;
   TValueLabel* lbmain_ = nullptr;
@@ -243,14 +258,18 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QTimer* Timer2_ = nullptr;
   TViewScale scaleChoice_ = TViewScale::FromSetting(QString());
   double scale_ = 1;  // from the client area's written pixels to the window's
-  QAction* longerShowing_ = nullptr;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show
   bool playingByKeys_ = false;  // the player's last press in the game was a key
 
+  TAboutBox& AboutBox();
+  TInNM& InNM();
+
   TAboutBox* AboutBox_ = nullptr;
   TInNM* InNM_ = nullptr;
+  std::unique_ptr<TAboutBox> ownAboutBox_;  // made on first use, unless given
+  std::unique_ptr<TInNM> ownInNM_;
   std::unique_ptr<THelpBox> HelpBox_;  // made on first use
 };
 

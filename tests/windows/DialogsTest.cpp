@@ -29,6 +29,7 @@ class DialogsTest : public QObject {
   void aboutClosesWithOkEnterOrCloseBox_data();
   void aboutClosesWithOkEnterOrCloseBox();
   void elapsedCountGoesOnBehindTheAboutBox();
+  void windowsAreMadeWhenFirstShown();
 };
 
 void DialogsTest::nameEntryLayout() {
@@ -224,6 +225,58 @@ void DialogsTest::elapsedCountGoesOnBehindTheAboutBox() {
   QCOMPARE(script.Answered(), 1);
   QCOMPARE(w.frmMain.Game().ElapsedCount(), 2);
   QCOMPARE(w.StatusText(1), QStringLiteral("2"));
+}
+
+// The game's own start-up gives the main window no About or name entry window: each is made
+// over it when first asked for, and the same one comes back the next time.
+void DialogsTest::windowsAreMadeWhenFirstShown() {
+  TSeededRandom random(TWindows::kPatternSeed);
+  TfrmMain frmMain(nullptr, &random);
+  frmMain.show();
+  frmMain.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&frmMain));
+  QVERIFY(!frmMain.findChild<TAboutBox*>());
+  QVERIFY(!frmMain.findChild<TInNM*>());
+  QList<QPointer<QWidget>> shown;
+  QList<bool> centred;
+  QString offered;
+  const auto seen = [&](QWidget* modal) {
+    shown << modal;
+    centred << OpensOverMainWindow(modal);
+  };
+  TModalScript script({[&](QWidget* modal) {
+                         seen(modal);
+                         QTest::mouseClick(Child<QPushButton>(*modal, "OKButton"), Qt::LeftButton);
+                       },
+                       [&](QWidget* modal) {
+                         seen(modal);
+                         QTest::keyClick(modal, Qt::Key_Return);
+                       },
+                       [&](QWidget* modal) {
+                         seen(modal);
+                         TypeText(Child<QLineEdit>(*modal, "edName"), QStringLiteral("Ann"));
+                         QTest::mouseClick(Child<QPushButton>(*modal, "Button1"), Qt::LeftButton);
+                       },
+                       [&](QWidget* modal) {
+                         seen(modal);
+                         offered = Child<QLineEdit>(*modal, "edName")->text();
+                         QTest::mouseClick(Child<QPushButton>(*modal, "Button1"), Qt::LeftButton);
+                       }});
+  Child<QAction>(frmMain, "N9")->trigger();
+  Child<QAction>(frmMain, "N9")->trigger();
+  QCOMPARE(frmMain.AskName(), std::string("Ann"));
+  QCOMPARE(frmMain.AskName(), std::string("Ann"));
+  QCOMPARE(script.Answered(), 4);
+  QCOMPARE(script.Unexpected(), 0);
+  QCOMPARE(offered, QStringLiteral("Ann"));
+  QCOMPARE(shown.size(), 4);
+  QVERIFY(qobject_cast<TAboutBox*>(shown[0].data()));
+  QCOMPARE(shown[1], shown[0]);
+  QVERIFY(qobject_cast<TInNM*>(shown[2].data()));
+  QCOMPARE(shown[3], shown[2]);
+  QCOMPARE(centred, (QList<bool>{true, true, true, true}));
+  QCOMPARE(frmMain.findChildren<TAboutBox*>().size(), 1);
+  QCOMPARE(frmMain.findChildren<TInNM*>().size(), 1);
 }
 
 // A record must stay one small write: the field takes 255 characters, typed or pasted.

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -42,6 +43,8 @@ class LayoutTest : public QObject {
   void mnemonicsShowOnlyForTheKeyboard();
   void longerShowingIsKeptAndOffAtFirst();
   void levelsAreOneRadioGroup();
+  void settingsMenuMadeAfterFirstPaint_data();
+  void settingsMenuMadeAfterFirstPaint();
   void tabOrder();
   void startsIdle();
   void resizingMovesOnlyBevelAndStatusBar();
@@ -273,6 +276,78 @@ void LayoutTest::mnemonicsShowOnlyForTheKeyboard() {
   QTest::keyClick(bar, Qt::Key_Escape);
   QTRY_VERIFY(!QApplication::activePopupWidget());
   QTRY_COMPARE(grab(), withMnemonics);
+}
+
+namespace {
+
+// Every item under a menu bar or menu, one line each, with what the player and a screen
+// reader find of it, and each menu's look.
+QStringList MenuTree(const QWidget* owner, const QString& indent = QString()) {
+  QStringList lines;
+  for (const QAction* action : owner->actions()) {
+    lines << indent + QStringLiteral("%1 \"%2\" checkable %3 checked %4 enabled %5 keys %6 group %7")
+                          .arg(action->objectName(), action->text())
+                          .arg(action->isCheckable())
+                          .arg(action->isChecked())
+                          .arg(action->isEnabled())
+                          .arg(QKeySequence::listToString(action->shortcuts()),
+                               action->actionGroup() ? action->actionGroup()->objectName() : QString());
+    if (const QMenu* menu = action->menu()) {
+      lines << indent + QStringLiteral("menu %1 style %2 follows %3 font %4")
+                            .arg(menu->objectName(), QLatin1String(menu->style()->metaObject()->className()))
+                            .arg(menu->testAttribute(Qt::WA_WindowPropagation))
+                            .arg(menu->font().toString());
+      lines << MenuTree(menu, indent + QStringLiteral("  "));
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+void LayoutTest::settingsMenuMadeAfterFirstPaint_data() {
+  QTest::addColumn<bool>("choices");  // every option on, English chosen, no history
+  QTest::addColumn<QString>("scale");
+  QTest::newRow("as at first") << false << "100";
+  QTest::newRow("every choice made, at 150 %") << true << "150";
+}
+
+// The game's own start-up makes Настройки's items once the window is painted: the same
+// menu, marked from the same choices, as one made with the window.
+void LayoutTest::settingsMenuMadeAfterFirstPaint() {
+  QFETCH(bool, choices);
+  QFETCH(QString, scale);
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));  // as the game's start-up does
+  const auto forget = qScopeGuard([] { QSettings().clear(); });
+  QVERIFY(TSettings::SetScale(scale));
+  for (bool (*set)(bool) : {&TSettings::SetColourMarks, &TSettings::SetShowMistakes, &TSettings::SetSwapOnDrop,
+                            &TSettings::SetLongerShowing})
+    QVERIFY(set(choices));
+  QVERIFY(TSettings::SetHistoryEnabled(!choices));
+  QVERIFY(TSettings::SetLanguage(choices ? QStringLiteral("en") : QString()));
+
+  TSeededRandom random(TWindows::kPatternSeed);
+  TfrmMain withWindow(nullptr, &random);
+  const QStringList expected = MenuTree(withWindow.menuBar());
+  QVERIFY(expected.join(u'\n').contains(QStringLiteral("LanguageMenu")));
+
+  TfrmMain later(nullptr, &random, TfrmMain::TSettingsMenu::AfterFirstPaint);
+  auto* N3 = Child<QMenu>(later, "N3");
+  QVERIFY(N3->actions().isEmpty());
+  later.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&later));
+  QTRY_VERIFY(!N3->actions().isEmpty());
+  QCOMPARE(MenuTree(later.menuBar()), expected);
+  // A menu that follows the scale takes the menu bar's font, made with the window or later.
+  if (scale != QLatin1String("100")) {
+    for (QMenu* menu : later.menuBar()->findChildren<QMenu*>())
+      QCOMPARE(menu->font().pixelSize(), later.menuBar()->font().pixelSize());
+  }
+
+  // Opened before the first paint: made as it opens.
+  TfrmMain opened(nullptr, &random, TfrmMain::TSettingsMenu::AfterFirstPaint);
+  emit Child<QMenu>(opened, "N3")->aboutToShow();
+  QCOMPARE(MenuTree(opened.menuBar()), expected);
 }
 
 void LayoutTest::longerShowingIsKeptAndOffAtFirst() {

@@ -31,6 +31,7 @@ class SettingsTest : public QObject {
   void boolsTakeOnlyWhatIsWritten_data();
   void boolsTakeOnlyWhatIsWritten();
   void boolsAreKept();
+  void aReadingSeesTheFileAndItsOwnWrites();
   void languageTakesOnlyKnownCodes_data();
   void languageTakesOnlyKnownCodes();
   void emptyLanguageRemovesTheKey();
@@ -130,6 +131,33 @@ void SettingsTest::boolsAreKept() {
   QVERIFY(!TSettings::LongerShowing());
   TSettings::SetLongerShowing(true);
   QVERIFY(TSettings::LongerShowing());
+}
+
+// Start-up reads every key from one opening of the files: the values are the file's, a
+// choice written meanwhile is read back, and a reading made inside another changes nothing.
+void SettingsTest::aReadingSeesTheFileAndItsOwnWrites() {
+  QSettings().setValue(QStringLiteral("view/colourMarks"), true);
+  QSettings().setValue(QStringLiteral("view/scale"), QStringLiteral("150"));
+  {
+    const TSettings::TReading reading;
+    QVERIFY(TSettings::ColourMarks());
+    QCOMPARE(TSettings::Scale(), QStringLiteral("150"));
+    QVERIFY(TSettings::HistoryEnabled());
+    {
+      const TSettings::TReading inner;
+      QVERIFY(TSettings::SetColourMarks(false));
+      QVERIFY(!TSettings::ColourMarks());
+    }
+    QVERIFY(!TSettings::ColourMarks());
+    QVERIFY(TSettings::SetScale(QStringLiteral("fit")));
+    QCOMPARE(TSettings::Scale(), QStringLiteral("fit"));
+    QVERIFY(TSettings::SetLanguage(QStringLiteral("en")));
+    QCOMPARE(TSettings::Language(), QStringLiteral("en"));
+  }
+  QCOMPARE(QSettings().value(QStringLiteral("view/colourMarks")).toBool(), false);
+  QCOMPARE(QSettings().value(QStringLiteral("view/scale")).toString(), QStringLiteral("fit"));
+  QSettings().setValue(QStringLiteral("view/colourMarks"), true);
+  QVERIFY(TSettings::ColourMarks());
 }
 
 void SettingsTest::languageTakesOnlyKnownCodes_data() {
