@@ -46,17 +46,28 @@ QStringList Files() {
   return files;
 }
 
+enum class TFound { Nothing, RegularFiles, Refused };
+
 // QSettings opens its files as they are, and open() waits for ever on a pipe without a
 // writer; a missing file is no settings, anything but a regular file is refused.
-bool AllRegular() {
+TFound Look() {
+  bool any = false;
   for (const QString& file : Files()) {
     struct stat info {};
-    if (::stat(QFile::encodeName(file).constData(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0) continue;
+    if (!S_ISREG(info.st_mode)) return TFound::Refused;
+    any = true;
   }
-  return true;
+  return any ? TFound::RegularFiles : TFound::Nothing;
 }
 
-std::unique_ptr<QSettings> Open() { return AllRegular() ? std::make_unique<QSettings>() : nullptr; }
+std::unique_ptr<QSettings> Open() { return Look() != TFound::Refused ? std::make_unique<QSettings>() : nullptr; }
+
+// Without a file every key is its default: a QSettings would only find that out (about
+// 60 000 instructions at start-up, for the player who never chose anything).
+std::unique_ptr<QSettings> OpenToRead() {
+  return Look() == TFound::RegularFiles ? std::make_unique<QSettings>() : nullptr;
+}
 
 // The reading in progress on this thread, if any.
 thread_local TSettings::TReading* reading = nullptr;
@@ -74,12 +85,12 @@ TSettings::TReading::~TReading() {
 QVariant TSettings::Read(const char* key) {
   if (reading) {
     if (!reading->opened_) {
-      reading->settings_ = Open();
+      reading->settings_ = OpenToRead();
       reading->opened_ = true;
     }
     return reading->settings_ ? reading->settings_->value(QLatin1String(key)) : QVariant();
   }
-  const std::unique_ptr<QSettings> settings = Open();
+  const std::unique_ptr<QSettings> settings = OpenToRead();
   return settings ? settings->value(QLatin1String(key)) : QVariant();
 }
 
