@@ -71,7 +71,7 @@ QT_QPA_PLATFORM=offscreen \
 # Instructions from the program's first one to its first paint (the probe ends it there),
 # with settings, data and cache of their own, so that the player's choices do not move the
 # count. The game's first start works out its fonts and keeps them in the cache folder
-# (windows/FontMemory); the row counts a later start, and says what the first one took.
+# (windows/FontMemory); the row counts later starts, and says what the first one took.
 count_to_first_paint() {  # PROGRAM, then the environment to run it in
   local program=$1
   shift
@@ -80,17 +80,28 @@ count_to_first_paint() {  # PROGRAM, then the environment to run it in
     LD_PRELOAD="$PROBE" valgrind --tool=callgrind --callgrind-out-file=/dev/null --child-silent-after-fork=yes "$program" 2>&1 >/dev/null </dev/null |
     sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p'
 }
+# The count moves by a few hundred thousand between runs of one program (fontconfig's
+# string comparisons at start cost more or less with where its strings lie in memory):
+# the median of three.
+median_count() {  # PROGRAM, then the environment to run it in
+  local counts
+  counts=$(for _ in 1 2 3; do count_to_first_paint "$@"; done | sort -n)
+  # Nothing when any run failed, as for one count.
+  if [ "$(printf '%s\n' "$counts" | awk 'NF { n++ } END { print n + 0 }')" = 3 ]; then
+    printf '%s\n' "$counts" | sed -n 2p
+  fi
+}
 instructions_row() {  # LABEL, then the environment to run both programs in
   local label=$1 minimal first counted ratio met
   shift
-  minimal=$(count_to_first_paint "$MINIMAL" "$@")
+  minimal=$(median_count "$MINIMAL" "$@")
   if [ ! -x "$game" ]; then
     printf 'Instructions to first paint (%s)\t<= 1.10x\tminimal %s; velnor not built\t-\n' "$label" "$minimal" >>"$VELNOR_BENCH_TABLE"
     return
   fi
   rm -rf "$work/count/cache"
   first=$(count_to_first_paint "$game" "$@")
-  counted=$(count_to_first_paint "$game" "$@")
+  counted=$(median_count "$game" "$@")
   if [ -z "$minimal" ] || [ -z "$first" ] || [ -z "$counted" ]; then
     printf 'Instructions to first paint (%s)\t<= 1.10x\tnot counted (callgrind failed)\tno\n' "$label" >>"$VELNOR_BENCH_TABLE"
     status=1
