@@ -32,6 +32,7 @@ class SettingsTest : public QObject {
   void boolsTakeOnlyWhatIsWritten();
   void boolsAreKept();
   void aReadingSeesTheFileAndItsOwnWrites();
+  void withoutAFileEveryKeyIsItsDefault();
   void languageTakesOnlyKnownCodes_data();
   void languageTakesOnlyKnownCodes();
   void emptyLanguageRemovesTheKey();
@@ -158,6 +159,23 @@ void SettingsTest::aReadingSeesTheFileAndItsOwnWrites() {
   QCOMPARE(QSettings().value(QStringLiteral("view/scale")).toString(), QStringLiteral("fit"));
   QSettings().setValue(QStringLiteral("view/colourMarks"), true);
   QVERIFY(TSettings::ColourMarks());
+}
+
+// A player who never chose anything has no settings file: the defaults, nothing made by
+// reading, and the first choice kept, read back in a reading begun before it.
+void SettingsTest::withoutAFileEveryKeyIsItsDefault() {
+  QVERIFY(QFile::remove(gameFile_) || !QFile::exists(gameFile_));
+  QVERIFY(!QFile::exists(organisationFile_));
+  const TSettings::TReading reading;
+  QVERIFY(TSettings::HistoryEnabled());
+  QVERIFY(!TSettings::ColourMarks());
+  QCOMPARE(TSettings::Scale(), QStringLiteral("100"));
+  QCOMPARE(TSettings::Language(), QString());
+  QVERIFY(!QFile::exists(gameFile_));
+  QVERIFY(TSettings::SetSwapOnDrop(true));
+  QVERIFY(QFile::exists(gameFile_));
+  QVERIFY(TSettings::SwapOnDrop());
+  QVERIFY(TSettings::HistoryEnabled());
 }
 
 void SettingsTest::languageTakesOnlyKnownCodes_data() {
