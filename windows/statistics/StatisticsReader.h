@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <stop_token>
 
 #include "windows/statistics/StatisticsReading.h"
@@ -10,9 +12,10 @@
 namespace velnor {
 
 // Start hands a query to a thread of Qt's pool; done gets the figures on the owner's
-// thread. A reading started while another runs supersedes it: the older one is asked to
-// stop and its figures, should they still come, are never handed on. Destroying the
-// reader asks the reading running to stop and does not wait for it: it ends into nothing.
+// thread, by its event loop, or at once from WaitFor. A reading started while another
+// runs supersedes it: the older one is asked to stop and its figures, should they still
+// come, are never handed on. Destroying the reader asks the reading running to stop and
+// does not wait for it: it ends into nothing.
 class TStatisticsReader : public QObject {
   Q_OBJECT
 
@@ -25,16 +28,20 @@ class TStatisticsReader : public QObject {
   ~TStatisticsReader() override;
 
   void Start(const TStatisticsQuery& query);
-  // A reading has been started and its figures have not come yet.
-  bool Reading() const { return reading_; }
+  // Waits at most longest for the reading started last, and when it ends within that time
+  // hands its figures to done before returning true.
+  bool WaitFor(std::chrono::milliseconds longest);
+  // A reading has been started and its figures have not been handed on yet.
+  bool Reading() const { return current_ != nullptr; }
 
  private:
+  struct TReading;
+  void HandOn();
+
   TRead read_;
   TDone done_;
   std::stop_source stop_;
-  // Counts the readings started: only the last one's figures are handed on.
-  unsigned started_ = 0;
-  bool reading_ = false;
+  std::shared_ptr<TReading> current_;
 };
 
 }  // namespace velnor

@@ -268,7 +268,10 @@ void TStatisticsWindow::FillRecords(const TStatisticsFigures& figures) {
 
 void TStatisticsWindow::Read() {
   reader_->Start({file_, Filter(), PeriodStart(), QDateTime::currentSecsSinceEpoch(), !namesRead_});
-  ShowNote();
+  // A short reading is shown at once, within the opening or the choice, as if read here: no
+  // note flashes by, and the charts of a window not yet shown are filled before their first
+  // layout (one layout instead of one per change, about 50 ms at 100 000 games).
+  if (!reader_->WaitFor(kReadingShownAtOnce)) ShowNote();
 }
 
 void TStatisticsWindow::Show(TStatisticsFigures figures) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLocale>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -30,9 +31,10 @@ class TStatisticsChart;
 // thread of Qt's pool (TStatisticsReader), so that a history of millions of games holds
 // the window up for no longer than a few; meanwhile the note says it is reading, the
 // figures shown so far stay, and the window may be used and closed. A new choice of
-// player or period supersedes a reading still running: only the newest is shown. The
-// names of the player list come with the first reading. Over 100 000 games the window
-// opens with its figures within 100 ms.
+// player or period supersedes a reading still running: only the newest is shown. A
+// reading that ends within kReadingShownAtOnce is shown at once instead, as if read on
+// the window's thread. The names of the player list come with the first reading. Over
+// 100 000 games the window opens with its figures within 100 ms.
 //
 // Children by objectName: NameFilter (everyone, then the names in the history, each
 // elided to kNameWidth pixels with the whole name as its tooltip, so that no name widens
@@ -59,6 +61,9 @@ class TStatisticsWindow : public QDialog {
 
  public:
   static constexpr int kNameWidth = 300;
+  // A reading that ends within this time is waited for, and its figures shown without the
+  // note that it is reading; a longer one is not.
+  static constexpr std::chrono::milliseconds kReadingShownAtOnce{100};
 
   // recording: whether checked games are being kept now. read: how the history is read
   // (tests hold it to look at the window meanwhile).
