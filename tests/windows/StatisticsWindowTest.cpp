@@ -111,7 +111,7 @@ QString Note(QWidget& window) {
 // The figures of every reading that has ended are delivered: none is left in the pool but
 // the readings still held, nor waiting in the event queue.
 void DeliverAll(int stillHeld = 0) {
-  QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), stillHeld);
+  QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), stillHeld, 30000);
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
 }

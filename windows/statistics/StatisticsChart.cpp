@@ -56,7 +56,7 @@ TStatisticsChart::TStatisticsChart(const char* name, const QString& title, const
       shown_(kLevelCount) {
   setObjectName(name_ + QStringLiteral("Chart"));
   setRenderHint(QPainter::Antialiasing);
-  ApplyLook();
+  Build();
 }
 
 void TStatisticsChart::Build() {
@@ -103,8 +103,6 @@ void TStatisticsChart::Build() {
 }
 
 void TStatisticsChart::Show(const std::vector<std::vector<TChartPoint>>& points, bool seconds) {
-  const bool fresh = !chart_;
-  if (fresh) Build();
   seconds_ = seconds;
   shown_ = points;
   shown_.resize(kLevelCount);
@@ -146,7 +144,7 @@ void TStatisticsChart::Show(const std::vector<std::vector<TChartPoint>>& points,
   xAxis_->setTickInterval(NiceStep(std::max(1.0, (last - first) / 8), {1, 2, 5}));
   yAxis_->setTickInterval(seconds ? NiceStep(std::max(1.0, top / 8), {1, 2, 5}) : 1);
   FitTicks();
-  if (fresh) {
+  if (chart() != chart_) {
     // Given its room only now, filled: laid out once.
     QChart* empty = chart();
     setChart(chart_);

@@ -19,9 +19,10 @@ namespace velnor {
 // their moving average over THistoryStatistics::kAverageWidth points, the only one the
 // legend names. Axes <name>X and <name>Y.
 //
-// Its chart, series and axes are made with the first points it shows: a chart that the
-// event loop has once laid out lays its axes out again at each change of range, about
-// 15 ms a chart over a long history, while one made and filled at once is laid out once.
+// Its chart, series and axes are put in the view only with the first points it shows,
+// filled: a chart that the event loop has once laid out lays its axes out again at each
+// change of range, about 15 ms a chart over a long history, while one filled before it is
+// given its room is laid out once.
 //
 // It draws in the colours of its palette (a dark palette gives a dark chart) and in its
 // font, both followed when they change; each axis has as many ticks as its labels have
@@ -46,7 +47,7 @@ class TStatisticsChart : public QChartView {
 
  private:
   // Makes the chart with its axes and series; Show puts it in place of the empty one the
-  // view began with once it is filled.
+  // view begins with once it is filled.
   void Build();
   void ApplyLook();
   void FitTicks();

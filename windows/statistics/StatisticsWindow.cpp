@@ -68,11 +68,13 @@ TStatisticsWindow::TStatisticsWindow(const QString& historyFile, bool recording,
   locale_ = system.language() == language.language() ? system : language;
   dateFormat_ = locale_.dateFormat(QLocale::ShortFormat);
   if (!dateFormat_.contains(QStringLiteral("yyyy"))) dateFormat_.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-  CreateControls();
   reader_ = new TStatisticsReader(std::move(read), [this](TStatisticsFigures figures) { Show(std::move(figures)); }, this);
+  // Everyone's games of all time, read while the controls are made.
+  reader_->Start({file_, std::nullopt, THistoryStatistics::kAllTime, QDateTime::currentSecsSinceEpoch(), true});
+  CreateControls();
   // Nothing to show until the first figures come: the note says the history is being read.
   for (QWidget* figures : std::initializer_list<QWidget*>{Summary_, Records_, ScoreChart_, TimeChart_}) figures->hide();
-  Read();
+  AwaitFigures();
 }
 
 TStatisticsWindow::~TStatisticsWindow() = default;
@@ -268,6 +270,10 @@ void TStatisticsWindow::FillRecords(const TStatisticsFigures& figures) {
 
 void TStatisticsWindow::Read() {
   reader_->Start({file_, Filter(), PeriodStart(), QDateTime::currentSecsSinceEpoch(), !namesRead_});
+  AwaitFigures();
+}
+
+void TStatisticsWindow::AwaitFigures() {
   // A short reading is shown at once, within the opening or the choice, as if read here: no
   // note flashes by, and the charts of a window not yet shown are filled before their first
   // layout (one layout instead of one per change, about 50 ms at 100 000 games).

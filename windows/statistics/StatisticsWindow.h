@@ -89,6 +89,8 @@ class TStatisticsWindow : public QDialog {
   void CreateControls();
   // Starts reading as the filters say; the figures come to Show.
   void Read();
+  // Shows a reading that ends within kReadingShownAtOnce at once; else says it reads.
+  void AwaitFigures();
   void Show(TStatisticsFigures figures);
   // The note line: reading or saving while either runs, else the note of the figures shown.
   void ShowNote();
