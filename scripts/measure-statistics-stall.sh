@@ -19,18 +19,12 @@ runs=${3:-1}
 . "$build/bench/app/bench-app-paths.sh"
 
 work=$(mktemp -d)
-chmod 700 "$work"
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 mkdir -m 700 -p "$work/home/.local/share/velnor"
 cp "$history" "$work/home/.local/share/velnor/history.sqlite"
 exec {fd}>"$work/display"
 Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 exec {fd}>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 cd "$work"
