@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <memory>
