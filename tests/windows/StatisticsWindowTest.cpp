@@ -26,6 +26,8 @@
 using namespace velnor;
 using namespace velnor::test;
 
+Q_DECLARE_METATYPE(velnor::TStatisticsFigures)
+
 namespace {
 
 const QString kReading = QStringLiteral("Чтение истории игр…");
@@ -129,6 +131,8 @@ class StatisticsWindowTest : public QObject {
   void closingTheWindowWhileItReadsAsksTheReadingToStop();
   void closingTheWindowWhileARealReadingRunsIsSafe();
   void closingWhileTheCsvFileIsWrittenWaitsForItAndExportedSaysHowItWent();
+  void whatAReadingFoundIsSaidInOneNote_data();
+  void whatAReadingFoundIsSaidInOneNote();
 
  private:
   QString File() const { return home_.filePath(QStringLiteral("data/velnor/history.sqlite")); }
@@ -281,6 +285,62 @@ void StatisticsWindowTest::closingWhileTheCsvFileIsWrittenWaitsForItAndExportedS
   QVERIFY(window.isVisible());
   QCOMPARE(Note(window), QString());
   QVERIFY(Child<QPushButton>(window, "ExportCsv")->isEnabled());
+}
+
+void StatisticsWindowTest::whatAReadingFoundIsSaidInOneNote_data() {
+  QTest::addColumn<TStatisticsFigures>("figures");
+  QTest::addColumn<bool>("recording");
+  QTest::addColumn<QString>("note");  // its start; empty for none
+  QTest::addColumn<bool>("shown");    // the figures are shown
+  const auto trouble = [](THistoryFault fault) {
+    TStatisticsFigures figures;
+    figures.trouble = EHistoryError("disk I/O error", fault);
+    return figures;
+  };
+  TStatisticsFigures empty;
+  empty.empty = true;
+  TStatisticsFigures games;
+  games.games = 3;
+  TStatisticsFigures readOnly = games;
+  readOnly.readOnly = true;
+  QTest::newRow("unreadable") << trouble(THistoryFault::Failed) << true
+                              << QStringLiteral("История игр не прочитана: disk I/O error") << false;
+  QTest::newRow("damaged") << trouble(THistoryFault::Damaged) << true << QStringLiteral("История игр не прочитана: ")
+                           << false;
+  QTest::newRow("busy") << trouble(THistoryFault::Locked) << true
+                        << QStringLiteral("История игр занята другой программой") << false;
+  QTest::newRow("not a Velnor history") << trouble(THistoryFault::NotOurs) << false << QStringLiteral("Файл ") << false;
+  QTest::newRow("newer") << trouble(THistoryFault::Newer) << true
+                         << QStringLiteral("История игр записана более новой версией Velnor") << false;
+  QTest::newRow("empty while recording") << empty << true << QStringLiteral("История игр пока пуста") << false;
+  QTest::newRow("not recording") << empty << false << QStringLiteral("История игр не ведётся") << false;
+  QTest::newRow("read-only") << readOnly << true << QStringLiteral("Файл истории игр открыт только для чтения") << true;
+  QTest::newRow("games") << games << false << QString() << true;
+}
+
+// Whatever the reading found, the note says that one thing, after the reading note has gone.
+void StatisticsWindowTest::whatAReadingFoundIsSaidInOneNote() {
+  QFETCH(TStatisticsFigures, figures);
+  QFETCH(bool, recording);
+  QFETCH(QString, note);
+  QFETCH(bool, shown);
+  figures.levels.resize(3);
+  figures.points.resize(3);
+  THeldReadings held(false);
+  const TStatisticsReader::TRead read = held.Read();
+  TStatisticsWindow window(File(), recording, nullptr, [read, figures](const TStatisticsQuery& query, std::stop_token stop) {
+    read(query, stop);  // held until let go
+    return figures;
+  });
+  window.show();
+  QTRY_COMPARE(held.Started(), 1);
+  QCOMPARE(Note(window), kReading);
+  held.Release(1);
+  QTRY_VERIFY(!window.property("reading").toBool());
+  QVERIFY2(note.isEmpty() ? Note(window).isEmpty() : Note(window).startsWith(note), qPrintable(Note(window)));
+  QCOMPARE(Child<QWidget>(window, "Summary")->isVisible(), shown);
+  QCOMPARE(Child<QWidget>(window, "ScoreChart")->isVisible(), shown);
+  QCOMPARE(Child<QPushButton>(window, "ExportCsv")->isEnabled(), figures.games > 0);
 }
 
 QTEST_MAIN(StatisticsWindowTest)
