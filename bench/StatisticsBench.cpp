@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "BenchTable.h"
@@ -26,12 +27,12 @@ constexpr double kOpenTargetMs = 100;
 // One frame at 60 Hz: the longest the window's thread may be held by recording a game.
 constexpr double kFrameMs = 16;
 
-// Counts paint events of the widgets it watches.
+// Notes which of the widgets it watches have been painted.
 class TPaintWatch : public QObject {
  public:
-  int painted = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++painted;
+  std::set<QObject*> painted;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted.insert(watched);
     return false;
   }
 };
@@ -52,17 +53,28 @@ void PrepareHistory(const std::filesystem::path& file) {
   store.AddAll(games);
 }
 
-// Milliseconds from asking for the window to both charts painted on the screen.
+// Milliseconds from asking for the window to both charts painted on the screen with the
+// games' figures. The window reads them on another thread and shows its charts only once
+// they have come: a chart's first paint is one with its data.
 double OpenOnce(velnor::TStatisticsLoader& loader, const QString& file) {
   const long long start = velnor::bench::MonotonicNs();
   velnor::IStatisticsModule* module = loader.Module();
   if (!module) qFatal("statistics module: %s", qPrintable(loader.Error()));
   QDialog* window = module->CreateStatisticsWindow(file, true, nullptr);
   TPaintWatch watch;
-  const auto views = window->findChildren<QAbstractScrollArea*>();
-  for (QAbstractScrollArea* view : views) view->viewport()->installEventFilter(&watch);
+  std::vector<QObject*> charts;
+  for (const char* name : {"ScoreChart", "TimeChart"}) {
+    auto* chart = window->findChild<QAbstractScrollArea*>(QLatin1String(name));
+    if (!chart) qFatal("statistics window: no %s", name);
+    chart->viewport()->installEventFilter(&watch);
+    charts.push_back(chart->viewport());
+  }
   window->show();
-  while (watch.painted < views.size()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  const auto painted = [&] {
+    return std::all_of(charts.begin(), charts.end(), [&](QObject* chart) { return watch.painted.count(chart) > 0; });
+  };
+  // Waits for events instead of spinning, so that the reading thread has a core to itself.
+  while (!painted()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   const double ms = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
   delete window;
   return ms;

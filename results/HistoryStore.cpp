@@ -209,6 +209,9 @@ std::string ErrorText(sqlite3* db, int code) {
   return text;
 }
 
+// How many of SQLite's machine steps go between two looks at a store's stop.
+constexpr int kStopCheckSteps = 4096;
+
 // A history being made, before it is put in place: "<file>.new-<process id>".
 const std::string kFreshSuffix = ".new-";
 
@@ -379,6 +382,13 @@ bool THistoryStore::Open(bool create) {
   try {
     if (code != SQLITE_OK) Fail(code);
     sqlite3_busy_timeout(db_, create ? kBusyTimeoutMs : kReadBusyTimeoutMs);
+    if (stop_.stop_possible()) {
+      // Asked every few thousand steps of SQLite's machine, which then ends the statement
+      // with SQLITE_INTERRUPT: a long read or a temporary copy of the figures as well.
+      sqlite3_progress_handler(db_, kStopCheckSteps, [](void* store) {
+        return static_cast<THistoryStore*>(store)->stop_.stop_requested() ? 1 : 0;
+      }, this);
+    }
 
     schema_ = CheckShape();
     if (schema_ == 0 && !create) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,11 @@ class THistoryStore {
   bool ReadOnly() const { return readOnly_; }
   // Where a damaged file was put by this store, if it had to.
   const std::optional<std::filesystem::path>& SetAside() const { return setAside_; }
+  // Given before the first query: once stop is requested (by any thread), whatever this
+  // store is doing gives up within a few thousand of SQLite's steps with an EHistoryError,
+  // and so does all that follows. A reading nobody waits for any longer ends soon, and its
+  // thread with it.
+  void StopWhen(std::stop_token stop) { stop_ = std::move(stop); }
 
   // Keeps one game, dated by the clock now.
   void Add(std::int32_t level, int score, std::int32_t seconds, const std::optional<std::string>& name,
@@ -168,6 +174,7 @@ class THistoryStore {
   bool readOnly_ = false;
   std::vector<TStatement> statements_;
   std::optional<std::filesystem::path> setAside_;
+  std::stop_token stop_;
 };
 
 }  // namespace velnor

@@ -38,6 +38,7 @@ namespace {
   X(sqlite3_open_v2)               \
   X(sqlite3_prepare_v2)            \
   X(sqlite3_prepare_v3)            \
+  X(sqlite3_progress_handler)      \
   X(sqlite3_reset)                 \
   X(sqlite3_step)                  \
   X(sqlite3_system_errno)
@@ -121,6 +122,9 @@ int sqlite3_prepare_v2(sqlite3* db, const char* sql, int bytes, sqlite3_stmt** s
 int sqlite3_prepare_v3(sqlite3* db, const char* sql, int bytes, unsigned int flags, sqlite3_stmt** statement,
                        const char** tail) {
   return Call(&TSqlite::sqlite3_prepare_v3, SQLITE_MISUSE, db, sql, bytes, flags, statement, tail);
+}
+void sqlite3_progress_handler(sqlite3* db, int steps, int (*handler)(void*), void* argument) {
+  if (Sqlite().loaded) Sqlite().sqlite3_progress_handler(db, steps, handler, argument);
 }
 int sqlite3_bind_int(sqlite3_stmt* statement, int index, int value) {
   return Call(&TSqlite::sqlite3_bind_int, SQLITE_MISUSE, statement, index, value);

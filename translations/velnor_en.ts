@@ -581,6 +581,16 @@
         <extracomment>Games shown (the player and period chosen), the longest run of games with all six in place, and the days in a row with a game up to today.</extracomment>
         <translation>Games: %1. Longest run of 6 of 6 in a row: %2. Days in a row with a game, up to today: %3.</translation>
     </message>
+    <message>
+        <source>Сохранение в CSV…</source>
+        <extracomment>Said while the CSV file is being written.</extracomment>
+        <translation>Saving to CSV…</translation>
+    </message>
+    <message>
+        <source>Чтение истории игр…</source>
+        <extracomment>Said while the games are being read, until the figures are shown.</extracomment>
+        <translation>Reading the game history…</translation>
+    </message>
 </context>
 <context>
     <name>velnor::TfrmMain</name>

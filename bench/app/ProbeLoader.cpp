@@ -11,6 +11,9 @@
 //                          benchmark table (VELNOR_BENCH_TABLE). VELNOR_IDLE_SECONDS (20),
 //                          VELNOR_DRAG_MOVES (5000) and VELNOR_ARRANGE_SECONDS (60)
 //                          shorten it while working on the benchmark.
+//   VELNOR_PROBE=statistics  opens the statistics window, changes its player twice and
+//                          exports (StatisticsStall), printing how long each held the
+//                          event loop up; scripts/measure-statistics-stall.sh runs it.
 #include <unistd.h>
 
 #include <QApplication>
@@ -21,6 +24,7 @@
 #include "bench/MonotonicClock.h"
 #include "bench/app/FirstPaintWatch.h"
 #include "bench/app/GameScenario.h"
+#include "bench/app/StatisticsStall.h"
 
 namespace {
 
@@ -58,6 +62,8 @@ void StartProbe() {
                                                      EnvInt("VELNOR_ARRANGE_SECONDS", 60));
     scenario->setParent(app);
     new velnor::bench::FirstPaintWatch([scenario] { scenario->Begin(); }, app);
+  } else if (mode == "statistics") {
+    new velnor::bench::StatisticsStall(app);
   } else if (!mode.isEmpty()) {
     std::fprintf(stderr, "velnor probe: unknown VELNOR_PROBE=%s\n", mode.constData());
   }

@@ -7,6 +7,7 @@
 
 #include <random>
 #include <sstream>
+#include <stop_token>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -114,6 +115,38 @@ TEST_F(HistoryStoreTest, EveryReadSeesTheGamesAnotherStoreWroteSinceTheLastRead)
   EXPECT_EQ(sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &checkpointed), SQLITE_OK);
   sqlite3_close(db);
   EXPECT_EQ(logFrames, 0);
+}
+
+// A reading nobody waits for gives up soon after its stop is asked for, from the first
+// query or in the middle of one, and leaves the file to every other store as it was.
+TEST_F(HistoryStoreTest, AStoppedReadGivesUpSoonAndLeavesTheFileAsItWas) {
+  std::vector<THistoryGame> games;
+  for (int i = 0; i < 20000; ++i) games.push_back({FormatUtc(clock_.Now()), 8, i % 7, 20, "Anna"});
+  store_.AddAll(games);
+  {
+    std::stop_source stop;
+    THistoryStore reader(file_, clock_);
+    reader.StopWhen(stop.get_token());
+    EXPECT_EQ(reader.Entries(std::nullopt).size(), games.size());  // not asked: read to the end
+    int visited = 0;
+    EXPECT_THROW(reader.ForEach(std::nullopt,
+                                [&](const THistoryGame&) {
+                                  if (++visited == 1) stop.request_stop();
+                                }),
+                 EHistoryError);
+    EXPECT_LT(visited, 1000);
+    EXPECT_THROW(reader.Entries("Anna"), EHistoryError);
+  }
+  {
+    std::stop_source stop;
+    stop.request_stop();
+    THistoryStore reader(file_, clock_);
+    reader.StopWhen(stop.get_token());
+    EXPECT_THROW(reader.Entries(std::nullopt), EHistoryError);
+  }
+  store_.Add(6, 6, 12, "Boris");
+  EXPECT_EQ(THistoryStore(file_, clock_).Entries(std::nullopt).size(), games.size() + 1);
+  EXPECT_EQ(Query(file_, "PRAGMA quick_check"), "ok");
 }
 
 TEST_F(HistoryStoreTest, NamesAreBoundAsDataAndComeBackByteForByte) {

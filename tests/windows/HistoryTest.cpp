@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -93,7 +94,25 @@ void PlayAndCheck(TWindows& w, bool perfect, const QString& name, std::vector<TM
   QCOMPARE(script.Unexpected(), 0);
 }
 
-// Opens Игра → Статистика and hands its window to check while it is open.
+// The statistics window reads the history off its thread: waits until what it read is shown.
+void WaitForFigures(QDialog* window) { QTRY_VERIFY_WITH_TIMEOUT(!window->property("reading").toBool(), 30000); }
+
+// Chooses an item of the window's filter (NameFilter or Period) and waits for its figures.
+void Choose(QDialog* window, const char* filter, int index) {
+  Child<QComboBox>(*window, filter)->setCurrentIndex(index);
+  WaitForFigures(window);
+}
+
+// Writes the games the window's filters choose as CSV to file, waiting for the export to
+// end; error gets "" or why it failed.
+void Export(QDialog* window, const QString& file, QString& error) {
+  QSignalSpy exported(window, SIGNAL(Exported(QString)));
+  QVERIFY(QMetaObject::invokeMethod(window, "ExportTo", Q_ARG(QString, file)));
+  QTRY_COMPARE_WITH_TIMEOUT(exported.count(), 1, 30000);
+  error = exported.at(0).at(0).toString();
+}
+
+// Opens Игра → Статистика and hands its window to check once its figures are shown.
 void WithStatistics(TWindows& w, const std::function<void(QDialog*)>& check) {
   bool seen = false;
   TModalScript script({[&](QWidget* modal) {
@@ -102,6 +121,7 @@ void WithStatistics(TWindows& w, const std::function<void(QDialog*)>& check) {
     QCOMPARE(window->objectName(), QStringLiteral("Statistics"));
     QVERIFY(OpensOverMainWindow(window));
     seen = true;
+    WaitForFigures(window);
     check(window);
     window->reject();
   }});
@@ -383,13 +403,13 @@ void HistoryTest::aLongHistoryIsDrawnInFewPointsAndFiltersAndExports() {
     // Вера plays only level 4 (every third game from the third).
     auto* names = Child<QComboBox>(*window, "NameFilter");
     QCOMPARE(names->itemText(3), QStringLiteral("Вера"));
-    names->setCurrentIndex(3);
+    Choose(window, "NameFilter", 3);
     QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 33333.")), qPrintable(Records(window)));
     QCOMPARE(Series(window, "Score", 8)->count(), 0);
     QVERIFY(Series(window, "Score", 4)->count() > 0);
 
-    QString error;
-    QVERIFY(QMetaObject::invokeMethod(window, "ExportTo", Q_RETURN_ARG(QString, error), Q_ARG(QString, csv)));
+    QString error = QStringLiteral("not ended");
+    Export(window, csv, error);
     QCOMPARE(error, QString());
   });
   QFile file(csv);
@@ -461,7 +481,7 @@ void HistoryTest::theTableByLevelAndTheChartsSayWhatTheGamesWere() {
     QCOMPARE(Child<QChartView>(*window, "TimeChart")->toolTip(), QStringLiteral("Средний 6 с, игра 21, 14.12.2026\n19 с"));
 
     // One player's games only.
-    Child<QComboBox>(*window, "NameFilter")->setCurrentIndex(1);  // Anna
+    Choose(window, "NameFilter", 1);  // Anna
     QCOMPARE(Cells(summary, 0), (QStringList{"2", "2", "100 %", "28 с, 02.12.2026", "29 с", "6 из 6"}));
     QCOMPARE(Cells(summary, 1)[0], QStringLiteral("0"));
     QCOMPARE(Series(window, "Score", 8)->at(1), QPointF(2, 6));
@@ -481,19 +501,19 @@ void HistoryTest::thePeriodFollowsTheDaysAndTheExportFollowsBothFilters() {
     auto* period = Child<QComboBox>(*window, "Period");
     QCOMPARE(period->count(), 3);
     QVERIFY(Records(window).startsWith(QStringLiteral("Игр: 4.")));
-    period->setCurrentIndex(1);  // the last 30 days
+    Choose(window, "Period", 1);  // the last 30 days
     QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 3.")), qPrintable(Records(window)));
-    period->setCurrentIndex(2);  // the last 7 days
+    Choose(window, "Period", 2);  // the last 7 days
     QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 2.")), qPrintable(Records(window)));
     // The games keep their numbers in a period.
     QLineSeries* score8 = Series(window, "Score", 8);
     QCOMPARE(score8->count(), 2);
     QCOMPARE(score8->at(0), QPointF(3, 6));
     QCOMPARE(score8->at(1), QPointF(4, 4));
-    Child<QComboBox>(*window, "NameFilter")->setCurrentIndex(1);  // Anna
+    Choose(window, "NameFilter", 1);  // Anna
     QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 1.")), qPrintable(Records(window)));
-    QString error;
-    QVERIFY(QMetaObject::invokeMethod(window, "ExportTo", Q_RETURN_ARG(QString, error), Q_ARG(QString, csv)));
+    QString error = QStringLiteral("not ended");
+    Export(window, csv, error);
     QCOMPARE(error, QString());
   });
   QFile file(csv);

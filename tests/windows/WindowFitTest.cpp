@@ -185,6 +185,8 @@ void WindowFitTest::everyWindowLiesOnTheAvailableArea() {
   QStringList seen;
   const auto look = [&](QWidget* modal) {
     seen << modal->objectName();
+    // The statistics window as it is once its figures have come.
+    if (modal->property("reading").isValid()) QTRY_VERIFY(!modal->property("reading").toBool());
     if (!area.contains(modal->frameGeometry())) {
       outside << QStringLiteral("%1 at %2,%3 %4x%5")
                      .arg(modal->objectName())

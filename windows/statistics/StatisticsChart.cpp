@@ -47,20 +47,30 @@ QColor LevelColour(std::size_t level, bool dark) {
 
 TStatisticsChart::TStatisticsChart(const char* name, const QString& title, const QString& xTitle, const QString& yTitle,
                                    const QStringList& levelNames, QWidget* parent)
-    : QChartView(new QChart, parent), shown_(kLevelCount) {
-  const QString base = QLatin1String(name);
-  setObjectName(base + QStringLiteral("Chart"));
+    : QChartView(parent),
+      name_(QLatin1String(name)),
+      title_(title),
+      xTitle_(xTitle),
+      yTitle_(yTitle),
+      levelNames_(levelNames),
+      shown_(kLevelCount) {
+  setObjectName(name_ + QStringLiteral("Chart"));
   setRenderHint(QPainter::Antialiasing);
-  QChart* chart = this->chart();
-  chart->setTitle(title);
+  Build();
+}
+
+void TStatisticsChart::Build() {
+  const QString& base = name_;
+  auto* chart = new QChart;
+  chart->setTitle(title_);
   chart->setBackgroundRoundness(0);
   chart->legend()->setAlignment(Qt::AlignRight);
   xAxis_ = new QValueAxis(chart);
   xAxis_->setObjectName(base + QStringLiteral("X"));
-  xAxis_->setTitleText(xTitle);
+  xAxis_->setTitleText(xTitle_);
   yAxis_ = new QValueAxis(chart);
   yAxis_->setObjectName(base + QStringLiteral("Y"));
-  yAxis_->setTitleText(yTitle);
+  yAxis_->setTitleText(yTitle_);
   for (QValueAxis* axis : {xAxis_, yAxis_}) {
     axis->setLabelFormat(QStringLiteral("%d"));
     axis->setTickType(QValueAxis::TicksDynamic);
@@ -75,7 +85,7 @@ TStatisticsChart::TStatisticsChart(const char* name, const QString& title, const
     points->setObjectName(base + level);
     auto* average = new QLineSeries(chart);
     average->setObjectName(base + level + QStringLiteral("Average"));
-    average->setName(levelNames.value(static_cast<qsizetype>(i)));
+    average->setName(levelNames_.value(static_cast<qsizetype>(i)));
     for (QLineSeries* series : {points, average}) {
       chart->addSeries(series);
       series->attachAxis(xAxis_);
@@ -88,6 +98,7 @@ TStatisticsChart::TStatisticsChart(const char* name, const QString& title, const
     averages_.push_back(average);
   }
   connect(chart, &QChart::plotAreaChanged, this, &TStatisticsChart::FitTicks);
+  chart_ = chart;
   ApplyLook();
 }
 
@@ -133,6 +144,12 @@ void TStatisticsChart::Show(const std::vector<std::vector<TChartPoint>>& points,
   xAxis_->setTickInterval(NiceStep(std::max(1.0, (last - first) / 8), {1, 2, 5}));
   yAxis_->setTickInterval(seconds ? NiceStep(std::max(1.0, top / 8), {1, 2, 5}) : 1);
   FitTicks();
+  if (chart() != chart_) {
+    // Given its room only now, filled: laid out once.
+    QChart* empty = chart();
+    setChart(chart_);
+    delete empty;
+  }
 }
 
 void TStatisticsChart::changeEvent(QEvent* event) {
@@ -145,8 +162,9 @@ void TStatisticsChart::ApplyLook() {
   const QColor ground = colours.color(QPalette::Base);
   const QColor text = colours.color(QPalette::Text);
   const bool dark = ground.lightness() < text.lightness();
-  QChart* chart = this->chart();
+  QChart* chart = chart_;
   setBackgroundBrush(ground);
+  if (!chart) return;
   chart->setBackgroundBrush(ground);
   chart->setBackgroundPen(QPen(Mix(ground, text, 0.25), 1));
   chart->setTitleBrush(text);
@@ -180,7 +198,8 @@ void TStatisticsChart::ApplyLook() {
 }
 
 void TStatisticsChart::FitTicks() {
-  const QRectF plot = chart()->plotArea();
+  if (!chart_) return;
+  const QRectF plot = chart_->plotArea();
   if (fitting_ || plot.width() < 1 || plot.height() < 1) return;
   fitting_ = true;
   const QFontMetricsF metrics(xAxis_->labelsFont());

@@ -19,6 +19,11 @@ namespace velnor {
 // their moving average over THistoryStatistics::kAverageWidth points, the only one the
 // legend names. Axes <name>X and <name>Y.
 //
+// Its chart, series and axes are put in the view only with the first points it shows,
+// filled: a chart that the event loop has once laid out lays its axes out again at each
+// change of range, about 15 ms a chart over a long history, while one filled before it is
+// given its room is laid out once.
+//
 // It draws in the colours of its palette (a dark palette gives a dark chart) and in its
 // font, both followed when they change; each axis has as many ticks as its labels have
 // room for at that font and size, so that no label is ever cut short. Hovering a point
@@ -41,10 +46,19 @@ class TStatisticsChart : public QChartView {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Makes the chart with its axes and series; Show puts it in place of the empty one the
+  // view begins with once it is filled.
+  void Build();
   void ApplyLook();
   void FitTicks();
   void Hovered(std::size_t level, const QPointF& at, bool state);
 
+  QString name_;
+  QString title_;
+  QString xTitle_;
+  QString yTitle_;
+  QStringList levelNames_;
+  QChart* chart_ = nullptr;
   QValueAxis* xAxis_ = nullptr;
   QValueAxis* yAxis_ = nullptr;
   std::vector<QLineSeries*> points_;

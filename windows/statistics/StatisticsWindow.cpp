@@ -14,16 +14,16 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
-#include <sstream>
+#include <initializer_list>
+#include <utility>
 
 #include "game/Levels.h"
-#include "results/HistoryCsv.h"
 #include "results/HistoryError.h"
+#include "windows/statistics/OffThread.h"
 #include "windows/statistics/StatisticsChart.h"
 
 namespace velnor {
@@ -34,29 +34,10 @@ QString FromBytes(const std::string& bytes) { return QString::fromStdString(byte
 
 enum Column { kGames, kPerfect, kShare, kBest, kRecentTime, kRecentScore, kColumnCount };
 
-// Days of the player's calendar, each found once for all the moments within it.
-class TLocalDays {
- public:
-  std::int64_t operator()(std::int64_t at) {
-    if (at < from_ || at >= to_) {
-      const QDate date = QDateTime::fromSecsSinceEpoch(at).date();
-      day_ = date.toJulianDay();
-      from_ = date.startOfDay().toSecsSinceEpoch();
-      to_ = date.addDays(1).startOfDay().toSecsSinceEpoch();
-    }
-    return day_;
-  }
-
- private:
-  std::int64_t from_ = 1;
-  std::int64_t to_ = 0;
-  std::int64_t day_ = 0;
-};
-
 }  // namespace
 
 QString TStatisticsWindow::Trouble(const EHistoryError& error) const {
-  const QString file = QDir::toNativeSeparators(QFile::decodeName(store_.File().c_str()));
+  const QString file = QDir::toNativeSeparators(QFile::decodeName(file_.c_str()));
   switch (error.Fault()) {
     case THistoryFault::Locked:
       return tr("История игр занята другой программой. Закройте окно и откройте его снова чуть позже.");
@@ -73,9 +54,10 @@ QString TStatisticsWindow::Trouble(const EHistoryError& error) const {
   return tr("История игр не прочитана: %1").arg(QString::fromStdString(error.what()));
 }
 
-TStatisticsWindow::TStatisticsWindow(const QString& historyFile, bool recording, QWidget* parent)
+TStatisticsWindow::TStatisticsWindow(const QString& historyFile, bool recording, QWidget* parent,
+                                     TStatisticsReader::TRead read)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      store_(QFile::encodeName(historyFile).toStdString(), clock_),
+      file_(QFile::encodeName(historyFile).toStdString()),
       recording_(recording) {
   setObjectName(QStringLiteral("Statistics"));
   setWindowTitle(tr("Статистика"));
@@ -86,8 +68,13 @@ TStatisticsWindow::TStatisticsWindow(const QString& historyFile, bool recording,
   locale_ = system.language() == language.language() ? system : language;
   dateFormat_ = locale_.dateFormat(QLocale::ShortFormat);
   if (!dateFormat_.contains(QStringLiteral("yyyy"))) dateFormat_.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+  reader_ = new TStatisticsReader(std::move(read), [this](TStatisticsFigures figures) { Show(std::move(figures)); }, this);
+  // Everyone's games of all time, read while the controls are made.
+  reader_->Start({file_, std::nullopt, THistoryStatistics::kAllTime, QDateTime::currentSecsSinceEpoch(), true});
   CreateControls();
-  Fill();
+  // Nothing to show until the first figures come: the note says the history is being read.
+  for (QWidget* figures : std::initializer_list<QWidget*>{Summary_, Records_, ScoreChart_, TimeChart_}) figures->hide();
+  AwaitFigures();
 }
 
 TStatisticsWindow::~TStatisticsWindow() = default;
@@ -110,16 +97,6 @@ void TStatisticsWindow::CreateControls() {
   // whole in its tooltip.
   NameFilter_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   NameFilter_->setMinimumContentsLength(12);
-  try {
-    const QFontMetrics metrics(NameFilter_->font());
-    for (const std::string& name : store_.Names()) {
-      const QString whole = FromBytes(name);
-      NameFilter_->addItem(metrics.elidedText(whole, Qt::ElideRight, kNameWidth), QByteArray::fromStdString(name));
-      NameFilter_->setItemData(NameFilter_->count() - 1, whole, Qt::ToolTipRole);
-    }
-  } catch (const EHistoryError&) {
-    // Fill says so in the records line.
-  }
   auto* periodLabel = new QLabel(tr("Период:"), this);
   Period_ = new QComboBox(this);
   Period_->setObjectName(QStringLiteral("Period"));
@@ -198,8 +175,8 @@ void TStatisticsWindow::CreateControls() {
 
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(ExportCsv_, &QPushButton::clicked, this, &TStatisticsWindow::ExportCsvClick);
-  connect(NameFilter_, &QComboBox::currentIndexChanged, this, &TStatisticsWindow::Fill);
-  connect(Period_, &QComboBox::currentIndexChanged, this, &TStatisticsWindow::Fill);
+  connect(NameFilter_, &QComboBox::currentIndexChanged, this, &TStatisticsWindow::Read);
+  connect(Period_, &QComboBox::currentIndexChanged, this, &TStatisticsWindow::Read);
 }
 
 TNameFilter TStatisticsWindow::Filter() const {
@@ -234,7 +211,7 @@ QString TStatisticsWindow::Tip(std::size_t level, const TChartPoint& point, bool
          (seconds ? tr("в среднем %1 с").arg(Number(point.seconds)) : tr("в среднем %1 из 6").arg(Number(point.score)));
 }
 
-void TStatisticsWindow::FillSummary(const THistoryStatistics& statistics) {
+void TStatisticsWindow::FillSummary(const std::vector<TLevelStatistics>& levels) {
   const auto cell = [this](int row, int column, const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignCenter);
@@ -249,8 +226,8 @@ void TStatisticsWindow::FillSummary(const THistoryStatistics& statistics) {
     return seconds ? tr("хуже на %1 с").arg(figure) : tr("хуже на %1").arg(figure);
   };
   const QString none = QStringLiteral("—");
-  for (std::size_t i = 0; i < statistics.Levels().size(); ++i) {
-    const TLevelStatistics& level = statistics.Levels()[i];
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const TLevelStatistics& level = levels[i];
     const int row = static_cast<int>(i);
     cell(row, kGames, QString::number(level.games));
     cell(row, kPerfect, QString::number(level.perfect));
@@ -282,82 +259,117 @@ void TStatisticsWindow::FillSummary(const THistoryStatistics& statistics) {
   Summary_->setMinimumWidth(width);
 }
 
-void TStatisticsWindow::FillRecords(const THistoryStatistics& statistics, std::int64_t daysInARow) {
+void TStatisticsWindow::FillRecords(const TStatisticsFigures& figures) {
   //: Games shown (the player and period chosen), the longest run of games with all six in place, and the days in a
   //: row with a game up to today.
   Records_->setText(tr("Игр: %1. Самая длинная серия 6 из 6 подряд: %2. Дней подряд с игрой по сегодня: %3.")
-                        .arg(statistics.Games())
-                        .arg(statistics.LongestPerfectRun())
-                        .arg(daysInARow));
+                        .arg(figures.games)
+                        .arg(figures.longestPerfectRun)
+                        .arg(figures.daysInARow));
 }
 
-void TStatisticsWindow::Fill() {
-  const TNameFilter name = Filter();
-  bool empty = !name;
-  std::int64_t games = 0;
-  QString trouble;
-  try {
-    std::vector<THistoryEntry> entries = store_.Entries(name);
-    empty = empty && entries.empty();
-    const THistoryStatistics statistics(std::move(entries), PeriodStart());
-    games = statistics.Games();
-    FillSummary(statistics);
-    FillRecords(statistics, statistics.DaysInARow(QDateTime::currentSecsSinceEpoch(), TLocalDays()));
-    std::vector<std::vector<TChartPoint>> points;
-    for (const TLevel& level : kLevels) points.push_back(statistics.Points(level.seconds));
-    ScoreChart_->Show(points, false);
-    TimeChart_->Show(points, true);
-  } catch (const EHistoryError& error) {
-    trouble = Trouble(error);
-    games = 0;
+void TStatisticsWindow::Read() {
+  reader_->Start({file_, Filter(), PeriodStart(), QDateTime::currentSecsSinceEpoch(), !namesRead_});
+  AwaitFigures();
+}
+
+void TStatisticsWindow::AwaitFigures() {
+  // A short reading is shown at once, within the opening or the choice, as if read here: no
+  // note flashes by, and the charts of a window not yet shown are filled before their first
+  // layout (one layout instead of one per change, about 50 ms at 100 000 games).
+  if (!reader_->WaitFor(kReadingShownAtOnce)) ShowNote();
+}
+
+void TStatisticsWindow::Show(TStatisticsFigures figures) {
+  if (figures.names) {
+    // Added behind the chosen item, which stays chosen: no new reading.
+    const QFontMetrics metrics(NameFilter_->font());
+    for (const std::string& name : *figures.names) {
+      const QString whole = FromBytes(name);
+      NameFilter_->addItem(metrics.elidedText(whole, Qt::ElideRight, kNameWidth), QByteArray::fromStdString(name));
+      NameFilter_->setItemData(NameFilter_->count() - 1, whole, Qt::ToolTipRole);
+    }
+    namesRead_ = true;
+  }
+  const bool empty = figures.empty && !figures.trouble;
+  if (!figures.trouble && !empty) {
+    FillSummary(figures.levels);
+    FillRecords(figures);
+    ScoreChart_->Show(figures.points, false);
+    TimeChart_->Show(figures.points, true);
   }
   // One note, and only what is true: why the history cannot be read; else that it is
   // empty, and whether games are being kept; else that it is read-only.
-  QString note = trouble;
-  if (note.isEmpty() && empty) {
+  note_ = figures.trouble ? Trouble(*figures.trouble) : QString();
+  if (note_.isEmpty() && empty) {
     if (recording_) {
-      note = tr("История игр пока пуста: каждая проверенная игра появится здесь.");
+      note_ = tr("История игр пока пуста: каждая проверенная игра появится здесь.");
     } else {
       //: The menu item's name as the menu has it.
-      note = tr("История игр не ведётся. Чтобы каждая проверенная игра появлялась здесь, отметьте "
-                "«Настройки → Вести историю игр».");
+      note_ = tr("История игр не ведётся. Чтобы каждая проверенная игра появлялась здесь, отметьте "
+                 "«Настройки → Вести историю игр».");
     }
-  } else if (note.isEmpty() && store_.ReadOnly()) {
-    note = tr("Файл истории игр открыт только для чтения: новые игры в него не запишутся.");
+  } else if (note_.isEmpty() && figures.readOnly) {
+    note_ = tr("Файл истории игр открыт только для чтения: новые игры в него не запишутся.");
+  }
+  const bool shown = !figures.trouble && !empty;
+  Summary_->setVisible(shown);
+  Records_->setVisible(shown);
+  ScoreChart_->setVisible(shown);
+  TimeChart_->setVisible(shown);
+  exportable_ = figures.games > 0;
+  ShowNote();
+}
+
+void TStatisticsWindow::ShowNote() {
+  QString note = note_;
+  if (exporting_) {
+    //: Said while the CSV file is being written.
+    note = tr("Сохранение в CSV…");
+  } else if (reader_->Reading()) {
+    //: Said while the games are being read, until the figures are shown.
+    note = tr("Чтение истории игр…");
   }
   EmptyNote_->setText(note);
   EmptyNote_->setVisible(!note.isEmpty());
-  const bool figures = trouble.isEmpty() && !empty;
-  Summary_->setVisible(figures);
-  Records_->setVisible(figures);
-  ScoreChart_->setVisible(figures);
-  TimeChart_->setVisible(figures);
-  ExportCsv_->setEnabled(games > 0);
+  ExportCsv_->setEnabled(exportable_ && !reader_->Reading() && !exporting_);
 }
 
-QString TStatisticsWindow::ExportTo(const QString& file) {
-  std::ostringstream csv;
-  try {
-    WriteHistoryCsv(store_, Filter(), csv, PeriodStart());
-  } catch (const EHistoryError& error) {
-    return QString::fromStdString(error.what());
+void TStatisticsWindow::ExportTo(const QString& file) {
+  if (exporting_) return;
+  exporting_ = true;
+  ShowNote();
+  RunOffThread<QString>(
+      this, [history = file_, name = Filter(), since = PeriodStart(), file] { return WriteStatisticsCsv(history, name, since, file); },
+      [this](QString error) { ExportEnded(error); });
+}
+
+void TStatisticsWindow::ExportEnded(const QString& error) {
+  exporting_ = false;
+  ShowNote();
+  emit Exported(error);
+  if (closeAfterExport_) QDialog::done(*std::exchange(closeAfterExport_, std::nullopt));
+}
+
+void TStatisticsWindow::done(int result) {
+  if (exporting_) {
+    closeAfterExport_ = result;
+    return;
   }
-  // Written whole or not at all: a failed export leaves an older file as it was.
-  QSaveFile out(file);
-  const std::string bytes = csv.str();
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-      !out.commit()) {
-    return out.errorString();
-  }
-  return QString();
+  QDialog::done(result);
 }
 
 void TStatisticsWindow::ExportCsvClick() {
   const QString file = QFileDialog::getSaveFileName(this, tr("Сохранить историю игр"), QStringLiteral("velnor-history.csv"),
                                                     tr("Таблица CSV (*.csv)"));
-  if (file.isEmpty()) return;
-  const QString error = ExportTo(file);
-  if (!error.isEmpty()) QMessageBox::warning(this, windowTitle(), tr("История игр не сохранена: %1").arg(error));
+  if (file.isEmpty() || exporting_) return;
+  connect(
+      this, &TStatisticsWindow::Exported, this,
+      [this](const QString& error) {
+        if (!error.isEmpty()) QMessageBox::warning(this, windowTitle(), tr("История игр не сохранена: %1").arg(error));
+      },
+      Qt::SingleShotConnection);
+  ExportTo(file);
 }
 
 }  // namespace velnor

@@ -4,12 +4,17 @@
 #include <QDialog>
 #include <QLocale>
 #include <QString>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "results/HistoryError.h"
 #include "results/HistoryStatistics.h"
 #include "results/HistoryStore.h"
-#include "windows/SystemClock.h"
+#include "windows/statistics/StatisticsReader.h"
+#include "windows/statistics/StatisticsReading.h"
 
 class QComboBox;
 class QLabel;
@@ -22,7 +27,14 @@ class TStatisticsChart;
 
 // Reads the history when it opens and again whenever the player or the period is
 // changed, each time to the end (another game may be writing it); never writes it. The
-// figures are THistoryStatistics': over 100 000 games it still opens within 100 ms.
+// figures are THistoryStatistics'. The games are read and the figures worked out on a
+// thread of Qt's pool (TStatisticsReader), so that a history of millions of games holds
+// the window up for no longer than a few; meanwhile the note says it is reading, the
+// figures shown so far stay, and the window may be used and closed. A new choice of
+// player or period supersedes a reading still running: only the newest is shown. A
+// reading that ends within kReadingShownAtOnce is shown at once instead, as if read on
+// the window's thread. The names of the player list come with the first reading. Over
+// 100 000 games the window opens with its figures within 100 ms.
 //
 // Children by objectName: NameFilter (everyone, then the names in the history, each
 // elided to kNameWidth pixels with the whole name as its tooltip, so that no name widens
@@ -36,32 +48,58 @@ class TStatisticsChart;
 // cannot be read, or is empty: why it cannot be read, that it is busy, not a Velnor
 // history, or newer; that it is empty while games are being kept, or that they are not
 // and how to keep them; above the figures, that a history the player may not write is
-// read-only); ScoreChart and TimeChart (TStatisticsChart: x the game number at its
-// level); the buttons ExportCsv and Close.
+// read-only; while a reading runs, that it is reading, and while the CSV file is written,
+// that it is being saved); ScoreChart and TimeChart (TStatisticsChart: x the game number
+// at its level); the buttons ExportCsv and Close.
 //
 // Numbers and dates are written as the game's language writes them: in the system's
 // locale when it is of that language, else in the language's own; years in four digits.
 class TStatisticsWindow : public QDialog {
   Q_OBJECT
+  // A reading runs, and its figures are not shown yet.
+  Q_PROPERTY(bool reading READ Reading)
 
  public:
   static constexpr int kNameWidth = 300;
+  // A reading that ends within this time is waited for, and its figures shown without the
+  // note that it is reading; a longer one is not.
+  static constexpr std::chrono::milliseconds kReadingShownAtOnce{100};
 
-  // recording: whether checked games are being kept now.
-  TStatisticsWindow(const QString& historyFile, bool recording, QWidget* parent = nullptr);
+  // recording: whether checked games are being kept now. read: how the history is read
+  // (tests hold it to look at the window meanwhile).
+  TStatisticsWindow(const QString& historyFile, bool recording, QWidget* parent = nullptr,
+                    TStatisticsReader::TRead read = ReadStatisticsFigures);
   ~TStatisticsWindow() override;
 
-  // Writes the games shown (the player and the period chosen) as CSV; "" on success, or why it failed.
-  Q_INVOKABLE QString ExportTo(const QString& file);
+  bool Reading() const { return reader_->Reading(); }
+
+  // Starts writing the games of the player and the period chosen as CSV, on a thread of
+  // Qt's pool; Exported says when it is done. Ignored while another export runs.
+  Q_INVOKABLE void ExportTo(const QString& file);
+
+  // Closing waits for a CSV file being written, so that its failure is still said; a
+  // reading is left to end into nothing.
+  void done(int result) override;
+
+ signals:
+  // The export ExportTo started has ended: "" when written, else why it was not.
+  void Exported(const QString& error);
 
  private:
   void CreateControls();
-  void Fill();
+  // Starts reading as the filters say; the figures come to Show.
+  void Read();
+  // Shows a reading that ends within kReadingShownAtOnce at once; else says it reads.
+  void AwaitFigures();
+  void Show(TStatisticsFigures figures);
+  // The note line: reading or saving while either runs, else the note of the figures shown.
+  void ShowNote();
   // The note for a history that cannot be read.
   QString Trouble(const EHistoryError& error) const;
-  void FillSummary(const THistoryStatistics& statistics);
-  void FillRecords(const THistoryStatistics& statistics, std::int64_t daysInARow);
+  void FillSummary(const std::vector<TLevelStatistics>& levels);
+  void FillRecords(const TStatisticsFigures& figures);
   void ExportCsvClick();
+  void ExportEnded(const QString& error);
   TNameFilter Filter() const;
   // The first second of the period chosen, in the player's time zone.
   std::int64_t PeriodStart() const;
@@ -69,9 +107,16 @@ class TStatisticsWindow : public QDialog {
   QString Number(double value) const;
   QString Tip(std::size_t level, const TChartPoint& point, bool seconds) const;
 
-  TSystemClock clock_;
-  THistoryStore store_;
+  std::filesystem::path file_;
   bool recording_;
+  TStatisticsReader* reader_ = nullptr;
+  // What the last figures shown say in the note line, and whether they may be exported.
+  QString note_;
+  bool exportable_ = false;
+  bool namesRead_ = false;
+  bool exporting_ = false;
+  // The result of a close asked for while the CSV file was being written.
+  std::optional<int> closeAfterExport_;
   QLocale locale_;
   QString dateFormat_;
   QComboBox* NameFilter_ = nullptr;

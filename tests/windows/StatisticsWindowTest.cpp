@@ -1,0 +1,347 @@
+// The statistics window while it reads: off the window's thread, the window usable, the newest choice's figures shown, and closing at any time safe.
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+#include <algorithm>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "WindowTesting.h"
+#include "results/HistoryStore.h"
+#include "tests/support/FixedClock.h"
+#include "windows/statistics/StatisticsWindow.h"
+
+using namespace velnor;
+using namespace velnor::test;
+
+Q_DECLARE_METATYPE(velnor::TStatisticsFigures)
+
+namespace {
+
+const QString kReading = QStringLiteral("Чтение истории игр…");
+
+// Readings the test holds until it lets each go (numbered from 1 in the order the window
+// starts them), then read as the window would; the thread of each is noted. A reading
+// that heeds its stop also ends when the window asks it to.
+class THeldReadings {
+ public:
+  explicit THeldReadings(bool heedStop) : state_(std::make_shared<TState>()) { state_->heedStop = heedStop; }
+
+  TStatisticsReader::TRead Read() const {
+    return [state = state_](const TStatisticsQuery& query, std::stop_token stop) {
+      std::unique_lock lock(state->mutex);
+      const int number = ++state->started;
+      state->threads[number] = std::this_thread::get_id();
+      state->changed.notify_all();
+      const auto released = [&] { return state->released.count(number) > 0; };
+      if (state->heedStop) {
+        state->wake.wait(lock, stop, released);
+      } else {
+        state->wake.wait(lock, released);
+      }
+      state->stopped[number] = stop.stop_requested();
+      lock.unlock();
+      // A reading let go after it was superseded still brings figures, had it not heeded
+      // its stop: the window is not to show them.
+      TStatisticsFigures figures = ReadStatisticsFigures(query, state->heedStop ? stop : std::stop_token());
+      lock.lock();
+      state->ended.insert(number);
+      state->changed.notify_all();
+      return figures;
+    };
+  }
+
+  int Started() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->started;
+  }
+  void Release(int number) {
+    std::lock_guard lock(state_->mutex);
+    state_->released.insert(number);
+    state_->wake.notify_all();
+  }
+  // Waits until the reading has handed over its figures, however long that takes.
+  void WaitUntilEnded(int number) {
+    std::unique_lock lock(state_->mutex);
+    state_->changed.wait(lock, [&] { return state_->ended.count(number) > 0; });
+  }
+  bool Ended(int number) const {
+    std::lock_guard lock(state_->mutex);
+    return state_->ended.count(number) > 0;
+  }
+  bool Stopped(int number) const {
+    std::lock_guard lock(state_->mutex);
+    return state_->stopped.count(number) > 0 && state_->stopped.at(number);
+  }
+  std::thread::id Thread(int number) const {
+    std::lock_guard lock(state_->mutex);
+    return state_->threads.count(number) > 0 ? state_->threads.at(number) : std::thread::id();
+  }
+
+ private:
+  struct TState {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::condition_variable_any changed;
+    bool heedStop = false;
+    int started = 0;
+    std::set<int> released;
+    std::set<int> ended;
+    std::map<int, bool> stopped;
+    std::map<int, std::thread::id> threads;
+  };
+  std::shared_ptr<TState> state_;
+};
+
+QString Records(QWidget& window) { return Child<QLabel>(window, "Records")->text(); }
+QString Note(QWidget& window) {
+  auto* note = Child<QLabel>(window, "EmptyNote");
+  return note->isVisible() ? note->text() : QString();
+}
+
+// The figures of every reading that has ended are delivered: none is left in the pool but
+// the readings still held, nor waiting in the event queue.
+void DeliverAll(int stillHeld = 0) {
+  QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), stillHeld, 30000);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class StatisticsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void theReadingRunsOffTheWindowsThreadWhileTheWindowGoesOn();
+  void onlyTheNewestChoicesFiguresAreShown();
+  void closingTheWindowWhileItReadsAsksTheReadingToStop();
+  void closingTheWindowWhileARealReadingRunsIsSafe();
+  void closingWhileTheCsvFileIsWrittenWaitsForItAndExportedSaysHowItWent();
+  void whatAReadingFoundIsSaidInOneNote_data();
+  void whatAReadingFoundIsSaidInOneNote();
+
+ private:
+  QString File() const { return home_.filePath(QStringLiteral("data/velnor/history.sqlite")); }
+  QTemporaryDir home_;
+};
+
+void StatisticsWindowTest::initTestCase() {
+  QVERIFY(home_.isValid());
+  qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toUtf8());
+  qputenv("XDG_DATA_HOME", (home_.path() + "/data").toUtf8());
+  QStandardPaths::setTestModeEnabled(true);
+  // Two held readings at once need two threads, whatever the machine.
+  QThreadPool::globalInstance()->setMaxThreadCount(std::max(4, QThreadPool::globalInstance()->maxThreadCount()));
+  // Anna 40 and 10 days ago and a minute ago, Boris 2 days ago.
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  const auto utc = [](qint64 at) { return FormatUtc(std::chrono::sys_seconds{std::chrono::seconds{at}}); };
+  TFixedClock clock;
+  THistoryStore(File().toStdString(), clock)
+      .AddAll({{utc(now - 40 * 86400), 8, 6, 30, "Anna"},
+               {utc(now - 10 * 86400), 8, 5, 25, "Anna"},
+               {utc(now - 2 * 86400), 8, 6, 20, "Boris"},
+               {utc(now - 60), 8, 4, 15, "Anna"}});
+}
+
+// While a reading is held, the window is shown, says it is reading, and its event loop
+// runs; the reading runs on a thread other than the window's. Let go, its figures fill it.
+void StatisticsWindowTest::theReadingRunsOffTheWindowsThreadWhileTheWindowGoesOn() {
+  THeldReadings readings(false);
+  TStatisticsWindow window(File(), true, nullptr, readings.Read());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_COMPARE(readings.Started(), 1);
+  QVERIFY(readings.Thread(1) != std::this_thread::get_id());
+  QCOMPARE(Note(window), kReading);
+  QVERIFY(window.property("reading").toBool());
+  QVERIFY(!Child<QWidget>(window, "Summary")->isVisible());
+  QVERIFY(!Child<QPushButton>(window, "ExportCsv")->isEnabled());
+  bool ticked = false;
+  QTimer::singleShot(0, &window, [&] { ticked = true; });
+  QTRY_VERIFY(ticked);
+  QVERIFY(Child<QPushButton>(window, "Close")->isEnabled());
+  QVERIFY(!readings.Ended(1));
+
+  readings.Release(1);
+  QTRY_VERIFY(!window.property("reading").toBool());
+  QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 4.")), qPrintable(Records(window)));
+  QCOMPARE(Note(window), QString());
+  QVERIFY(Child<QWidget>(window, "Summary")->isVisible());
+  QVERIFY(Child<QPushButton>(window, "ExportCsv")->isEnabled());
+  QCOMPARE(Child<QComboBox>(window, "NameFilter")->count(), 3);  // everyone, Anna, Boris
+}
+
+// A choice made while a reading runs supersedes it: whichever ends first, only the
+// newest choice's figures are shown, and the window says it reads until they are.
+void StatisticsWindowTest::onlyTheNewestChoicesFiguresAreShown() {
+  THeldReadings readings(false);
+  TStatisticsWindow window(File(), true, nullptr, readings.Read());
+  window.show();
+  auto* period = Child<QComboBox>(window, "Period");
+  QTRY_COMPARE(readings.Started(), 1);  // all time
+  period->setCurrentIndex(1);           // the last 30 days
+  QTRY_COMPARE(readings.Started(), 2);
+
+  // The newer ends first; the older, ending after it, changes nothing.
+  readings.Release(2);
+  QTRY_VERIFY(!window.property("reading").toBool());
+  QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 3.")), qPrintable(Records(window)));
+  readings.Release(1);
+  readings.WaitUntilEnded(1);
+  DeliverAll();
+  QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 3.")), qPrintable(Records(window)));
+  QCOMPARE(Child<QComboBox>(window, "NameFilter")->count(), 3);  // the names added once
+
+  // The older ends first: still reading, the figures of before stay until the newest come.
+  period->setCurrentIndex(2);                                // the last 7 days
+  Child<QComboBox>(window, "NameFilter")->setCurrentIndex(1);  // Anna
+  QTRY_COMPARE(readings.Started(), 4);
+  readings.Release(3);
+  readings.WaitUntilEnded(3);
+  DeliverAll(1);
+  QVERIFY(window.property("reading").toBool());
+  QCOMPARE(Note(window), kReading);
+  QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 3.")), qPrintable(Records(window)));
+  readings.Release(4);
+  QTRY_VERIFY(!window.property("reading").toBool());
+  QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 1.")), qPrintable(Records(window)));
+  QCOMPARE(Note(window), QString());
+}
+
+// Closed and destroyed while its reading is held: the reading is asked to stop, ends
+// into nothing, and nothing of the window is touched after it is gone.
+void StatisticsWindowTest::closingTheWindowWhileItReadsAsksTheReadingToStop() {
+  THeldReadings readings(true);
+  {
+    TStatisticsWindow window(File(), true, nullptr, readings.Read());
+    window.show();
+    QTRY_COMPARE(readings.Started(), 1);
+    QTest::mouseClick(Child<QPushButton>(window, "Close"), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+  }
+  QTRY_VERIFY(readings.Ended(1));
+  QVERIFY(readings.Stopped(1));
+  DeliverAll();
+}
+
+// The same with the real reading of a longer history, closed at once.
+void StatisticsWindowTest::closingTheWindowWhileARealReadingRunsIsSafe() {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("velnor/history.sqlite"));
+  std::vector<THistoryGame> games;
+  for (int i = 0; i < 20000; ++i) games.push_back({FormatUtc(TFixedClock::kStart + std::chrono::minutes(i)), 8, i % 7, 20, "Anna"});
+  TFixedClock clock;
+  THistoryStore(file.toStdString(), clock).AddAll(games);
+  for (int run = 0; run < 3; ++run) {
+    auto window = std::make_unique<TStatisticsWindow>(file, true);
+    window->show();
+    if (run > 0) Child<QComboBox>(*window, "Period")->setCurrentIndex(run);
+    window->reject();
+    window.reset();
+    DeliverAll();
+  }
+}
+
+// Closing while the CSV file is written waits until it is, so that a failure can still be
+// said; the window then closes. Exported says how each export went.
+void StatisticsWindowTest::closingWhileTheCsvFileIsWrittenWaitsForItAndExportedSaysHowItWent() {
+  TStatisticsWindow window(File(), true);
+  window.show();
+  QTRY_VERIFY(!window.property("reading").toBool());
+  QSignalSpy exported(&window, &TStatisticsWindow::Exported);
+  const QString csv = home_.filePath(QStringLiteral("all.csv"));
+  window.ExportTo(csv);
+  QCOMPARE(Note(window), QStringLiteral("Сохранение в CSV…"));
+  QVERIFY(!Child<QPushButton>(window, "ExportCsv")->isEnabled());
+  window.reject();
+  QVERIFY(window.isVisible());
+  QTRY_COMPARE(exported.count(), 1);
+  QCOMPARE(exported.at(0).at(0).toString(), QString());
+  QTRY_VERIFY(!window.isVisible());
+  QFile written(csv);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QCOMPARE(written.readAll().count("\r\n"), 4 + 1);
+
+  // Into a folder that is not there: the failure comes as Exported's text.
+  window.show();
+  QTRY_VERIFY(!window.property("reading").toBool());
+  window.ExportTo(home_.filePath(QStringLiteral("missing/all.csv")));
+  QTRY_COMPARE(exported.count(), 2);
+  QVERIFY(!exported.at(1).at(0).toString().isEmpty());
+  QVERIFY(window.isVisible());
+  QCOMPARE(Note(window), QString());
+  QVERIFY(Child<QPushButton>(window, "ExportCsv")->isEnabled());
+}
+
+void StatisticsWindowTest::whatAReadingFoundIsSaidInOneNote_data() {
+  QTest::addColumn<TStatisticsFigures>("figures");
+  QTest::addColumn<bool>("recording");
+  QTest::addColumn<QString>("note");  // its start; empty for none
+  QTest::addColumn<bool>("shown");    // the figures are shown
+  const auto trouble = [](THistoryFault fault) {
+    TStatisticsFigures figures;
+    figures.trouble = EHistoryError("disk I/O error", fault);
+    return figures;
+  };
+  TStatisticsFigures empty;
+  empty.empty = true;
+  TStatisticsFigures games;
+  games.games = 3;
+  TStatisticsFigures readOnly = games;
+  readOnly.readOnly = true;
+  QTest::newRow("unreadable") << trouble(THistoryFault::Failed) << true
+                              << QStringLiteral("История игр не прочитана: disk I/O error") << false;
+  QTest::newRow("damaged") << trouble(THistoryFault::Damaged) << true << QStringLiteral("История игр не прочитана: ")
+                           << false;
+  QTest::newRow("busy") << trouble(THistoryFault::Locked) << true
+                        << QStringLiteral("История игр занята другой программой") << false;
+  QTest::newRow("not a Velnor history") << trouble(THistoryFault::NotOurs) << false << QStringLiteral("Файл ") << false;
+  QTest::newRow("newer") << trouble(THistoryFault::Newer) << true
+                         << QStringLiteral("История игр записана более новой версией Velnor") << false;
+  QTest::newRow("empty while recording") << empty << true << QStringLiteral("История игр пока пуста") << false;
+  QTest::newRow("not recording") << empty << false << QStringLiteral("История игр не ведётся") << false;
+  QTest::newRow("read-only") << readOnly << true << QStringLiteral("Файл истории игр открыт только для чтения") << true;
+  QTest::newRow("games") << games << false << QString() << true;
+}
+
+// Whatever the reading found, the note says that one thing, after the reading note has gone.
+void StatisticsWindowTest::whatAReadingFoundIsSaidInOneNote() {
+  QFETCH(TStatisticsFigures, figures);
+  QFETCH(bool, recording);
+  QFETCH(QString, note);
+  QFETCH(bool, shown);
+  figures.levels.resize(3);
+  figures.points.resize(3);
+  THeldReadings held(false);
+  const TStatisticsReader::TRead read = held.Read();
+  TStatisticsWindow window(File(), recording, nullptr, [read, figures](const TStatisticsQuery& query, std::stop_token stop) {
+    read(query, stop);  // held until let go
+    return figures;
+  });
+  window.show();
+  QTRY_COMPARE(held.Started(), 1);
+  QCOMPARE(Note(window), kReading);
+  held.Release(1);
+  QTRY_VERIFY(!window.property("reading").toBool());
+  QVERIFY2(note.isEmpty() ? Note(window).isEmpty() : Note(window).startsWith(note), qPrintable(Note(window)));
+  QCOMPARE(Child<QWidget>(window, "Summary")->isVisible(), shown);
+  QCOMPARE(Child<QWidget>(window, "ScoreChart")->isVisible(), shown);
+  QCOMPARE(Child<QPushButton>(window, "ExportCsv")->isEnabled(), figures.games > 0);
+}
+
+QTEST_MAIN(StatisticsWindowTest)
+#include "StatisticsWindowTest.moc"
