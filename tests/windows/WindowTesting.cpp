@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 
 #include "windows/ApplicationTitle.h"
@@ -122,7 +124,11 @@ void TModalScript::Poll() {
   // makes it new for the script.
   modal->installEventFilter(this);
   if (answered_ < static_cast<int>(steps_.size())) {
+    const QPointer<QWidget> stepped = modal;
     steps_[static_cast<std::size_t>(answered_++)](modal);
+    // A check that failed inside the step left before closing the window: closed here,
+    // so that the test reports its failure instead of waiting on the window for ever.
+    if (QTest::currentTestFailed() && stepped && stepped->isVisible()) stepped->close();
   } else {
     ++unexpected_;
     modal->close();
