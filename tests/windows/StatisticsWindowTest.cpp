@@ -4,7 +4,12 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScreen>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +26,8 @@
 #include "WindowTesting.h"
 #include "results/HistoryStore.h"
 #include "tests/support/FixedClock.h"
+#include "windows/Language.h"
+#include "windows/statistics/OffThread.h"
 #include "windows/statistics/StatisticsWindow.h"
 
 using namespace velnor;
@@ -114,7 +121,7 @@ QString Note(QWidget& window) {
 // The figures of every reading that has ended are delivered: none is left in the pool but
 // the readings still held, nor waiting in the event queue.
 void DeliverAll(int stillHeld = 0) {
-  QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), stillHeld, 30000);
+  QTRY_COMPARE_WITH_TIMEOUT(OffThreadPool().activeThreadCount(), stillHeld, 30000);
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
 }
@@ -133,6 +140,9 @@ class StatisticsWindowTest : public QObject {
   void closingWhileTheCsvFileIsWrittenWaitsForItAndExportedSaysHowItWent();
   void whatAReadingFoundIsSaidInOneNote_data();
   void whatAReadingFoundIsSaidInOneNote();
+  void theFiguresAreShownWholeHoweverLateTheyCome_data();
+  void theFiguresAreShownWholeHoweverLateTheyCome();
+  void inEnglishTheTableSaysItsFiguresInEnglish();
 
  private:
   QString File() const { return home_.filePath(QStringLiteral("data/velnor/history.sqlite")); }
@@ -145,7 +155,7 @@ void StatisticsWindowTest::initTestCase() {
   qputenv("XDG_DATA_HOME", (home_.path() + "/data").toUtf8());
   QStandardPaths::setTestModeEnabled(true);
   // Two held readings at once need two threads, whatever the machine.
-  QThreadPool::globalInstance()->setMaxThreadCount(std::max(4, QThreadPool::globalInstance()->maxThreadCount()));
+  OffThreadPool().setMaxThreadCount(std::max(4, OffThreadPool().maxThreadCount()));
   // Anna 40 and 10 days ago and a minute ago, Boris 2 days ago.
   const qint64 now = QDateTime::currentSecsSinceEpoch();
   const auto utc = [](qint64 at) { return FormatUtc(std::chrono::sys_seconds{std::chrono::seconds{at}}); };
@@ -166,6 +176,8 @@ void StatisticsWindowTest::theReadingRunsOffTheWindowsThreadWhileTheWindowGoesOn
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QTRY_COMPARE(readings.Started(), 1);
   QVERIFY(readings.Thread(1) != std::this_thread::get_id());
+  // Not on Qt's global pool, whose threads Qt's painting waits for.
+  QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
   QCOMPARE(Note(window), kReading);
   QVERIFY(window.property("reading").toBool());
   QVERIFY(!Child<QWidget>(window, "Summary")->isVisible());
@@ -341,6 +353,52 @@ void StatisticsWindowTest::whatAReadingFoundIsSaidInOneNote() {
   QCOMPARE(Child<QWidget>(window, "Summary")->isVisible(), shown);
   QCOMPARE(Child<QWidget>(window, "ScoreChart")->isVisible(), shown);
   QCOMPARE(Child<QPushButton>(window, "ExportCsv")->isEnabled(), figures.games > 0);
+}
+
+void StatisticsWindowTest::theFiguresAreShownWholeHoweverLateTheyCome_data() {
+  QTest::addColumn<bool>("late");
+  QTest::newRow("read within the opening") << false;
+  QTest::newRow("read after the window is shown") << true;
+}
+
+// The window is as wide as its table of figures, whether they came before it was first
+// laid out or only once it was on the screen: nothing is cut short behind a scroll bar.
+void StatisticsWindowTest::theFiguresAreShownWholeHoweverLateTheyCome() {
+  QFETCH(bool, late);
+  THeldReadings held(false);
+  if (!late) held.Release(1);
+  TStatisticsWindow window(File(), true, nullptr, held.Read());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  if (late) {
+    QTRY_COMPARE(held.Started(), 1);
+    QVERIFY(window.property("reading").toBool());
+    held.Release(1);
+  }
+  QTRY_VERIFY(!window.property("reading").toBool());
+  auto* summary = Child<QWidget>(window, "Summary");
+  QVERIFY(summary->isVisible());
+  auto* scroll = Child<QScrollArea>(window, "StatisticsScroll");
+  QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+  QVERIFY2(summary->width() >= summary->minimumWidth(),
+           qPrintable(QStringLiteral("%1 < %2").arg(summary->width()).arg(summary->minimumWidth())));
+  QVERIFY(window.frameGeometry().right() <= window.screen()->availableGeometry().right());
+}
+
+// The English table: times in seconds and scores of six as the Russian one has them, each
+// with its change; the level's name only in the row's header.
+void StatisticsWindowTest::inEnglishTheTableSaysItsFiguresInEnglish() {
+  QVERIFY(InstallTranslation(TLanguage::English));
+  const auto russianAgain = qScopeGuard([] { InstallTranslation(TLanguage::Russian); });
+  TStatisticsWindow window(File(), true);
+  window.show();
+  QTRY_VERIFY(!window.property("reading").toBool());
+  auto* table = Child<QTableWidget>(window, "Summary");
+  QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("Easy 8 s"));
+  // Anna's and Boris's four games at the easy level: 30, 25, 20 and 15 s; 6, 5, 6 and 4 in place.
+  QCOMPARE(table->item(0, 3)->text().section(QLatin1Char(','), 0, 0), QStringLiteral("20 s"));
+  QCOMPARE(table->item(0, 4)->text(), QStringLiteral("22.5 s"));
+  QCOMPARE(table->item(0, 5)->text(), QStringLiteral("5.3 of 6"));
 }
 
 QTEST_MAIN(StatisticsWindowTest)

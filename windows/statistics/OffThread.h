@@ -1,4 +1,4 @@
-// Work done on a thread of Qt's global pool, its result handed back to a window's thread.
+// Work done on a thread of the statistics window's own pool, its result handed back to a window's thread.
 #pragma once
 
 #include <QFutureWatcher>
@@ -10,11 +10,18 @@
 
 namespace velnor {
 
-// Runs work on a thread of QThreadPool::globalInstance() and calls done with its result
-// on context's thread, by that thread's event loop, unless context has been destroyed
-// by then: the result is then dropped. Work must not throw, and must not touch context:
-// it may outlive it. The application waits for the pool's work as it ends, so that work
-// still running then should end soon (see THistoryStore::StopWhen).
+// The pool RunOffThread uses, made on first use and ended with the application, which
+// waits for its work as it ends. Not Qt's global pool: Qt 6.4 splits some painting and
+// image conversions over that one and waits for every part, so a reading of millions of
+// games holding its threads would hold the window's painting up with it. Called on the
+// application's thread only.
+QThreadPool& OffThreadPool();
+
+// Runs work on a thread of OffThreadPool() and calls done with its result on context's
+// thread, by that thread's event loop, unless context has been destroyed by then: the
+// result is then dropped. Work must not throw, and must not touch context: it may
+// outlive it. Work still running when the application ends should end soon (see
+// THistoryStore::StopWhen).
 template <typename TResult>
 void RunOffThread(QObject* context, std::function<TResult()> work, std::function<void(TResult)> done) {
   auto promise = std::make_shared<QPromise<TResult>>();
@@ -26,7 +33,7 @@ void RunOffThread(QObject* context, std::function<TResult()> work, std::function
     done(std::move(result));
   });
   watcher->setFuture(promise->future());
-  QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+  OffThreadPool().start([promise, work = std::move(work)] {
     promise->addResult(work());
     promise->finish();
   });

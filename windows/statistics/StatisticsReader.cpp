@@ -1,4 +1,4 @@
-// The statistics window's readings on Qt's thread pool: one at a time worth waiting for.
+// The statistics window's readings on a pool of threads of their own: one at a time worth waiting for.
 #include "windows/statistics/StatisticsReader.h"
 
 #include <condition_variable>

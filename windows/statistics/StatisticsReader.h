@@ -11,7 +11,7 @@
 
 namespace velnor {
 
-// Start hands a query to a thread of Qt's pool; done gets the figures on the owner's
+// Start hands a query to a thread of the window's own pool (OffThreadPool); done gets the figures on the owner's
 // thread, by its event loop, or at once from WaitFor. A reading started while another
 // runs supersedes it: the older one is asked to stop and its figures, should they still
 // come, are never handed on. Destroying the reader asks the reading running to stop and

@@ -14,9 +14,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -75,6 +77,32 @@ TStatisticsWindow::TStatisticsWindow(const QString& historyFile, bool recording,
   // Nothing to show until the first figures come: the note says the history is being read.
   for (QWidget* figures : std::initializer_list<QWidget*>{Summary_, Records_, ScoreChart_, TimeChart_}) figures->hide();
   AwaitFigures();
+  // As large as the content asks, with the figures when they came at once; the main window
+  // keeps it on the screen.
+  resize(ContentSize());
+}
+
+QSize TStatisticsWindow::ContentSize() const {
+  content_->adjustSize();
+  const QMargins margins = layout()->contentsMargins();
+  return {content_->sizeHint().width() + margins.left() + margins.right(),
+          content_->sizeHint().height() + layout()->spacing() + buttons_->sizeHint().height() + margins.top() +
+              margins.bottom()};
+}
+
+void TStatisticsWindow::GrowToContent() {
+  QScreen* screen = this->screen();
+  if (!screen) return;
+  const QRect room = screen->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  const QSize wanted = ContentSize().expandedTo(size()).boundedTo(room.size() - frame);
+  if (wanted == size()) return;
+  resize(wanted);
+  // Over the game's window again, as it was put when shown, and wholly on the screen.
+  QRect placed(QPoint(), wanted + frame);
+  placed.moveCenter(parentWidget() ? parentWidget()->window()->frameGeometry().center() : frameGeometry().center());
+  move(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() + 1 - placed.width())),
+       std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - placed.height())));
 }
 
 TStatisticsWindow::~TStatisticsWindow() = default;
@@ -82,7 +110,7 @@ TStatisticsWindow::~TStatisticsWindow() = default;
 void TStatisticsWindow::CreateControls() {
   // Everything but the buttons scrolls, so that the window fits a low screen or a large
   // font with its buttons in view.
-  auto* content = new QWidget;
+  auto* content = content_ = new QWidget;
   content->setObjectName(QStringLiteral("StatisticsContent"));
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -161,17 +189,12 @@ void TStatisticsWindow::CreateControls() {
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(scroll, 1);
 
-  auto* buttons = new QDialogButtonBox(this);
+  auto* buttons = buttons_ = new QDialogButtonBox(this);
   ExportCsv_ = buttons->addButton(tr("Сохранить в CSV..."), QDialogButtonBox::ActionRole);
   ExportCsv_->setObjectName(QStringLiteral("ExportCsv"));
   QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
   close->setObjectName(QStringLiteral("Close"));
   outer->addWidget(buttons);
-  // As large as the content asks, scroll bars aside; the main window keeps it on the screen.
-  content->adjustSize();
-  const QMargins margins = outer->contentsMargins();
-  resize(content->sizeHint().width() + margins.left() + margins.right(),
-         content->sizeHint().height() + outer->spacing() + buttons->sizeHint().height() + margins.top() + margins.bottom());
 
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(ExportCsv_, &QPushButton::clicked, this, &TStatisticsWindow::ExportCsvClick);
@@ -317,6 +340,7 @@ void TStatisticsWindow::Show(TStatisticsFigures figures) {
   Records_->setVisible(shown);
   ScoreChart_->setVisible(shown);
   TimeChart_->setVisible(shown);
+  if (shown && !std::exchange(figuresShown_, true) && isVisible()) GrowToContent();
   exportable_ = figures.games > 0;
   ShowNote();
 }

@@ -17,6 +17,7 @@
 #include "windows/statistics/StatisticsReading.h"
 
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -28,7 +29,7 @@ class TStatisticsChart;
 // Reads the history when it opens and again whenever the player or the period is
 // changed, each time to the end (another game may be writing it); never writes it. The
 // figures are THistoryStatistics'. The games are read and the figures worked out on a
-// thread of Qt's pool (TStatisticsReader), so that a history of millions of games holds
+// thread of a pool of its own (TStatisticsReader), so that a history of millions of games holds
 // the window up for no longer than a few; meanwhile the note says it is reading, the
 // figures shown so far stay, and the window may be used and closed. A new choice of
 // player or period supersedes a reading still running: only the newest is shown. A
@@ -74,7 +75,7 @@ class TStatisticsWindow : public QDialog {
   bool Reading() const { return reader_->Reading(); }
 
   // Starts writing the games of the player and the period chosen as CSV, on a thread of
-  // Qt's pool; Exported says when it is done. Ignored while another export runs.
+  // the same pool; Exported says when it is done. Ignored while another export runs.
   Q_INVOKABLE void ExportTo(const QString& file);
 
   // Closing waits for a CSV file being written, so that its failure is still said; a
@@ -92,6 +93,11 @@ class TStatisticsWindow : public QDialog {
   // Shows a reading that ends within kReadingShownAtOnce at once; else says it reads.
   void AwaitFigures();
   void Show(TStatisticsFigures figures);
+  // The size that shows the content whole, scroll bars aside.
+  QSize ContentSize() const;
+  // Grows a window already shown to ContentSize, within its screen and over its owner again,
+  // when the first figures come after it was shown: it was sized while the table was empty.
+  void GrowToContent();
   // The note line: reading or saving while either runs, else the note of the figures shown.
   void ShowNote();
   // The note for a history that cannot be read.
@@ -115,10 +121,13 @@ class TStatisticsWindow : public QDialog {
   bool exportable_ = false;
   bool namesRead_ = false;
   bool exporting_ = false;
+  bool figuresShown_ = false;  // some reading has filled the table and charts
   // The result of a close asked for while the CSV file was being written.
   std::optional<int> closeAfterExport_;
   QLocale locale_;
   QString dateFormat_;
+  QWidget* content_ = nullptr;
+  QDialogButtonBox* buttons_ = nullptr;
   QComboBox* NameFilter_ = nullptr;
   QComboBox* Period_ = nullptr;
   QTableWidget* Summary_ = nullptr;
