@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>%1 с</source>
-        <translation>%1 s level</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Игрок:</source>
