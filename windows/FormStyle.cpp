@@ -25,7 +25,7 @@ namespace {
 
 // Fontconfig's functions, taken from the library Qt has already loaded for its fonts.
 // Linked to it, the game put the library early among those the dynamic linker searches
-// for every symbol of every library at start (about 0.3 million instructions before the
+// for every symbol of every library at start (about 0.45 million instructions before the
 // first paint), for a few calls made on a first start only. Without the library, names
 // stay as they are.
 struct TFontconfig {

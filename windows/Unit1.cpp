@@ -164,6 +164,13 @@ TInNM& TfrmMain::InNM() {
   return *InNM_;
 }
 
+QActionGroup* TfrmMain::ExclusiveGroup(const char* name) {
+  auto* group = new QActionGroup(this);
+  group->setObjectName(QLatin1String(name));
+  group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  return group;
+}
+
 QAction* TfrmMain::AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)()) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QLatin1String(name));
@@ -201,9 +208,7 @@ void TfrmMain::CreateSettingsMenu() {
   QMenu* N4 = N3->addMenu(tr("Уровень сложности"));
   N4->setObjectName(QStringLiteral("N4"));
   // The group moves the mark before the handler runs; choosing the marked item keeps it.
-  auto* levels = new QActionGroup(this);
-  levels->setObjectName(QStringLiteral("LevelGroup"));
-  levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  QActionGroup* levels = ExclusiveGroup("LevelGroup");
   const struct {
     const char* name;
     QString caption;
@@ -253,9 +258,7 @@ QAction* TfrmMain::AddOption(QMenu* menu, const char* name, const QString& capti
 void TfrmMain::CreateLanguageMenu(QMenu* settings) {
   QMenu* menu = settings->addMenu(tr("Язык"));
   menu->setObjectName(QStringLiteral("LanguageMenu"));
-  auto* group = new QActionGroup(this);
-  group->setObjectName(QStringLiteral("LanguageGroup"));
-  group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  QActionGroup* group = ExclusiveGroup("LanguageGroup");
   const std::optional<TLanguage> chosen = ChosenLanguage();
   // Each language is named in itself, as a player who cannot read the current one looks for it.
   const struct {
@@ -278,9 +281,7 @@ void TfrmMain::CreateScaleMenu(QMenu* settings) {
   //: Настройки → Масштаб: the size of the game's window and everything in it.
   QMenu* menu = settings->addMenu(tr("Масштаб"));
   menu->setObjectName(QStringLiteral("ScaleMenu"));
-  auto* group = new QActionGroup(this);
-  group->setObjectName(QStringLiteral("ScaleGroup"));
-  group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  QActionGroup* group = ExclusiveGroup("ScaleGroup");
   const struct {
     const char* name;
     const char* setting;

@@ -18,6 +18,7 @@
 #include "windows/ViewScale.h"
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -218,6 +219,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   bool Kept(bool kept);
   QPushButton* CreateButton(const char* name, const QString& caption, const QRect& geometry, void (TfrmMain::*handler)());
   QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
+  // A group of checkable items of which one is marked, named for the tests.
+  QActionGroup* ExclusiveGroup(const char* name);
   QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)());
   // A checkable item that calls handler with its new state.
   QAction* AddOption(QMenu* menu, const char* name, const QString& caption, bool on, void (TfrmMain::*handler)(bool));
