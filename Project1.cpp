@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "results/FileSizeSignal.h"
-#include "windows/ApplicationTitle.h"
-#include "windows/FormStyle.h"
-#include "windows/Language.h"
-#include "windows/Settings.h"
-#include "windows/Unit1.h"
+#include "windows/main/ApplicationTitle.h"
+#include "windows/look/FormStyle.h"
+#include "windows/settings/Language.h"
+#include "windows/settings/Settings.h"
+#include "windows/main/Unit1.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "results/HistoryRecorder.h"
 #include "results/HistoryStore.h"
 #include "tests/support/FixedClock.h"
-#include "windows/StatisticsLoader.h"
-#include "windows/StatisticsModule.h"
+#include "windows/history/StatisticsLoader.h"
+#include "windows/history/StatisticsModule.h"
 
 namespace {
 

@@ -71,7 +71,7 @@ QT_QPA_PLATFORM=offscreen \
 # Instructions from the program's first one to its first paint (the probe ends it there),
 # with settings, data and cache of their own, so that the player's choices do not move the
 # count. The game's first start works out its fonts and keeps them in the cache folder
-# (windows/FontMemory); the row counts later starts, and says what the first one took.
+# (windows/look/FontMemory); the row counts later starts, and says what the first one took.
 count_to_first_paint() {  # PROGRAM, then the environment to run it in
   local program=$1
   shift

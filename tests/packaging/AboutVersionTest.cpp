@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "windows/Unit2.h"
+#include "windows/dialogs/Unit2.h"
 
 class AboutVersionTest : public QObject {
   Q_OBJECT

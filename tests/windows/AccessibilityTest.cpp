@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "WindowTesting.h"
-#include "windows/MoveReport.h"
+#include "windows/access/MoveReport.h"
 
 using namespace velnor;
 using namespace velnor::test;

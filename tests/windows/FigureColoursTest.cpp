@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "WindowTesting.h"
-#include "windows/FigureLook.h"
+#include "windows/look/FigureLook.h"
 
 using namespace velnor;
 using namespace velnor::test;

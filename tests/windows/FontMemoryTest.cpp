@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "WindowTesting.h"
-#include "windows/ApplicationTitle.h"
-#include "windows/FontMemory.h"
-#include "windows/FormStyle.h"
+#include "windows/main/ApplicationTitle.h"
+#include "windows/look/FontMemory.h"
+#include "windows/look/FormStyle.h"
 
 using namespace velnor;
 using namespace velnor::test;

@@ -14,8 +14,8 @@
 #include <QTest>
 
 #include "WindowTesting.h"
-#include "windows/HelpBox.h"
-#include "windows/Language.h"
+#include "windows/dialogs/HelpBox.h"
+#include "windows/settings/Language.h"
 
 using namespace velnor;
 using namespace velnor::test;

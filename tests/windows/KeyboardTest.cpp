@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "WindowTesting.h"
-#include "windows/StripPanel.h"
+#include "windows/main/StripPanel.h"
 
 using namespace velnor;
 using namespace velnor::test;

@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "WindowTesting.h"
-#include "windows/Language.h"
+#include "windows/settings/Language.h"
 
 using namespace velnor;
 using namespace velnor::test;

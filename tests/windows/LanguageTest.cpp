@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "WindowTesting.h"
-#include "windows/Language.h"
+#include "windows/settings/Language.h"
 
 using namespace velnor;
 using namespace velnor::test;

@@ -17,10 +17,10 @@
 #include <QTest>
 
 #include "WindowTesting.h"
-#include "windows/ApplicationTitle.h"
-#include "windows/FormStyle.h"
-#include "windows/MessageBox.h"
-#include "windows/Settings.h"
+#include "windows/main/ApplicationTitle.h"
+#include "windows/look/FormStyle.h"
+#include "windows/dialogs/MessageBox.h"
+#include "windows/settings/Settings.h"
 
 using namespace velnor;
 using namespace velnor::test;

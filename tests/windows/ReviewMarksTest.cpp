@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "WindowTesting.h"
-#include "windows/FigureAccessible.h"
-#include "windows/FigureLook.h"
-#include "windows/Settings.h"
-#include "windows/StripPanel.h"
+#include "windows/access/FigureAccessible.h"
+#include "windows/look/FigureLook.h"
+#include "windows/settings/Settings.h"
+#include "windows/main/StripPanel.h"
 
 using namespace velnor;
 using namespace velnor::test;

@@ -15,10 +15,10 @@
 #include <QTest>
 
 #include "WindowTesting.h"
-#include "windows/FigureLook.h"
-#include "windows/FormStyle.h"
-#include "windows/StripPanel.h"
-#include "windows/ViewScale.h"
+#include "windows/look/FigureLook.h"
+#include "windows/look/FormStyle.h"
+#include "windows/main/StripPanel.h"
+#include "windows/main/ViewScale.h"
 
 using namespace velnor;
 using namespace velnor::test;

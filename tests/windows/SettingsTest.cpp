@@ -17,7 +17,7 @@
 #include <map>
 #include <utility>
 
-#include "windows/Settings.h"
+#include "windows/settings/Settings.h"
 
 using namespace velnor;
 

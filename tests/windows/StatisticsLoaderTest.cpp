@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "tests/support/OtherUser.h"
-#include "windows/StatisticsLoader.h"
+#include "windows/history/StatisticsLoader.h"
 
 using namespace velnor;
 

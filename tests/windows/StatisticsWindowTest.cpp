@@ -26,7 +26,7 @@
 #include "WindowTesting.h"
 #include "results/HistoryStore.h"
 #include "tests/support/FixedClock.h"
-#include "windows/Language.h"
+#include "windows/settings/Language.h"
 #include "windows/statistics/OffThread.h"
 #include "windows/statistics/StatisticsWindow.h"
 

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "WindowTesting.h"
-#include "windows/Settings.h"
-#include "windows/StripPanel.h"
+#include "windows/settings/Settings.h"
+#include "windows/main/StripPanel.h"
 
 using namespace velnor;
 using namespace velnor::test;

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "WindowTesting.h"
-#include "windows/FormStyle.h"
+#include "windows/look/FormStyle.h"
 
 using namespace velnor;
 using namespace velnor::test;

@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "windows/ApplicationTitle.h"
-#include "windows/DialogOwner.h"
-#include "windows/FormStyle.h"
+#include "windows/main/ApplicationTitle.h"
+#include "windows/dialogs/DialogOwner.h"
+#include "windows/look/FormStyle.h"
 
 namespace velnor::test {
 

@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
+#include "windows/main/Unit1.h"
+#include "windows/dialogs/Unit2.h"
+#include "windows/dialogs/Unit3.h"
 #include "tests/support/SeededRandom.h"
 
 class QMessageBox;

@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "windows/StatisticsModule.h"
+#include "windows/history/StatisticsModule.h"
 
 namespace velnor {
 

@@ -9,7 +9,7 @@
 
 #include "game/Levels.h"
 #include "results/HistoryCsv.h"
-#include "windows/SystemClock.h"
+#include "windows/history/SystemClock.h"
 
 namespace velnor {
 

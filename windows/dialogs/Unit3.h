@@ -1,0 +1,35 @@
+// InNM: the name entry window shown after a perfect game.
+#pragma once
+
+#include "windows/dialogs/CentredDialog.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace velnor {
+
+// "Введите имя": the field edName and the button "OK" that closes the window. Neither
+// Enter nor Escape in the field closes it, and it has no caption buttons; Enter, like
+// Space, presses the button when the button has the focus. The field keeps its text
+// between showings, so the last name is offered again. It takes at most
+// kMaxNameLength characters, typed or pasted.
+class TInNM : public TCentredDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxNameLength = 255;
+
+  explicit TInNM(QWidget* parent = nullptr);
+
+  // The text of edName.
+  QString Name() const;
+
+ public slots:
+  void Button1Click();
+
+ private:
+  QLineEdit* edName_;
+  QPushButton* Button1_;
+};
+
+}  // namespace velnor

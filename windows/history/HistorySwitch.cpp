@@ -1,0 +1,51 @@
+// Switching the game history on and off, and the one message for each kind of trouble.
+#include "windows/history/HistorySwitch.h"
+
+#include <QFile>
+#include <QMetaObject>
+
+#include "results/HistoryStore.h"
+#include "windows/dialogs/MessageBox.h"
+
+namespace velnor {
+
+namespace {
+// How long a window about to read the history waits for the games still being written.
+constexpr std::chrono::milliseconds kHistoryWait{300};
+}  // namespace
+
+THistorySwitch::THistorySwitch(TGame& game) : game_(game) {}
+
+THistorySwitch::~THistorySwitch() { game_.SetHistory(nullptr); }
+
+void THistorySwitch::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (enabled && !recorder_) {
+    recorder_ = std::make_unique<THistoryRecorder>(THistoryStore::DefaultFile(), clock_,
+                                                   [this](const THistoryTrouble& trouble) { Trouble(trouble); });
+  }
+  game_.SetHistory(enabled ? recorder_.get() : nullptr);
+}
+
+void THistorySwitch::WaitUntilWritten() {
+  if (recorder_) recorder_->WaitUntilWritten(kHistoryWait);
+}
+
+QString THistorySwitch::FileName() { return QFile::decodeName(THistoryStore::DefaultFile().c_str()); }
+
+void THistorySwitch::Trouble(const THistoryTrouble& trouble) {
+  // Called on the history's writer thread: the message is made and shown on the window's
+  // thread, once the game's own flow (its message, the name entry, Record.txt) is over.
+  QMetaObject::invokeMethod(
+      this,
+      [trouble] {
+        const QString detail = QString::fromStdString(trouble.detail);
+        TMessageBox::ShowMessage(
+            trouble.kind == THistoryTrouble::Kind::SetAside
+                ? tr("Файл истории игр был повреждён; он сохранён как %1, и начата новая история.").arg(detail)
+                : tr("Историю игр не удалось записать: %1. Игра и Record.txt от этого не пострадали.").arg(detail));
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace velnor

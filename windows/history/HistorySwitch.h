@@ -1,0 +1,47 @@
+// The game history as the main window keeps it: on or off, its recorder made on first use, its troubles told.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <chrono>
+#include <memory>
+
+#include "game/Game.h"
+#include "results/HistoryRecorder.h"
+#include "windows/history/SystemClock.h"
+
+namespace velnor {
+
+// The history's file is THistoryStore::DefaultFile, the one place every part of the game
+// looks for it. Nothing of it is opened until the first game is recorded; the recorder
+// is made when the history is first switched on and kept for the run, so that switching
+// it off and on again reports each kind of trouble once per run still.
+class THistorySwitch : public QObject {
+  Q_OBJECT
+
+ public:
+  // The game is told where its checked games go from now on.
+  explicit THistorySwitch(TGame& game);
+  ~THistorySwitch() override;
+
+  // From the next check on, games are recorded, or not.
+  void SetEnabled(bool enabled);
+  bool Enabled() const { return enabled_; }
+
+  // Waits a little for the games handed over and not yet written, so that a window about
+  // to read the history sees them; never long enough to freeze the game.
+  void WaitUntilWritten();
+
+  // The history's file as a name to show or hand on.
+  static QString FileName();
+
+ private:
+  void Trouble(const THistoryTrouble& trouble);
+
+  TGame& game_;
+  TSystemClock clock_;
+  std::unique_ptr<THistoryRecorder> recorder_;
+  bool enabled_ = false;
+};
+
+}  // namespace velnor

@@ -1,0 +1,846 @@
+// The main window: layout, menu, timers, and the handlers that drive the game.
+#include "windows/main/Unit1.h"
+
+#include <QAccessible>
+#include <QActionGroup>
+#include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QDialog>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <cassert>
+#include <cmath>
+#include <functional>
+#include <exception>
+
+#include "windows/access/AccessibleFactory.h"
+#include "windows/dialogs/DialogOwner.h"
+#include "windows/main/EnterPressesButton.h"
+#include "windows/look/FormStyle.h"
+#include "windows/dialogs/HelpBox.h"
+#include "windows/history/HistorySwitch.h"
+#include "windows/settings/Language.h"
+#include "windows/dialogs/MessageBox.h"
+#include "windows/look/Mnemonics.h"
+#include "windows/access/MoveReport.h"
+#include "windows/settings/Settings.h"
+#include "windows/history/StatisticsModule.h"
+#include "windows/access/StripAccessible.h"
+#include "windows/main/StripPanel.h"
+#include "windows/main/TopLineBevel.h"
+#include "windows/main/ValueLabel.h"
+#include "windows/main/ViewScale.h"
+#include "windows/dialogs/Unit2.h"
+#include "windows/dialogs/Unit3.h"
+
+namespace velnor {
+
+namespace {
+
+constexpr int kStatusHeight = 19;
+constexpr int kStatusPanel0Width = 300;
+constexpr int kTimerInterval = 1000;
+constexpr int kFontHeight = 11;
+constexpr int kCountFontHeight = 16;
+// The controls' places in the client area as written, at 100 %.
+constexpr QPoint kCountPosition{137, 8};
+constexpr QRect kButton1Rect{208, 192, 129, 25};
+constexpr QRect kButton2Rect{32, 192, 115, 25};
+constexpr QRect kProgressRect{160, 8, 145, 16};
+
+// Calls back whenever the watched widget is resized.
+class TResizeWatch : public QObject {
+ public:
+  TResizeWatch(std::function<void()> resized, QObject* parent) : QObject(parent), resized_(std::move(resized)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) resized_();
+    return false;
+  }
+
+ private:
+  std::function<void()> resized_;
+};
+
+// Puts a window made elsewhere (the statistics module's) over the main window once it is
+// shown, when its frame is known, as the game's own dialogs put themselves.
+class TPlaceOverOwnerWhenShown : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) PlaceOverOwner(*static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
+}  // namespace
+
+template <typename... Args>
+auto TfrmMain::Handler(void (TfrmMain::*handler)(Args...)) {
+  return [this, handler](Args... args) {
+    try {
+      (this->*handler)(args...);
+    } catch (const std::exception& error) {  // EInOutError, and anything else that went wrong
+      TMessageBox::ShowError(QString::fromUtf8(error.what()));
+    }
+  };
+}
+
+TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu settingsMenu)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      game_(board_, *this, random ? *random : random_, results ? *results : results_),
+      drag_(board_),
+      keys_(board_) {
+  // Every key the window and its menus read, from one opening of the settings files.
+  const TSettings::TReading reading;
+  setObjectName(QStringLiteral("frmMain"));
+  SetMainWindow(this);
+  InstallAccessibleFactory();
+  setWindowTitle(QStringLiteral("Velnor"));
+  scaleChoice_ = TViewScale::FromSetting(TSettings::Scale());
+  CreateMenu();
+  CreateControls();
+  for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(TSettings::ColourMarks());
+  pn2_->SetShowMistakes(TSettings::ShowMistakes());
+  drag_.SetSwapOnDrop(TSettings::SwapOnDrop());
+  Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
+  Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
+  board_.SetObserver(this);
+  TGameTexts texts;
+  //: The message box after a check; %1 is the number of figures in their places, 0 to 6.
+  texts.scoreMessage = tr("%1 правильных").toStdString();
+  //: The status bar after a check; %1 is the number of figures in their places, 0 to 6.
+  texts.scoreStatus = tr("Вы угадали %1 из 6").toStdString();
+  game_.SetTexts(std::move(texts));
+  SetHistoryEnabled(TSettings::HistoryEnabled());
+
+  menuHeight_ = MenuHeight(kClientSize.width());
+  resize(kClientSize.width(), menuHeight_ + kClientSize.height());
+  move(kFirstPosition);
+  // The game as written needs nothing more; any other scale lays the window out again.
+  if (!(scaleChoice_ == TViewScale::FromSetting(QStringLiteral("100")))) ApplyScaleChoice();
+
+  FormCreate();
+  if (settingsMenu == TSettingsMenu::WithWindow) {
+    CreateSettingsMenu();
+  } else {
+    settingsMenuWaits_ = true;
+  }
+}
+
+TfrmMain::~TfrmMain() {
+  // The strips are destroyed after this window's own part: the pieces' strip hiding then
+  // must not call back into it.
+  pn2_->disconnect(this);
+  // The board outlives this body: changes made while the members go must not reach a window going away.
+  board_.SetObserver(nullptr);
+}
+
+void TfrmMain::SetDialogs(TAboutBox* aboutBox, TInNM* inNM) {
+  AboutBox_ = aboutBox;
+  InNM_ = inNM;
+}
+
+TAboutBox& TfrmMain::AboutBox() {
+  if (!AboutBox_) {
+    ownAboutBox_ = std::make_unique<TAboutBox>(this);
+    AboutBox_ = ownAboutBox_.get();
+  }
+  return *AboutBox_;
+}
+
+TInNM& TfrmMain::InNM() {
+  if (!InNM_) {
+    ownInNM_ = std::make_unique<TInNM>(this);
+    InNM_ = ownInNM_.get();
+  }
+  return *InNM_;
+}
+
+QActionGroup* TfrmMain::ExclusiveGroup(const char* name) {
+  auto* group = new QActionGroup(this);
+  group->setObjectName(QLatin1String(name));
+  group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  return group;
+}
+
+QAction* TfrmMain::AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)()) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QLatin1String(name));
+  connect(action, &QAction::triggered, this, Handler(handler));
+  return action;
+}
+
+void TfrmMain::CreateMenu() {
+  QMenu* N1 = menuBar()->addMenu(tr("Игра"));
+  N1->setObjectName(QStringLiteral("N1"));
+  AddCommand(N1, "N10", tr("Результаты"), &TfrmMain::N10Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  AddCommand(N1, "StatisticsItem", tr("Статистика"), &TfrmMain::StatisticsItemClick);
+  // Ctrl+Q, the desktops' quit key, beside the game's own Ctrl+X; the menu shows the first.
+  AddCommand(N1, "N2", tr("Закрыть"), &TfrmMain::N2Click)
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+
+  N3_ = menuBar()->addMenu(tr("Настройки"));
+  N3_->setObjectName(QStringLiteral("N3"));
+  // Opened before its items were made (within a moment of the first paint): made now.
+  connect(N3_, &QMenu::aboutToShow, this, &TfrmMain::CreateSettingsMenu);
+
+  QMenu* N8 = menuBar()->addMenu(tr("Помощь"));
+  N8->setObjectName(QStringLiteral("N8"));
+  AddCommand(N8, "HowToPlay", tr("Как играть"), &TfrmMain::HowToPlayClick)->setShortcut(QKeySequence(Qt::Key_F1));
+  AddCommand(N8, "N9", tr("О программе..."), &TfrmMain::N9Click);
+
+  GiveMnemonics(menuBar());
+  TMnemonicStyle::Install(*this);
+}
+
+void TfrmMain::CreateSettingsMenu() {
+  if (HistoryItem_) return;
+  settingsMenuWaits_ = false;
+  QMenu* N3 = N3_;
+  QMenu* N4 = N3->addMenu(tr("Уровень сложности"));
+  N4->setObjectName(QStringLiteral("N4"));
+  // The group moves the mark before the handler runs; choosing the marked item keeps it.
+  QActionGroup* levels = ExclusiveGroup("LevelGroup");
+  const struct {
+    const char* name;
+    QString caption;
+    void (TfrmMain::*handler)();
+    std::int32_t limit;
+  } levelItems[] = {{"N5", tr("Легкий"), &TfrmMain::N5Click, TGame::kEasy},
+                    {"N6", tr("Средний"), &TfrmMain::N6Click, TGame::kMedium},
+                    {"N7", tr("Сложный"), &TfrmMain::N7Click, TGame::kHard}};
+  for (const auto& item : levelItems) {
+    QAction* level = AddCommand(N4, item.name, item.caption, item.handler);
+    level->setCheckable(true);
+    levels->addAction(level);
+    if (item.limit == game_.LevelLimit()) level->setChecked(true);
+  }
+  HistoryItem_ = AddCommand(N3, "HistoryItem", tr("Вести историю игр"), &TfrmMain::HistoryItemClick);
+  HistoryItem_->setCheckable(true);
+  HistoryItem_->setChecked(history_.Enabled());
+  CreateLanguageMenu(N3);
+  CreateScaleMenu(N3);
+
+  //: Settings menu: a piece dropped on another trades places with it.
+  AddOption(N3, "SwapOnDrop", tr("Менять местами"), drag_.SwapOnDrop(), &TfrmMain::SwapOnDropClick);
+  //: Settings menu: after a check, mark each piece as in place or not.
+  AddOption(N3, "ShowMistakes", tr("Показывать ошибки"), pn2_->ShowMistakes(), &TfrmMain::ShowMistakesClick);
+  //: Settings menu: the pattern shown twice as long, for players who listen to a screen reader.
+  AddOption(N3, "LongerShowing", tr("Показывать образец вдвое дольше"), game_.LongerShowing(),
+            &TfrmMain::LongerShowingClick);
+  AddOption(N3, "ColourMarks", tr("Метки цвета"), pn1_->ColourMarks(), &TfrmMain::ColourMarksClick);
+
+  GiveMnemonics(N3);
+  for (QMenu* menu : N3->findChildren<QMenu*>()) {
+    TMnemonicStyle::Adopt(*this, *menu);
+    menu->setAttribute(Qt::WA_WindowPropagation, MenusFollowScale());
+  }
+}
+
+QAction* TfrmMain::AddOption(QMenu* menu, const char* name, const QString& caption, bool on,
+                             void (TfrmMain::*handler)(bool)) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QLatin1String(name));
+  action->setCheckable(true);
+  action->setChecked(on);
+  connect(action, &QAction::triggered, this, Handler(handler));
+  return action;
+}
+
+void TfrmMain::CreateLanguageMenu(QMenu* settings) {
+  QMenu* menu = settings->addMenu(tr("Язык"));
+  menu->setObjectName(QStringLiteral("LanguageMenu"));
+  QActionGroup* group = ExclusiveGroup("LanguageGroup");
+  const std::optional<TLanguage> chosen = ChosenLanguage();
+  // Each language is named in itself, as a player who cannot read the current one looks for it.
+  const struct {
+    const char* name;
+    QString caption;
+    void (TfrmMain::*handler)();
+    std::optional<TLanguage> language;
+  } items[] = {{"LanguageSystem", tr("Как в системе"), &TfrmMain::LanguageSystemClick, std::nullopt},
+               {"LanguageRussian", QStringLiteral("Русский"), &TfrmMain::LanguageRussianClick, TLanguage::Russian},
+               {"LanguageEnglish", QStringLiteral("English"), &TfrmMain::LanguageEnglishClick, TLanguage::English}};
+  for (const auto& item : items) {
+    QAction* action = AddCommand(menu, item.name, item.caption, item.handler);
+    action->setCheckable(true);
+    action->setChecked(item.language == chosen);
+    group->addAction(action);
+  }
+}
+
+void TfrmMain::CreateScaleMenu(QMenu* settings) {
+  //: Настройки → Масштаб: the size of the game's window and everything in it.
+  QMenu* menu = settings->addMenu(tr("Масштаб"));
+  menu->setObjectName(QStringLiteral("ScaleMenu"));
+  QActionGroup* group = ExclusiveGroup("ScaleGroup");
+  const struct {
+    const char* name;
+    const char* setting;
+    QString caption;
+  } items[] = {{"Scale100", "100", QStringLiteral("100 %")},
+               {"Scale125", "125", QStringLiteral("125 %")},
+               {"Scale150", "150", QStringLiteral("150 %")},
+               {"Scale200", "200", QStringLiteral("200 %")},
+               //: Настройки → Масштаб: the game grows and shrinks with its window, its proportions kept.
+               {"ScaleFit", "fit", tr("По размеру окна")},
+               //: Настройки → Масштаб: the game's text as large as the desktop's font.
+               {"ScaleFont", "font", tr("По шрифту системы")}};
+  for (const auto& item : items) {
+    QAction* action = menu->addAction(item.caption);
+    action->setObjectName(QLatin1String(item.name));
+    action->setData(QLatin1String(item.setting));
+    action->setCheckable(true);
+    action->setChecked(TViewScale::FromSetting(QLatin1String(item.setting)) == scaleChoice_);
+    group->addAction(action);
+  }
+  connect(group, &QActionGroup::triggered, this, Handler(&TfrmMain::ScaleItemClick));
+}
+
+void TfrmMain::CreateControls() {
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("Client"));
+  client_->setFont(FormFont());
+  setCentralWidget(client_);
+
+  // Creation order is stacking order (later above earlier) and, for the controls
+  // that take focus, the tab order: pn1, pn2, Button1, Button2, pbr.
+  //: The memorise count as a screen reader reads it; %1 is the seconds counted.
+  lbmain_ = new TValueLabel(tr("Показ образца: %1 с"), client_);
+  lbmain_->setObjectName(QStringLiteral("lbmain"));
+  lbmain_->setAccessibleName(tr("Показ образца, с"));
+  QFont countFont = FormFont(16);
+  countFont.setBold(true);
+  lbmain_->setFont(countFont);
+  QPalette countPalette = lbmain_->palette();
+  countPalette.setColor(QPalette::WindowText, Qt::red);
+  lbmain_->setPalette(countPalette);
+  lbmain_->move(kCountPosition);
+  // Empty and sized by SetCountText: sizing it now would load its large bold font before the first paint.
+  lbmain_->resize(0, 0);
+
+  Bevel1_ = new TTopLineBevel(client_);
+  Bevel1_->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1_->setGeometry(0, 0, kClientSize.width(), kClientSize.height() - kStatusHeight);
+
+  pn1_ = new TStripPanel(board_, StripId::pn1, client_);
+  pn1_->setObjectName(QStringLiteral("pn1"));
+  pn1_->setAccessibleName(tr("Образец"));
+  pn1_->setGeometry(ToQRect(TBoard::StripRect(StripId::pn1)));
+  pn1_->setVisible(board_.Visible(StripId::pn1));
+
+  pn2_ = new TStripPanel(board_, StripId::pn2, client_);
+  pn2_->setObjectName(QStringLiteral("pn2"));
+  pn2_->setAccessibleName(tr("Фишки"));
+  pn2_->setGeometry(ToQRect(TBoard::StripRect(StripId::pn2)));
+  pn2_->setVisible(board_.Visible(StripId::pn2));
+  // Tab reaches the pieces while they are shown; the pattern is only looked at.
+  pn2_->setFocusPolicy(Qt::StrongFocus);
+  // Only the pieces answer the pointer; the pattern figures have no handlers.
+  connect(pn2_, &TStripPanel::PointerPressed, this, Handler(&TfrmMain::Shape6MouseDown));
+  connect(pn2_, &TStripPanel::PointerMoved, this, Handler(&TfrmMain::Shape6MouseMove));
+  connect(pn2_, &TStripPanel::PointerReleased, this, Handler(&TfrmMain::Shape6MouseUp));
+  connect(pn2_, &TStripPanel::PointerLost, this, Handler(&TfrmMain::Shape6PointerLost));
+  connect(pn2_, &TStripPanel::KeyPressed, this, Handler(&TfrmMain::pn2KeyDown));
+
+  Button1_ = CreateButton("Button1", tr("Проверить размещение"), kButton1Rect, &TfrmMain::Button1Click);
+  Button2_ = CreateButton("Button2", tr("Сгенерировать"), kButton2Rect, &TfrmMain::Button2Click);
+
+  auto* enter = new TEnterPressesButton(this);
+  Button1_->installEventFilter(enter);
+  Button2_->installEventFilter(enter);
+  // Installed last, so it sees a key before the Enter filter clicks with it.
+  for (QWidget* control : {static_cast<QWidget*>(pn2_), static_cast<QWidget*>(Button1_), static_cast<QWidget*>(Button2_)})
+    control->installEventFilter(this);
+
+  // Ctrl+N and F2 press "Сгенерировать", as new-game keys do in other games.
+  auto* generateKeys = new QAction(this);
+  generateKeys->setObjectName(QStringLiteral("GenerateKeys"));
+  generateKeys->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+  connect(generateKeys, &QAction::triggered, this, Handler(&TfrmMain::GenerateKeyPress));
+  addAction(generateKeys);
+
+  pbr_ = new QProgressBar(client_);
+  pbr_->setObjectName(QStringLiteral("pbr"));
+  pbr_->setAccessibleName(tr("Ход показа образца"));
+  pbr_->setGeometry(kProgressRect);
+  pbr_->setRange(0, TGame::kEasy);
+  pbr_->setValue(0);
+  pbr_->setTextVisible(false);
+  // The plain style fills the chunk with one rectangle, so a memorise tick wakes the game once.
+  if (QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"))) {
+    plain->setParent(pbr_);
+    pbr_->setStyle(plain);
+  }
+
+  SB_ = new QStatusBar(client_);
+  SB_->setObjectName(QStringLiteral("SB"));
+  SB_->setGeometry(0, kClientSize.height() - kStatusHeight, kClientSize.width(), kStatusHeight);
+  // Qt's grip would take the end of the bar from the last panel; the frame resizes.
+  SB_->setSizeGripEnabled(false);
+  // The panels are placed by hand: the bar's own layout would inset them by its margins.
+  //: The outcome in the status bar as a screen reader reads it; %1 is the outcome line.
+  const QString spokenOutcome = tr("Итог: %1");
+  //: The elapsed seconds in the status bar as a screen reader reads them; %1 is the seconds.
+  const QString spokenTime = tr("Время: %1 с");
+  for (int panel = 0; panel < 2; ++panel) {
+    auto* label = new TValueLabel(panel == 0 ? spokenOutcome : spokenTime, SB_);
+    label->setObjectName(QStringLiteral("SB%1").arg(panel));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SBPanels_[panel] = label;
+  }
+  SBPanels_[0]->setAccessibleName(tr("Итог"));
+  SBPanels_[1]->setAccessibleName(tr("Время, с"));
+  PlaceStatusPanels();
+
+  client_->installEventFilter(new TResizeWatch([this] { FitClient(); }, this));
+}
+
+QPushButton* TfrmMain::CreateButton(const char* name, const QString& caption, const QRect& geometry,
+                                    void (TfrmMain::*handler)()) {
+  auto* button = new QPushButton(caption, client_);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(geometry);
+  FitCaption(*button);
+  connect(button, &QPushButton::clicked, this, Handler(handler));
+  return button;
+}
+
+void TfrmMain::PlaceStatusPanels() {
+  // Panel 0 takes the first 300 pixels of the bar, panel 1 the rest; both its whole height.
+  const int width = SB_->width();
+  const int height = SB_->height();
+  const int first = ScaledLength(kStatusPanel0Width, scale_);
+  SBPanels_[0]->setGeometry(0, 0, first, height);
+  SBPanels_[1]->setGeometry(first, 0, qMax(width - first, 0), height);
+}
+
+void TfrmMain::FitClient() {
+  const QSize size = client_->size();
+  if (scaleChoice_.Kind() == TViewScale::TKind::FitWindow) {
+    scale_ = TViewScale::FitFactor(size);
+    LayOutControls();
+  }
+  // Bevel1 and SB follow the client area's size; SB keeps its height at the scale.
+  const int status = ScaledLength(kStatusHeight, scale_);
+  SB_->setGeometry(0, size.height() - status, size.width(), status);
+  PlaceStatusPanels();
+  Bevel1_->setGeometry(0, 0, size.width(), size.height() - status);
+}
+
+QPoint TfrmMain::StageOrigin() const {
+  if (scaleChoice_.Kind() != TViewScale::TKind::FitWindow) return QPoint();
+  // The controls in the middle of the room above the status bar, which spans the window.
+  const QSize size = client_->size();
+  const QSize stage(ScaledLength(kClientSize.width(), scale_), ScaledLength(kClientSize.height() - kStatusHeight, scale_));
+  const int above = size.height() - ScaledLength(kStatusHeight, scale_);
+  return QPoint(qMax((size.width() - stage.width()) / 2, 0), qMax((above - stage.height()) / 2, 0));
+}
+
+void TfrmMain::LayOutControls() {
+  const double s = scale_;
+  const QPoint origin = StageOrigin();
+  const QFont font = FormFont(ScaledLength(kFontHeight, s));
+  client_->setFont(font);
+  for (TStripPanel* strip : {pn1_, pn2_}) {
+    strip->setGeometry(ScaledRect(ToQRect(TBoard::StripRect(strip->Strip())), s, origin));
+    strip->SetScale(s);
+  }
+  for (auto [button, rect] : {std::pair{Button1_, kButton1Rect}, std::pair{Button2_, kButton2Rect}}) {
+    button->setGeometry(ScaledRect(rect, s, origin));
+    button->setFont(font);
+    FitCaption(*button);
+  }
+  pbr_->setGeometry(ScaledRect(kProgressRect, s, origin));
+  QFont countFont = FormFont(ScaledLength(kCountFontHeight, s));
+  countFont.setBold(true);
+  lbmain_->setFont(countFont);
+  lbmain_->move(ScaledRect(QRect(kCountPosition, QSize(1, 1)), s, origin).topLeft());
+  if (!lbmain_->text().isEmpty()) lbmain_->adjustSize();
+  Bevel1_->SetScale(s);
+  const bool menusFollow = MenusFollowScale();
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation, menusFollow);
+  menuBar()->setFont(menusFollow ? font : QFont());
+}
+
+bool TfrmMain::MenusFollowScale() const {
+  // The menus follow a chosen scale; fitted to the window they keep the desktop's size,
+  // or a taller menu bar would shrink the board that made it taller.
+  return scaleChoice_.Kind() != TViewScale::TKind::FitWindow && scale_ != 1;
+}
+
+void TfrmMain::ApplyScaleChoice() {
+  const bool fit = scaleChoice_.Kind() == TViewScale::TKind::FitWindow;
+  // Only a window that follows its size may be maximised, as the game was not.
+  if (fit != bool(windowFlags() & Qt::WindowMaximizeButtonHint)) {
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, fit);
+    if (shown) show();
+  }
+  if (fit) {
+    FitClient();
+    return;
+  }
+  if (isMaximized()) showNormal();
+  // The room the screen leaves the client area, so that the window always fits.
+  const QSize room = RoomOnScreen(*this) - QSize(0, menuHeight_);
+  scale_ = scaleChoice_.Factor(room);
+  LayOutControls();
+  menuHeight_ = MenuHeight(ScaledLength(kClientSize.width(), scale_));
+  resize(ScaledLength(kClientSize.width(), scale_), menuHeight_ + ScaledLength(kClientSize.height(), scale_));
+  FitClient();
+}
+
+void TfrmMain::ScaleItemClick(QAction* item) {
+  const TViewScale chosen = TViewScale::FromSetting(item->data().toString());
+  Kept(TSettings::SetScale(chosen.Setting()));
+  if (chosen == scaleChoice_) return;
+  scaleChoice_ = chosen;
+  ApplyScaleChoice();
+  if (isVisible()) PlaceOnScreen(*this, frameGeometry().topLeft());
+}
+
+QPoint TfrmMain::BoardPoint(QPoint stripPoint) const {
+  if (scale_ == 1) return stripPoint;
+  return QPoint(static_cast<int>(std::floor(stripPoint.x() / scale_)), static_cast<int>(std::floor(stripPoint.y() / scale_)));
+}
+
+QPoint TfrmMain::BoardScreenPoint(QPoint screenPoint) const {
+  if (scale_ == 1) return screenPoint;
+  // Measured from the client area's corner as written, so that the frame's corner keeps its meaning.
+  const QPoint origin = client_->mapToGlobal(StageOrigin());
+  return origin + BoardPoint(screenPoint - origin);
+}
+
+QTimer* TfrmMain::CreateTimer(const char* name, void (TfrmMain::*handler)()) {
+  auto* timer = new QTimer(this);
+  timer->setObjectName(QLatin1String(name));
+  timer->setTimerType(Qt::PreciseTimer);
+  timer->setInterval(kTimerInterval);
+  connect(timer, &QTimer::timeout, this, Handler(handler));
+  return timer;
+}
+
+TStripPanel* TfrmMain::Strip(StripId strip) const { return strip == StripId::pn1 ? pn1_ : pn2_; }
+
+QPoint TfrmMain::FrameTopLeft() const { return frameGeometry().topLeft(); }
+
+// ---- IGameDisplay
+
+void TfrmMain::SetTimerEnabled(TimerId timer, bool enabled) {
+  QTimer* t = timer == TimerId::Timer1 ? Timer1_ : Timer2_;
+  if (!enabled) {
+    t->stop();
+  } else if (!t->isActive()) {
+    t->start();  // a running timer keeps its period
+  }
+}
+
+void TfrmMain::SetProgressVisible(bool visible) { pbr_->setVisible(visible); }
+
+void TfrmMain::SetProgressPosition(std::int32_t position) {
+  // A progress bar shows out-of-range positions at its nearest end.
+  pbr_->setValue(qBound(pbr_->minimum(), position, pbr_->maximum()));
+}
+
+void TfrmMain::SetProgressMax(std::int32_t max) {
+  const int position = pbr_->value();
+  pbr_->setMaximum(max);
+  SetProgressPosition(position);
+}
+
+void TfrmMain::SetCountText(const std::string& text) {
+  lbmain_->SetValue(QString::fromStdString(text));
+  lbmain_->adjustSize();
+}
+
+void TfrmMain::SetCheckEnabled(bool enabled) { Button1_->setEnabled(enabled); }
+
+void TfrmMain::SetGenerateEnabled(bool enabled) {
+  Button2_->setEnabled(enabled);
+  // After a check the next game is one Enter away.
+  if (enabled) Button2_->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::SetStatusText(int panel, const std::string& text) {
+  assert(panel == 0 || panel == 1);
+  SBPanels_[panel]->SetValue(QString::fromStdString(text));
+}
+
+void TfrmMain::ShowMessage(const std::string& text) { TMessageBox::ShowMessage(QString::fromStdString(text)); }
+
+std::string TfrmMain::AskName() {
+  InNM().exec();
+  return InNM().Name().toStdString();
+}
+
+// ---- IBoardObserver
+
+void TfrmMain::FigureMoved(StripId strip, int pair, TRect before) { Strip(strip)->FigureMoved(pair, before); }
+
+void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
+  Strip(strip)->setVisible(visible);
+  TStripAccessible::NotifyShown(Strip(strip));
+  if (strip == StripId::pn2 && visible) {
+    // The arrange phase begins: the keys start from the leftmost piece.
+    keys_.Begin();
+    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
+    pn2_->setFocus(Qt::OtherFocusReason);
+  }
+  // The pattern comes back over the pieces: that is the check; its verdicts go with the pieces.
+  if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2)) pn2_->SetVerdicts(game_.InPlace());
+  if (strip == StripId::pn2 && !visible) pn2_->ClearVerdicts();
+}
+
+// ---- Handlers
+
+void TfrmMain::FormCreate() {
+  game_.Start();
+  // Only when on: off, the progress bar keeps the range it was made with.
+  if (TSettings::LongerShowing()) game_.SetLongerShowing(true);
+}
+
+void TfrmMain::Button2Click() {
+  game_.Generate();
+  if (pn1_->isVisible()) pn1_->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::GenerateKeyPress() {
+  if (!Button2_->isEnabled()) return;
+  playingByKeys_ = true;
+  Button2_->click();
+}
+
+void TfrmMain::Button1Click() { game_.Check(); }
+
+void TfrmMain::Timer1Timer() { game_.MemoriseTick(); }
+
+void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
+
+void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos) {
+  playingByKeys_ = false;
+  // Pieces move in the board's pixels: the pointer is taken into them here, at the window's edge.
+  at = BoardPoint(at);
+  screenPos = BoardScreenPoint(screenPos);
+  const QPoint frame = FrameTopLeft();
+  drag_.PointerPress({at.x(), at.y()}, otherButtonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
+  // The piece taken by the pointer becomes the keyboard's selection, unmarked.
+  if (const std::optional<int> held = drag_.Held()) {
+    keys_.PointerPressed(*held);
+    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), false);
+  }
+}
+
+void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) {
+  screenPos = BoardScreenPoint(screenPos);
+  const QPoint frame = FrameTopLeft();
+  drag_.PointerMove(buttonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
+}
+
+void TfrmMain::Shape6MouseUp(bool buttonsStillDown) {
+  if (const std::optional<TPieceSwap> swap = drag_.PointerRelease(buttonsStillDown)) {
+    pn2_->SlideFrom({{swap->dropped, swap->droppedFrom}, {swap->other, swap->otherFrom}});
+  }
+}
+
+void TfrmMain::Shape6PointerLost() { drag_.PointerLost(); }
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    // A modifier alone (the Ctrl of Ctrl+R, say) is no move of the game.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta &&
+        key != Qt::Key_AltGr)
+      playingByKeys_ = true;
+  } else if (event->type() == QEvent::MouseButtonPress) {
+    playingByKeys_ = false;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmMain::event(QEvent* event) {
+  // A modal box took the pointer: the release will not come back to the strip.
+  if (event->type() == QEvent::WindowBlocked) Shape6PointerLost();
+  // The first paint has begun: a zero timer runs once it is done, flushed to the screen.
+  if (event->type() == QEvent::Paint && settingsMenuWaits_) {
+    settingsMenuWaits_ = false;
+    QTimer::singleShot(0, this, &TfrmMain::CreateSettingsMenu);
+  }
+  const bool handled = QMainWindow::event(event);
+  // The menu bar asks for a new height when its font or style changes.
+  if (event->type() == QEvent::LayoutRequest) KeepClientUnderMenu();
+  return handled;
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  // The fonts may have changed since the window was made, before it had a layout to tell.
+  KeepClientUnderMenu();
+  if (!placed_) {
+    placed_ = true;
+    PlaceOnScreen(*this, kFirstPosition);
+  }
+  QMainWindow::showEvent(event);
+}
+
+int TfrmMain::MenuHeight(int width) const {
+  const int height = menuBar()->heightForWidth(width);
+  return height > 0 ? height : menuBar()->sizeHint().height();
+}
+
+void TfrmMain::KeepClientUnderMenu() {
+  const int menuHeight = MenuHeight(width());
+  if (menuHeight == menuHeight_) return;
+  const int clientHeight = height() - menuHeight_;
+  menuHeight_ = menuHeight;
+  if (!isMaximized() && !isFullScreen()) resize(width(), menuHeight + clientHeight);
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Shape6PointerLost();
+  QMainWindow::changeEvent(event);
+}
+
+void TfrmMain::pn2KeyDown(int key) {
+  const bool speaking = QAccessible::isActive();
+  const TMoveReport::TState before{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
+  switch (key) {
+    case Qt::Key_Left: keys_.Left(); break;
+    case Qt::Key_Right: keys_.Right(); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: keys_.PickUpOrPutDown(); break;
+    case Qt::Key_Escape: keys_.Escape(); break;
+    default:
+      if (key >= Qt::Key_1 && key <= Qt::Key_6) keys_.Digit(key - Qt::Key_0);
+      break;
+  }
+  pn2_->SetSelection(keys_.Selected(), keys_.Holding(), true);
+  if (speaking) {
+    const TMoveReport::TState after{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
+    TStripAccessible::Announce(pn2_, TMoveReport::Text(key == Qt::Key_Escape, before, after));
+  }
+}
+
+void TfrmMain::N5Click() { game_.SetLevel(TGame::kEasy); }
+
+void TfrmMain::N6Click() { game_.SetLevel(TGame::kMedium); }
+
+void TfrmMain::N7Click() { game_.SetLevel(TGame::kHard); }
+
+void TfrmMain::N10Click() {
+  TMessageBox::ShowLines(
+      QString::fromStdString(ResultsMessage(results_.ReadLastFive(), tr("Последняя пятерка").toStdString())));
+}
+
+void TfrmMain::N2Click() { close(); }
+
+void TfrmMain::N9Click() { AboutBox().exec(); }
+
+void TfrmMain::HowToPlayClick() {
+  if (!HelpBox_) {
+    const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
+    HelpBox_ = std::make_unique<THelpBox>(
+        THelpFiles{QDir::toNativeSeparators(resultsFile),
+                   QDir::toNativeSeparators(THistorySwitch::FileName()),
+                   QDir::toNativeSeparators(TSettings::FileName())},
+                                          this);
+  }
+  HelpBox_->exec();
+}
+
+void TfrmMain::LanguageSystemClick() { ChooseLanguage(std::nullopt); }
+
+void TfrmMain::LanguageRussianClick() { ChooseLanguage(TLanguage::Russian); }
+
+void TfrmMain::LanguageEnglishClick() { ChooseLanguage(TLanguage::English); }
+
+void TfrmMain::ChooseLanguage(std::optional<TLanguage> language) {
+  const TLanguage before = GameLanguage();
+  const std::optional<TLanguage> chosenBefore = ChosenLanguage();
+  if (!Kept(SetChosenLanguage(language))) {
+    // A choice that is not kept changes nothing, this run or the next: the menu goes on
+    // marking the language the next start will speak.
+    const char* marked = !chosenBefore                       ? "LanguageSystem"
+                         : *chosenBefore == TLanguage::English ? "LanguageEnglish"
+                                                              : "LanguageRussian";
+    if (auto* item = findChild<QAction*>(QLatin1String(marked))) item->setChecked(true);
+    return;
+  }
+  // The windows, the menus and the texts already shown keep the language they were
+  // made in until the next start; saying so beats a half-translated window.
+  if (GameLanguage() != before) {
+    TMessageBox::ShowMessage(tr("Игра заговорит на выбранном языке при следующем запуске."));
+  }
+}
+
+bool TfrmMain::Kept(bool kept) {
+  if (!kept && !unkeptSaid_) {
+    unkeptSaid_ = true;
+    //: %1 is the settings file's full name.
+    TMessageBox::ShowMessage(tr("Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до "
+                                "следующего запуска.")
+                                 .arg(QDir::toNativeSeparators(TSettings::FileName())));
+  }
+  return kept;
+}
+
+void TfrmMain::SetHistoryEnabled(bool enabled) {
+  if (HistoryItem_) HistoryItem_->setChecked(enabled);
+  history_.SetEnabled(enabled);
+}
+
+void TfrmMain::HistoryItemClick() {
+  const bool enabled = HistoryItem_->isChecked();
+  // On for this run all the same: the games are kept, only the switch is not.
+  SetHistoryEnabled(enabled);
+  Kept(TSettings::SetHistoryEnabled(enabled));
+}
+
+void TfrmMain::StatisticsItemClick() {
+  InstallQtTranslation();  // the file dialog and the fields' context menus are Qt's
+  IStatisticsModule* module = statistics_.Module();
+  if (!module) {
+    TMessageBox::ShowMessage(tr("Окно статистики не открывается: %1").arg(statistics_.Error()));
+    return;
+  }
+  // The games just checked are in the charts, unless their writer is held up (by a lock,
+  // or bringing a large older file up to date): then the window shows what is written.
+  history_.WaitUntilWritten();
+  const std::unique_ptr<QDialog> window(
+      module->CreateStatisticsWindow(THistorySwitch::FileName(), history_.Enabled(), this));
+  window->resize(window->size().boundedTo(RoomOnScreen(*window)));
+  TPlaceOverOwnerWhenShown place;
+  window->installEventFilter(&place);
+  window->exec();
+}
+
+void TfrmMain::LongerShowingClick(bool on) {
+  // On for this run even when the choice cannot be kept: the player asked for the time now.
+  game_.SetLongerShowing(on);
+  Kept(TSettings::SetLongerShowing(on));
+}
+
+void TfrmMain::ColourMarksClick(bool on) {
+  for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
+  Kept(TSettings::SetColourMarks(on));
+}
+
+void TfrmMain::SwapOnDropClick(bool on) {
+  drag_.SetSwapOnDrop(on);
+  Kept(TSettings::SetSwapOnDrop(on));
+}
+
+void TfrmMain::ShowMistakesClick(bool on) {
+  pn2_->SetShowMistakes(on);
+  Kept(TSettings::SetShowMistakes(on));
+}
+
+}  // namespace velnor

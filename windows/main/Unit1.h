@@ -1,0 +1,279 @@
+// frmMain: the game's main window, its menu, status bar and timers.
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <memory>
+#include <optional>
+
+#include "game/Board.h"
+#include "game/Game.h"
+#include "game/GameDisplay.h"
+#include "game/PieceDrag.h"
+#include "game/PieceKeys.h"
+#include "game/RandomSource.h"
+#include "results/ResultsFile.h"
+#include "windows/history/StatisticsLoader.h"
+#include "windows/history/HistorySwitch.h"
+#include "windows/main/ViewScale.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+
+namespace velnor {
+
+class TAboutBox;
+class THelpBox;
+class TInNM;
+enum class TLanguage;
+class TStripPanel;
+class TTopLineBevel;
+class TValueLabel;
+
+// The window owns the board, the game, piece dragging and the results file, and
+// turns every click, menu command, timer tick and pointer event into one call of the
+// game, of piece dragging or of the results file (the handlers below). The game acts
+// back through IGameDisplay; the board's changes arrive through IBoardObserver.
+//
+// The controls lie at fixed places in a client area of 421 x 241 under the menu bar
+// and keep them when the window is resized; only Bevel1 and SB follow its size.
+//
+// Scale (Настройки → Масштаб, ScaleMenu with Scale100, Scale125, Scale150, Scale200,
+// ScaleFit, ScaleFont; kept as "view/scale"): every place, size and font of the client area
+// is multiplied by one factor, and the strips draw their figures through the same factor,
+// so that they stay sharp; the menus follow a fixed scale. At 100 % nothing is multiplied.
+// A fixed scale larger than the screen allows is reduced to fit. Fitted to the window, the
+// window may be resized and maximised, and the client area as written is scaled to the
+// largest size that fits it, centred. Pieces move in the board's pixels at any scale: the
+// pointer is divided by the factor before it reaches TPieceDrag. The
+// window's height is the menu bar's and the client area's: when the menu bar's height
+// changes (fonts, style), the window's changes with it and the client area keeps its
+// size. The window opens at kFirstPosition, or moved just enough to lie wholly on the
+// available area of its screen (PlaceOnScreen). Each
+// control is reachable by its objectName (lbmain, Bevel1, pn1, pn2, Button1, Button2,
+// pbr, SB with its panels SB0 and SB1, Timer1, Timer2, menu items N1 to N10, HowToPlay,
+// the options SwapOnDrop, ShowMistakes and ColourMarks, the keys-only action GenerateKeys, and the
+// Language submenu LanguageMenu with LanguageSystem, LanguageRussian, LanguageEnglish).
+//
+// Every text it shows is in the application's language when it is made (tr); the
+// game's own sentences are handed to TGame translated.
+//
+// Keyboard: when the pieces are shown pn2 takes the focus with its leftmost piece
+// selected, and its keys arrange the pieces (TPieceKeys, handler pn2KeyDown). Enter
+// and keypad Enter press the focused button, as Space does; Ctrl+N and F2 press
+// Button2 while it is enabled, and Ctrl+Q closes the window as Ctrl+X does. After a
+// check Button2 has the focus, so Enter starts the next game. The selected piece is
+// marked from the moment the pieces appear when the player's last press on the
+// pieces or the buttons was a key (or Ctrl+N, F2); a pointer press ends that.
+//
+// An exception raised in any handler (EInOutError from the results file, or any
+// other std::exception such as std::bad_alloc) ends that handler and its text is
+// shown in the error box; the window then goes on with the next event.
+//
+// The game history keeps every game checked while HistoryItem (Настройки → Вести историю
+// игр) is checked: from the first game, since the per-user settings ("history/enabled")
+// have it on until the player turns it off. Turning it off stops the recording from the
+// next check on. Nothing of the history is opened or made before the first game is
+// checked, and nothing while it is off. A history failure is shown once per run
+// in a plain message after the handler that met it, never in the middle of a game's
+// flow. StatisticsItem (Игра → Статистика) opens the statistics window, which lives in
+// a module loaded the first time it is asked for.
+//
+// A check hands its verdicts (TGame::InPlace) to pn2 when the pattern is shown again;
+// they stay with the pieces until pn2 is hidden at the next Generate, and show only
+// while ShowMistakes is checked.
+class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver {
+  Q_OBJECT
+
+ public:
+  static constexpr QPoint kFirstPosition{219, 128};
+  static constexpr QSize kClientSize{421, 241};
+
+  // When the items of Настройки (N3) are made. Its title is on the menu bar at once; its
+  // items, the game's largest menu, need not be made before the first paint, where they
+  // are not seen: AfterFirstPaint makes them once that paint is done, or as the menu is
+  // first opened if that comes sooner. The menu is the same either way.
+  enum class TSettingsMenu { WithWindow, AfterFirstPaint };
+
+  // Lays out every control, then runs FormCreate. Perfect games go to the results
+  // file and patterns come from the clock unless tests hand in their own store or
+  // random source.
+  explicit TfrmMain(IResultsStore* results = nullptr, IRandomSource* random = nullptr,
+                    TSettingsMenu settingsMenu = TSettingsMenu::WithWindow);
+  ~TfrmMain() override;
+
+  // The two modal windows, made by the caller after this one; used only while handling
+  // events. Without them each is made, over this window, the first time it is shown, and
+  // lives as long as this window: a hidden window is not worth making before the first paint.
+  void SetDialogs(TAboutBox* aboutBox, TInNM* inNM);
+
+  TBoard& Board() { return board_; }
+  const TBoard& Board() const { return board_; }
+  const TGame& Game() const { return game_; }
+  const TPieceDrag& Drag() const { return drag_; }
+  const TPieceKeys& Keys() const { return keys_; }
+  // The area under the menu bar that holds the controls.
+  QWidget* Client() const { return client_; }
+  // The factor from the client area's written pixels to the window's (1 at 100 %), and
+  // where the client area as written begins in Client().
+  double ScaleFactor() const { return scale_; }
+  QPoint Origin() const { return StageOrigin(); }
+
+  // IGameDisplay
+  void SetTimerEnabled(TimerId timer, bool enabled) override;
+  void SetProgressVisible(bool visible) override;
+  void SetProgressPosition(std::int32_t position) override;
+  void SetProgressMax(std::int32_t max) override;
+  void SetCountText(const std::string& text) override;
+  void SetCheckEnabled(bool enabled) override;
+  void SetGenerateEnabled(bool enabled) override;
+  void SetStatusText(int panel, const std::string& text) override;
+  void ShowMessage(const std::string& text) override;
+  std::string AskName() override;
+
+  // IBoardObserver
+  void FigureMoved(StripId strip, int pair, TRect before) override;
+  void StripVisibilityChanged(StripId strip, bool visible) override;
+
+ public slots:
+  void FormCreate();
+  void Button2Click();
+  void GenerateKeyPress();  // Ctrl+N, F2
+  void Button1Click();
+  void Timer1Timer();
+  void Timer2Timer();
+  void Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos);
+  void Shape6MouseMove(bool buttonsDown, QPoint screenPos);
+  void Shape6MouseUp(bool buttonsStillDown);
+  // The pointer went elsewhere before the release: a modal box opened, another window
+  // was activated, or pn2 was hidden.
+  void Shape6PointerLost();
+  void pn2KeyDown(int key);
+  void N5Click();
+  void N6Click();
+  void N7Click();
+  void N10Click();
+  void N2Click();
+  void N9Click();
+  void HowToPlayClick();  // Помощь → Как играть, F1
+  void LanguageSystemClick();
+  void LanguageRussianClick();
+  void LanguageEnglishClick();
+  void StatisticsItemClick();
+  void HistoryItemClick();
+  // The colour-blind aid's menu item ("Метки цвета", objectName ColourMarks): shows or
+  // hides the pairs' marks on both strips and keeps the choice for the next run.
+  void ColourMarksClick(bool on);
+  // "Показывать ошибки" (objectName ShowMistakes): after a check, a tick or a cross on
+  // each piece, in place or not (TStripPanel::SetShowMistakes); kept for the next run.
+  void ShowMistakesClick(bool on);
+  // "Менять местами" (objectName SwapOnDrop): a piece dropped over another trades places
+  // with it (TPieceDrag::SetSwapOnDrop), and pn2 shows both going there; kept.
+  void SwapOnDropClick(bool on);
+  // Настройки → Показывать образец вдвое дольше (objectName LongerShowing): every level
+  // shows the pattern for twice its seconds, for players who listen to it; the game
+  // is marked so in the history. Kept for the next run; off at first.
+  void LongerShowingClick(bool on);
+
+ protected:
+  bool event(QEvent* event) override;
+  // Notes whether the player's last press on pn2, Button1 or Button2 was a key.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void SetHistoryEnabled(bool enabled);
+
+  void CreateControls();
+  void CreateMenu();
+  // N3's items, marked as the window's state is; made once.
+  void CreateSettingsMenu();
+  void CreateLanguageMenu(QMenu* settings);
+  void CreateScaleMenu(QMenu* settings);
+  // Настройки → Масштаб: keeps the choice and lays the window out at it.
+  void ScaleItemClick(QAction* item);
+  // Sizes the window for the chosen scale (a fixed one) or lets it be resized (fitted).
+  void ApplyScaleChoice();
+  // Whether the menus take the client area's font at the current scale.
+  bool MenusFollowScale() const;
+  // Places and sizes the controls, their fonts and the strips' drawing at scale_.
+  void LayOutControls();
+  // Fits Bevel1 and SB to the client area, and in FitWindow the controls too.
+  void FitClient();
+  void PlaceStatusPanels();
+  // Where the client area as written begins: its corner, or, fitted, where it is centred.
+  QPoint StageOrigin() const;
+  // A point on pn2 and a point on the screen in the board's pixels: 1 to 1 at 100 %.
+  QPoint BoardPoint(QPoint stripPoint) const;
+  QPoint BoardScreenPoint(QPoint screenPoint) const;
+  // Keeps the player's choice (none: as the system) for the next start.
+  void ChooseLanguage(std::optional<TLanguage> language);
+  // After a choice was handed to the settings: when it could not be kept, says so, once
+  // per run, and returns false.
+  bool Kept(bool kept);
+  QPushButton* CreateButton(const char* name, const QString& caption, const QRect& geometry, void (TfrmMain::*handler)());
+  QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
+  // A group of checkable items of which one is marked, named for the tests.
+  QActionGroup* ExclusiveGroup(const char* name);
+  QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)());
+  // A checkable item that calls handler with its new state.
+  QAction* AddOption(QMenu* menu, const char* name, const QString& caption, bool on, void (TfrmMain::*handler)(bool));
+  TStripPanel* Strip(StripId strip) const;
+  QPoint FrameTopLeft() const;
+  // The menu bar's height at the given window width, as the window's layout gives it.
+  int MenuHeight(int width) const;
+  // Gives the window the menu bar's new height, if it has changed, beside the client area's.
+  void KeepClientUnderMenu();
+
+  // Wraps a handler for connecting: the one place where errors are caught and shown.
+  template <typename... Args>
+  auto Handler(void (TfrmMain::*handler)(Args...));
+
+  TBoard board_;
+  TClockRandom random_;
+  TResultsFile results_;
+  TGame game_;
+  TPieceDrag drag_;
+  TPieceKeys keys_;
+  THistorySwitch history_{game_};
+  TStatisticsLoader statistics_;
+  QMenu* N3_ = nullptr;
+  bool settingsMenuWaits_ = false;  // for the first paint
+  QAction* HistoryItem_ = nullptr;  // with N3's items
+
+  QWidget* client_ = nullptr;
+  TValueLabel* lbmain_ = nullptr;
+  TTopLineBevel* Bevel1_ = nullptr;
+  TStripPanel* pn1_ = nullptr;
+  TStripPanel* pn2_ = nullptr;
+  QPushButton* Button1_ = nullptr;
+  QPushButton* Button2_ = nullptr;
+  QProgressBar* pbr_ = nullptr;
+  QStatusBar* SB_ = nullptr;
+  TValueLabel* SBPanels_[2] = {nullptr, nullptr};
+  QTimer* Timer1_ = nullptr;
+  QTimer* Timer2_ = nullptr;
+  TViewScale scaleChoice_ = TViewScale::FromSetting(QString());
+  double scale_ = 1;  // from the client area's written pixels to the window's
+  int menuHeight_ = 0;  // the menu bar's height the window's height was made for
+  bool unkeptSaid_ = false;  // the player has been told that choices are not kept
+  bool placed_ = false;  // put on its screen at the first show
+  bool playingByKeys_ = false;  // the player's last press in the game was a key
+
+  TAboutBox& AboutBox();
+  TInNM& InNM();
+
+  TAboutBox* AboutBox_ = nullptr;
+  TInNM* InNM_ = nullptr;
+  std::unique_ptr<TAboutBox> ownAboutBox_;  // made on first use, unless given
+  std::unique_ptr<TInNM> ownInNM_;
+  std::unique_ptr<THelpBox> HelpBox_;  // made on first use
+};
+
+}  // namespace velnor
