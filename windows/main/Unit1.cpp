@@ -97,7 +97,8 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       game_(board_, *this, random ? *random : random_, results ? *results : results_),
       drag_(board_),
-      keys_(board_) {
+      keys_(board_),
+      cues_([this](const QString& line) { SBPanels_[0]->SetValue(line); }) {
   // Every key the window and its menus read, from one opening of the settings files.
   const TSettings::TReading reading;
   setObjectName(QStringLiteral("frmMain"));
@@ -110,6 +111,9 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(TSettings::ColourMarks());
   pn2_->SetShowMistakes(TSettings::ShowMistakes());
   drag_.SetSwapOnDrop(TSettings::SwapOnDrop());
+  cues_.SetMono(TSettings::SoundMono());
+  cues_.SetOn(TSettings::SoundCues());
+  cues_.LoadAfterFirstPaintOf(*this);
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
   Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
   board_.SetObserver(this);
@@ -236,6 +240,10 @@ void TfrmMain::CreateSettingsMenu() {
   //: Settings menu: the pattern shown twice as long, for players who listen to a screen reader.
   AddOption(N3, "LongerShowing", tr("Показывать образец вдвое дольше"), game_.LongerShowing(),
             &TfrmMain::LongerShowingClick);
+  //: Settings menu: a sound for each colour of the pattern, each piece moved by keys and the check.
+  AddOption(N3, "SoundCues", tr("Звуковые сигналы"), cues_.On(), &TfrmMain::SoundCuesClick);
+  //: Settings menu: the sound cues alike in both ears instead of from each figure's place.
+  AddOption(N3, "SoundMono", tr("Моно"), cues_.Mono(), &TfrmMain::SoundMonoClick);
   AddOption(N3, "ColourMarks", tr("Метки цвета"), pn1_->ColourMarks(), &TfrmMain::ColourMarksClick);
 
   GiveMnemonics(N3);
@@ -596,7 +604,11 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
     pn2_->setFocus(Qt::OtherFocusReason);
   }
   // The pattern comes back over the pieces: that is the check; its verdicts go with the pieces.
-  if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2)) pn2_->SetVerdicts(game_.InPlace());
+  if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2)) {
+    pn2_->SetVerdicts(game_.InPlace());
+    cues_.Checked(game_.Score() == kPairs);
+  }
+  if (strip == StripId::pn1 && !visible) cues_.PatternHidden();
   if (strip == StripId::pn2 && !visible) pn2_->ClearVerdicts();
 }
 
@@ -610,6 +622,7 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::Button2Click() {
   game_.Generate();
+  cues_.PatternShown(board_.OnScreenOrder(StripId::pn1));
   if (pn1_->isVisible()) pn1_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -621,7 +634,11 @@ void TfrmMain::GenerateKeyPress() {
 
 void TfrmMain::Button1Click() { game_.Check(); }
 
-void TfrmMain::Timer1Timer() { game_.MemoriseTick(); }
+void TfrmMain::Timer1Timer() {
+  game_.MemoriseTick();
+  // A count of 0 is the showing's end.
+  if (game_.MemoriseCount() != 0) cues_.ShowingSecondsLeft(game_.ShowingLimit() - game_.MemoriseCount());
+}
 
 void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
 
@@ -723,6 +740,8 @@ void TfrmMain::pn2KeyDown(int key) {
       break;
   }
   pn2_->SetSelection(keys_.Selected(), keys_.Holding(), true);
+  // Every key that moves pieces moves the selected one.
+  if (keys_.OnScreenOrder() != before.order) cues_.PieceMoved(keys_.Selected(), keys_.Position(keys_.Selected()));
   if (speaking) {
     const TMoveReport::TState after{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
     TStripAccessible::Announce(pn2_, TMoveReport::Text(key == Qt::Key_Escape, before, after));
@@ -826,6 +845,16 @@ void TfrmMain::LongerShowingClick(bool on) {
   // On for this run even when the choice cannot be kept: the player asked for the time now.
   game_.SetLongerShowing(on);
   Kept(TSettings::SetLongerShowing(on));
+}
+
+void TfrmMain::SoundCuesClick(bool on) {
+  cues_.SetOn(on);
+  Kept(TSettings::SetSoundCues(on));
+}
+
+void TfrmMain::SoundMonoClick(bool on) {
+  cues_.SetMono(on);
+  Kept(TSettings::SetSoundMono(on));
 }
 
 void TfrmMain::ColourMarksClick(bool on) {

@@ -13,6 +13,7 @@
 #include "game/PieceKeys.h"
 #include "game/RandomSource.h"
 #include "results/ResultsFile.h"
+#include "windows/cues/SoundCues.h"
 #include "windows/history/StatisticsLoader.h"
 #include "windows/history/HistorySwitch.h"
 #include "windows/main/ViewScale.h"
@@ -117,6 +118,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   const TGame& Game() const { return game_; }
   const TPieceDrag& Drag() const { return drag_; }
   const TPieceKeys& Keys() const { return keys_; }
+  const TSoundCues& Cues() const { return cues_; }
   // The area under the menu bar that holds the controls.
   QWidget* Client() const { return client_; }
   // The factor from the client area's written pixels to the window's (1 at 100 %), and
@@ -179,6 +181,11 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // shows the pattern for twice its seconds, for players who listen to it; the game
   // is marked so in the history. Kept for the next run; off at first.
   void LongerShowingClick(bool on);
+  // Настройки → Звуковые сигналы (objectName SoundCues): the pattern, the keys' moves, the
+  // showing's last seconds and the check told by sound (TSoundCues); "Моно" (SoundMono)
+  // plays them alike in both ears. Both kept; off at first.
+  void SoundCuesClick(bool on);
+  void SoundMonoClick(bool on);
 
  protected:
   bool event(QEvent* event) override;
@@ -243,6 +250,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TPieceKeys keys_;
   THistorySwitch history_{game_};
   TStatisticsLoader statistics_;
+  TSoundCues cues_;
   QMenu* N3_ = nullptr;
   bool settingsMenuWaits_ = false;  // for the first paint
   QAction* HistoryItem_ = nullptr;  // with N3's items

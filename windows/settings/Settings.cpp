@@ -26,6 +26,8 @@ constexpr TBoolKey kColourMarks{"view/colourMarks", false};
 constexpr TBoolKey kShowMistakes{"view/showMistakes", false};
 constexpr TBoolKey kSwapOnDrop{"play/swapOnDrop", false};
 constexpr TBoolKey kLongerShowing{"access/longerShowing", false};
+constexpr TBoolKey kSoundCues{"sound/cues", false};
+constexpr TBoolKey kSoundMono{"sound/mono", false};
 constexpr char kLanguage[] = "language";
 constexpr char kScale[] = "view/scale";
 constexpr char kScaleDefault[] = "100";
@@ -143,6 +145,14 @@ bool TSettings::SetSwapOnDrop(bool on) { return Write(kSwapOnDrop.key, on); }
 bool TSettings::LongerShowing() { return BoolOr(Read(kLongerShowing.key), kLongerShowing.fallback); }
 
 bool TSettings::SetLongerShowing(bool on) { return Write(kLongerShowing.key, on); }
+
+bool TSettings::SoundCues() { return BoolOr(Read(kSoundCues.key), kSoundCues.fallback); }
+
+bool TSettings::SetSoundCues(bool on) { return Write(kSoundCues.key, on); }
+
+bool TSettings::SoundMono() { return BoolOr(Read(kSoundMono.key), kSoundMono.fallback); }
+
+bool TSettings::SetSoundMono(bool on) { return Write(kSoundMono.key, on); }
 
 QString TSettings::Language() {
   const QString code = Read(kLanguage).toString();

@@ -18,6 +18,8 @@ namespace velnor {
 //   view/showMistakes     bool    false    after a check, a tick or a cross on each piece
 //   play/swapOnDrop       bool    false    a piece dropped on another trades places with it
 //   access/longerShowing  bool    false    the pattern shown twice as long, for players who listen to it
+//   sound/cues            bool    false    a sound for each colour shown, piece moved by keys, check
+//   sound/mono            bool    false    the sound cues alike in both ears, not panned by place
 //   language              string  ""       "ru" or "en"; empty (or absent) follows the system
 //   view/scale            string  "100"    the main window's scale: "100", "125", "150", "200" (per
 //                                          cent), "fit" (to the window) or "font" (the system font's)
@@ -68,6 +70,12 @@ class TSettings {
 
   static bool LongerShowing();
   static bool SetLongerShowing(bool on);
+
+  static bool SoundCues();
+  static bool SetSoundCues(bool on);
+
+  static bool SoundMono();
+  static bool SetSoundMono(bool on);
 
   // "ru", "en", or empty for the system's language; any other stored value reads as empty.
   static QString Language();
