@@ -16,13 +16,12 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cassert>
-#include <cmath>
-#include <functional>
 #include <exception>
 
 #include "windows/access/AccessibleFactory.h"
 #include "windows/dialogs/DialogOwner.h"
 #include "windows/main/EnterPressesButton.h"
+#include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
 #include "windows/dialogs/HelpBox.h"
 #include "windows/history/HistorySwitch.h"
@@ -45,30 +44,7 @@ namespace velnor {
 namespace {
 
 constexpr QSize kClientSize = TViewScale::kClientSize;
-constexpr int kStatusHeight = 19;
-constexpr int kStatusPanel0Width = 300;
 constexpr int kTimerInterval = 1000;
-constexpr int kFontHeight = 11;
-constexpr int kCountFontHeight = 16;
-// The controls' places in the client area as written, at 100 %.
-constexpr QPoint kCountPosition{137, 8};
-constexpr QRect kButton1Rect{208, 192, 129, 25};
-constexpr QRect kButton2Rect{32, 192, 115, 25};
-constexpr QRect kProgressRect{160, 8, 145, 16};
-
-// Calls back whenever the watched widget is resized.
-class TResizeWatch : public QObject {
- public:
-  TResizeWatch(std::function<void()> resized, QObject* parent) : QObject(parent), resized_(std::move(resized)) {}
-
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Resize) resized_();
-    return false;
-  }
-
- private:
-  std::function<void()> resized_;
-};
 
 // Puts a window made elsewhere (the statistics module's) over the main window once it is
 // shown, when its frame is known, as the game's own dialogs put themselves.
@@ -105,7 +81,7 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   SetMainWindow(this);
   InstallAccessibleFactory();
   setWindowTitle(QStringLiteral("Velnor"));
-  scaleChoice_ = TViewScale::FromSetting(TSettings::Choice(TOptionId::Scale));
+  const TViewScale scale = TViewScale::FromSetting(TSettings::Choice(TOptionId::Scale));
   CreateMenu();
   CreateControls();
   for (const TOption& option : kOptions) {
@@ -127,7 +103,7 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   resize(kClientSize.width(), menuHeight_ + kClientSize.height());
   move(kFirstPosition);
   // The game as written needs nothing more; any other scale lays the window out again.
-  if (!(scaleChoice_ == TViewScale::FromSetting(QStringLiteral("100")))) ApplyScaleChoice();
+  if (!(scale == stage_->Choice())) ApplyScaleChoice(scale);
 
   FormCreate();
   if (settingsMenu == TSettingsMenu::WithWindow) {
@@ -286,24 +262,20 @@ void TfrmMain::CreateControls() {
   QPalette countPalette = lbmain_->palette();
   countPalette.setColor(QPalette::WindowText, Qt::red);
   lbmain_->setPalette(countPalette);
-  lbmain_->move(kCountPosition);
   // Empty and sized by SetCountText: sizing it now would load its large bold font before the first paint.
   lbmain_->resize(0, 0);
 
   Bevel1_ = new TTopLineBevel(client_);
   Bevel1_->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1_->setGeometry(0, 0, kClientSize.width(), kClientSize.height() - kStatusHeight);
 
   pn1_ = new TStripPanel(board_, StripId::pn1, client_);
   pn1_->setObjectName(QStringLiteral("pn1"));
   pn1_->setAccessibleName(tr("Образец"));
-  pn1_->setGeometry(ToQRect(TBoard::StripRect(StripId::pn1)));
   pn1_->setVisible(board_.Visible(StripId::pn1));
 
   pn2_ = new TStripPanel(board_, StripId::pn2, client_);
   pn2_->setObjectName(QStringLiteral("pn2"));
   pn2_->setAccessibleName(tr("Фишки"));
-  pn2_->setGeometry(ToQRect(TBoard::StripRect(StripId::pn2)));
   pn2_->setVisible(board_.Visible(StripId::pn2));
   // Tab reaches the pieces while they are shown; the pattern is only looked at.
   pn2_->setFocusPolicy(Qt::StrongFocus);
@@ -314,8 +286,8 @@ void TfrmMain::CreateControls() {
   connect(pn2_, &TStripPanel::PointerLost, this, Handler(&TfrmMain::Shape6PointerLost));
   connect(pn2_, &TStripPanel::KeyPressed, this, Handler(&TfrmMain::pn2KeyDown));
 
-  Button1_ = CreateButton("Button1", tr("Проверить размещение"), kButton1Rect, &TfrmMain::Button1Click);
-  Button2_ = CreateButton("Button2", tr("Сгенерировать"), kButton2Rect, &TfrmMain::Button2Click);
+  Button1_ = CreateButton("Button1", tr("Проверить размещение"), &TfrmMain::Button1Click);
+  Button2_ = CreateButton("Button2", tr("Сгенерировать"), &TfrmMain::Button2Click);
 
   auto* enter = new TEnterPressesButton(this);
   Button1_->installEventFilter(enter);
@@ -334,7 +306,6 @@ void TfrmMain::CreateControls() {
   pbr_ = new QProgressBar(client_);
   pbr_->setObjectName(QStringLiteral("pbr"));
   pbr_->setAccessibleName(tr("Ход показа образца"));
-  pbr_->setGeometry(kProgressRect);
   pbr_->setRange(0, TGame::kEasy);
   pbr_->setValue(0);
   pbr_->setTextVisible(false);
@@ -346,7 +317,6 @@ void TfrmMain::CreateControls() {
 
   SB_ = new QStatusBar(client_);
   SB_->setObjectName(QStringLiteral("SB"));
-  SB_->setGeometry(0, kClientSize.height() - kStatusHeight, kClientSize.width(), kStatusHeight);
   // Qt's grip would take the end of the bar from the last panel; the frame resizes.
   SB_->setSizeGripEnabled(false);
   // The panels are placed by hand: the bar's own layout would inset them by its margins.
@@ -362,125 +332,54 @@ void TfrmMain::CreateControls() {
   }
   SBPanels_[0]->setAccessibleName(tr("Итог"));
   SBPanels_[1]->setAccessibleName(tr("Время, с"));
-  PlaceStatusPanels();
 
-  client_->installEventFilter(new TResizeWatch([this] { FitClient(); }, this));
+  stage_ = new TStage({client_, lbmain_, Bevel1_, pn1_, pn2_, Button1_, Button2_, pbr_, SB_, {SBPanels_[0], SBPanels_[1]}},
+                      this);
 }
 
-QPushButton* TfrmMain::CreateButton(const char* name, const QString& caption, const QRect& geometry,
-                                    void (TfrmMain::*handler)()) {
+QPushButton* TfrmMain::CreateButton(const char* name, const QString& caption, void (TfrmMain::*handler)()) {
   auto* button = new QPushButton(caption, client_);
   button->setObjectName(QLatin1String(name));
-  button->setGeometry(geometry);
-  FitCaption(*button);
   connect(button, &QPushButton::clicked, this, Handler(handler));
   return button;
-}
-
-void TfrmMain::PlaceStatusPanels() {
-  // Panel 0 takes the first 300 pixels of the bar, panel 1 the rest; both its whole height.
-  const int width = SB_->width();
-  const int height = SB_->height();
-  const int first = ScaledLength(kStatusPanel0Width, scale_);
-  SBPanels_[0]->setGeometry(0, 0, first, height);
-  SBPanels_[1]->setGeometry(first, 0, qMax(width - first, 0), height);
-}
-
-void TfrmMain::FitClient() {
-  const QSize size = client_->size();
-  if (scaleChoice_.Kind() == TViewScale::TKind::FitWindow) {
-    scale_ = TViewScale::FitFactor(size);
-    LayOutControls();
-  }
-  // Bevel1 and SB follow the client area's size; SB keeps its height at the scale.
-  const int status = ScaledLength(kStatusHeight, scale_);
-  SB_->setGeometry(0, size.height() - status, size.width(), status);
-  PlaceStatusPanels();
-  Bevel1_->setGeometry(0, 0, size.width(), size.height() - status);
-}
-
-QPoint TfrmMain::StageOrigin() const {
-  if (scaleChoice_.Kind() != TViewScale::TKind::FitWindow) return QPoint();
-  // The controls in the middle of the room above the status bar, which spans the window.
-  const QSize size = client_->size();
-  const QSize stage(ScaledLength(kClientSize.width(), scale_), ScaledLength(kClientSize.height() - kStatusHeight, scale_));
-  const int above = size.height() - ScaledLength(kStatusHeight, scale_);
-  return QPoint(qMax((size.width() - stage.width()) / 2, 0), qMax((above - stage.height()) / 2, 0));
-}
-
-void TfrmMain::LayOutControls() {
-  const double s = scale_;
-  const QPoint origin = StageOrigin();
-  const QFont font = FormFont(ScaledLength(kFontHeight, s));
-  client_->setFont(font);
-  for (TStripPanel* strip : {pn1_, pn2_}) {
-    strip->setGeometry(ScaledRect(ToQRect(TBoard::StripRect(strip->Strip())), s, origin));
-    strip->SetScale(s);
-  }
-  for (auto [button, rect] : {std::pair{Button1_, kButton1Rect}, std::pair{Button2_, kButton2Rect}}) {
-    button->setGeometry(ScaledRect(rect, s, origin));
-    button->setFont(font);
-    FitCaption(*button);
-  }
-  pbr_->setGeometry(ScaledRect(kProgressRect, s, origin));
-  QFont countFont = FormFont(ScaledLength(kCountFontHeight, s));
-  countFont.setBold(true);
-  lbmain_->setFont(countFont);
-  lbmain_->move(ScaledRect(QRect(kCountPosition, QSize(1, 1)), s, origin).topLeft());
-  if (!lbmain_->text().isEmpty()) lbmain_->adjustSize();
-  Bevel1_->SetScale(s);
-  const bool menusFollow = MenusFollowScale();
-  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation, menusFollow);
-  menuBar()->setFont(menusFollow ? font : QFont());
 }
 
 bool TfrmMain::MenusFollowScale() const {
   // The menus follow a chosen scale; fitted to the window they keep the desktop's size,
   // or a taller menu bar would shrink the board that made it taller.
-  return scaleChoice_.Kind() != TViewScale::TKind::FitWindow && scale_ != 1;
+  return stage_->Choice().Kind() != TViewScale::TKind::FitWindow && stage_->Factor() != 1;
 }
 
-void TfrmMain::ApplyScaleChoice() {
-  const bool fit = scaleChoice_.Kind() == TViewScale::TKind::FitWindow;
+void TfrmMain::ScaleMenus() {
+  const bool menusFollow = MenusFollowScale();
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation, menusFollow);
+  menuBar()->setFont(menusFollow ? client_->font() : QFont());
+}
+
+void TfrmMain::ApplyScaleChoice(const TViewScale& choice) {
+  const bool fit = choice.Kind() == TViewScale::TKind::FitWindow;
   // Only a window that follows its size may be maximised, as the game was not.
   if (fit != bool(windowFlags() & Qt::WindowMaximizeButtonHint)) {
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowMaximizeButtonHint, fit);
     if (shown) show();
   }
-  if (fit) {
-    FitClient();
-    return;
-  }
-  if (isMaximized()) showNormal();
+  if (!fit && isMaximized()) showNormal();
   // The room the screen leaves the client area, so that the window always fits.
-  const QSize room = RoomOnScreen(*this) - QSize(0, menuHeight_);
-  scale_ = scaleChoice_.Factor(room);
-  LayOutControls();
-  menuHeight_ = MenuHeight(ScaledLength(kClientSize.width(), scale_));
-  resize(ScaledLength(kClientSize.width(), scale_), menuHeight_ + ScaledLength(kClientSize.height(), scale_));
-  FitClient();
+  stage_->SetChoice(choice, RoomOnScreen(*this) - QSize(0, menuHeight_));
+  ScaleMenus();
+  if (fit) return;
+  const QSize client = stage_->ClientSize();
+  menuHeight_ = MenuHeight(client.width());
+  resize(client.width(), menuHeight_ + client.height());
 }
 
 void TfrmMain::ChooseScale(const QString& value) {
   const TViewScale chosen = TViewScale::FromSetting(value);
   Kept(TSettings::SetChoice(TOptionId::Scale, chosen.Setting()));
-  if (chosen == scaleChoice_) return;
-  scaleChoice_ = chosen;
-  ApplyScaleChoice();
+  if (chosen == stage_->Choice()) return;
+  ApplyScaleChoice(chosen);
   if (isVisible()) PlaceOnScreen(*this, frameGeometry().topLeft());
-}
-
-QPoint TfrmMain::BoardPoint(QPoint stripPoint) const {
-  if (scale_ == 1) return stripPoint;
-  return QPoint(static_cast<int>(std::floor(stripPoint.x() / scale_)), static_cast<int>(std::floor(stripPoint.y() / scale_)));
-}
-
-QPoint TfrmMain::BoardScreenPoint(QPoint screenPoint) const {
-  if (scale_ == 1) return screenPoint;
-  // Measured from the client area's corner as written, so that the frame's corner keeps its meaning.
-  const QPoint origin = client_->mapToGlobal(StageOrigin());
-  return origin + BoardPoint(screenPoint - origin);
 }
 
 QTimer* TfrmMain::CreateTimer(const char* name, void (TfrmMain::*handler)()) {
@@ -593,8 +492,8 @@ void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
 void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos) {
   playingByKeys_ = false;
   // Pieces move in the board's pixels: the pointer is taken into them here, at the window's edge.
-  at = BoardPoint(at);
-  screenPos = BoardScreenPoint(screenPos);
+  at = stage_->BoardPoint(at);
+  screenPos = stage_->BoardScreenPoint(screenPos);
   const QPoint frame = FrameTopLeft();
   drag_.PointerPress({at.x(), at.y()}, otherButtonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
   // The piece taken by the pointer becomes the keyboard's selection, unmarked.
@@ -605,7 +504,7 @@ void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPo
 }
 
 void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) {
-  screenPos = BoardScreenPoint(screenPos);
+  screenPos = stage_->BoardScreenPoint(screenPos);
   const QPoint frame = FrameTopLeft();
   drag_.PointerMove(buttonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
 }
@@ -801,7 +700,7 @@ void TfrmMain::ChoiceClick(TOptionId option, const QString& value) {
 QString TfrmMain::ChoiceNow(TOptionId option) const {
   switch (option) {
     case TOptionId::Language: return TSettings::Choice(TOptionId::Language);
-    case TOptionId::Scale: return scaleChoice_.Setting();
+    case TOptionId::Scale: return stage_->Choice().Setting();
     default: return QString();
   }
 }

@@ -15,7 +15,7 @@
 #include "results/ResultsFile.h"
 #include "windows/history/StatisticsLoader.h"
 #include "windows/history/HistorySwitch.h"
-#include "windows/main/ViewScale.h"
+#include "windows/main/Stage.h"
 #include "windows/settings/Options.h"
 
 class QAction;
@@ -40,18 +40,18 @@ class TValueLabel;
 // game, of piece dragging or of the results file (the handlers below). The game acts
 // back through IGameDisplay; the board's changes arrive through IBoardObserver.
 //
-// The controls lie at fixed places in a client area of 421 x 241 under the menu bar
-// and keep them when the window is resized; only Bevel1 and SB follow its size.
+// The client area under the menu bar is the stage (TStage): the controls at their places,
+// at the chosen scale.
 //
 // Scale (Настройки → Масштаб, ScaleMenu with Scale100, Scale125, Scale150, Scale200,
-// ScaleFit, ScaleFont; kept as "view/scale"): every place, size and font of the client area
-// is multiplied by one factor, and the strips draw their figures through the same factor,
-// so that they stay sharp; the menus follow a fixed scale. At 100 % nothing is multiplied.
-// A fixed scale larger than the screen allows is reduced to fit. Fitted to the window, the
-// window may be resized and maximised, and the client area as written is scaled to the
-// largest size that fits it, centred. Pieces move in the board's pixels at any scale: the
-// pointer is divided by the factor before it reaches TPieceDrag. The
-// window's height is the menu bar's and the client area's: when the menu bar's height
+// ScaleFit, ScaleFont; kept as "view/scale"): the stage multiplies every place, size and
+// font of the client area by one factor, and the strips draw their figures through the
+// same factor, so that they stay sharp; the menus follow a fixed scale. A fixed scale
+// larger than the screen allows is reduced to fit, and the window takes the stage's size.
+// Fitted to the window, the window may be resized and maximised, and the client area as
+// written is scaled to the largest size that fits it, centred. Pieces move in the board's
+// pixels at any scale: the stage takes the pointer back to them before it reaches
+// TPieceDrag. The window's height is the menu bar's and the client area's: when the menu bar's height
 // changes (fonts, style), the window's changes with it and the client area keeps its
 // size. The window opens at kFirstPosition, or moved just enough to lie wholly on the
 // available area of its screen (PlaceOnScreen). Each
@@ -120,8 +120,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QWidget* Client() const { return client_; }
   // The factor from the client area's written pixels to the window's (1 at 100 %), and
   // where the client area as written begins in Client().
-  double ScaleFactor() const { return scale_; }
-  QPoint Origin() const { return StageOrigin(); }
+  double ScaleFactor() const { return stage_->Factor(); }
+  QPoint Origin() const { return stage_->Origin(); }
 
   // IGameDisplay
   void SetTimerEnabled(TimerId timer, bool enabled) override;
@@ -195,26 +195,19 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void AddChoices(QMenu* settings, const TOption& option);
   // Настройки → Масштаб: keeps the choice and lays the window out at it.
   void ChooseScale(const QString& value);
-  // Sizes the window for the chosen scale (a fixed one) or lets it be resized (fitted).
-  void ApplyScaleChoice();
+  // Hands the stage the choice, then sizes the window for it (a fixed scale) or lets it
+  // be resized (fitted).
+  void ApplyScaleChoice(const TViewScale& choice);
   // Whether the menus take the client area's font at the current scale.
   bool MenusFollowScale() const;
-  // Places and sizes the controls, their fonts and the strips' drawing at scale_.
-  void LayOutControls();
-  // Fits Bevel1 and SB to the client area, and in FitWindow the controls too.
-  void FitClient();
-  void PlaceStatusPanels();
-  // Where the client area as written begins: its corner, or, fitted, where it is centred.
-  QPoint StageOrigin() const;
-  // A point on pn2 and a point on the screen in the board's pixels: 1 to 1 at 100 %.
-  QPoint BoardPoint(QPoint stripPoint) const;
-  QPoint BoardScreenPoint(QPoint screenPoint) const;
+  // The menus' font and their submenus' at the current scale.
+  void ScaleMenus();
   // Keeps the player's choice (empty: as the system) for the next start.
   void ChooseLanguage(const QString& code);
   // After a choice was handed to the settings: when it could not be kept, says so, once
   // per run, and returns false.
   bool Kept(bool kept);
-  QPushButton* CreateButton(const char* name, const QString& caption, const QRect& geometry, void (TfrmMain::*handler)());
+  QPushButton* CreateButton(const char* name, const QString& caption, void (TfrmMain::*handler)());
   QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
   // A group of checkable items of which one is marked, named for the tests.
   QActionGroup* ExclusiveGroup(const char* name);
@@ -256,8 +249,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TValueLabel* SBPanels_[2] = {nullptr, nullptr};
   QTimer* Timer1_ = nullptr;
   QTimer* Timer2_ = nullptr;
-  TViewScale scaleChoice_ = TViewScale::FromSetting(QString());
-  double scale_ = 1;  // from the client area's written pixels to the window's
+  TStage* stage_ = nullptr;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show
