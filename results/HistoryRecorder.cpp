@@ -27,7 +27,7 @@ void THistoryRecorder::RecordGame(const TPlayedGame& game) noexcept {
   try {
     // Stamped when checked, not when written: a writer held up by a lock or an upgrade
     // must not move the game in time.
-    stamped = THistoryGame{FormatUtc(clock_.Now()), game.level, game.score, game.seconds, game.name, game.longerShowing};
+    stamped = HistoryGameOf(game, FormatUtc(clock_.Now()));
     {
       std::lock_guard lock(mutex_);
       if (!writer_.joinable()) writer_ = std::thread(&THistoryRecorder::Work, this);
