@@ -12,6 +12,8 @@
 #include <csignal>
 #include <functional>
 #include <iterator>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -217,6 +219,39 @@ TEST_F(HistoryFaultTest, ALockHeldLongerThanTheBusyTimeoutLosesTheGameToTheHisto
   }
   Unlock(rival);
   EXPECT_EQ(StoredGames(), 1);
+}
+
+// A clock that fails at its second reading: the second game cannot even be stamped, and is
+// lost on the caller's thread while the writer fails to write the first.
+class TClockFailingOnce : public IClock {
+ public:
+  std::chrono::system_clock::time_point Now() override {
+    if (++readings_ == 2) throw std::runtime_error("the clock could not be read");
+    return TFixedClock::kStart;
+  }
+
+ private:
+  int readings_ = 0;
+};
+
+// Both threads may find a trouble of the same kind at once: one report between them, and
+// (under ThreadSanitizer, make test-tsan) no race on what was reported.
+TEST(HistoryRecorderTest, ATroubleFoundOnBothThreadsAtOnceIsReportedOnce) {
+  std::mutex mutex;
+  std::vector<THistoryTrouble> troubles;
+  TClockFailingOnce clock;
+  {
+    // A relative file: every write fails on the writer thread, with nothing on disk.
+    THistoryRecorder recorder("relative/history.sqlite", clock, [&](const THistoryTrouble& trouble) {
+      std::lock_guard lock(mutex);
+      troubles.push_back(trouble);
+    });
+    recorder.RecordGame({8, 6, 20, "Vera"});
+    recorder.RecordGame({8, 5, 21, std::nullopt});
+    EXPECT_TRUE(recorder.WaitUntilWritten(std::chrono::minutes(1)));
+  }
+  ASSERT_EQ(troubles.size(), 1u);
+  EXPECT_EQ(troubles[0].kind, THistoryTrouble::Kind::NotWritten);
 }
 
 TEST_F(HistoryFaultTest, AGameIsHandedOverAtOnceWhileALockIsHeldAndWrittenWhenItPasses) {
