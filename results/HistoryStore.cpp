@@ -22,6 +22,7 @@
 #include "game/Levels.h"
 #include "results/FileSizeSignal.h"
 #include "results/HistoryError.h"
+#include "results/TrustedPath.h"
 
 namespace velnor {
 
@@ -419,12 +420,10 @@ std::filesystem::path THistoryStore::CheckedPlace(bool create) {
     if (::lstat(folder.c_str(), &info) != 0) fail(folder, errno);
   }
   if (S_ISLNK(info.st_mode)) {
-    // Followed only when it is the player's own link or that of the owner of the folder
-    // it stands in: the rule the kernel keeps in sticky world-writable folders, and the
-    // results file's, applied wherever the data folder is.
+    // Followed only when the player can rely on it, as the results file's link is.
     struct stat above {};
     if (::stat(folder.parent_path().c_str(), &above) != 0) fail(folder.parent_path(), errno);
-    if (info.st_uid != ::geteuid() && info.st_uid != above.st_uid) {
+    if (!TrustedEntry(info, above)) {
       throw EHistoryError(folder.string() + " is another user's link; the history is not kept through it");
     }
     if (::stat(folder.c_str(), &info) != 0) fail(folder, errno);

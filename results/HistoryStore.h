@@ -74,8 +74,8 @@ std::optional<std::string> PlayerOf(const THistoryGame& game);
 //
 // The file is the player's own, as the results file is: its folder must belong to the
 // player and be closed to other users' writing; a link standing at the folder's name is
-// followed only when it is the player's or the owner's of the folder it stands in, never
-// another user's; the file itself is never a link (SQLITE_OPEN_NOFOLLOW) and must belong
+// followed only when the player can rely on it (TrustedEntry: the player's, root's or the
+// owner's of the folder it stands in), never another user's; the file itself is never a link (SQLITE_OPEN_NOFOLLOW) and must belong
 // to the player. Anything else is a failure before SQLite opens anything.
 //
 // Every failure throws EHistoryError with SQLite's text (or the system's, for the

@@ -9,7 +9,7 @@
 
 #include "game/Levels.h"
 #include "results/HistoryCsv.h"
-#include "windows/history/SystemClock.h"
+#include "results/SystemClock.h"
 
 namespace velnor {
 
