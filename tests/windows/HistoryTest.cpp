@@ -329,7 +329,7 @@ void HistoryTest::aHistoryThatCannotBeReadIsSaidInOneTrueNote() {
 void HistoryTest::aLockedHistoryIsSaidToBeBusy() {
   {
     TFixedClock clock;
-    THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add(8, 6, 20, std::string("Vera"));
+    THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add({8, 6, 20, std::string("Vera")});
   }
   sqlite3* rival = nullptr;
   QCOMPARE(sqlite3_open(QFile::encodeName(DataFolder() + "/history.sqlite").constData(), &rival), SQLITE_OK);
@@ -353,7 +353,7 @@ void HistoryTest::aLongNameDoesNotWidenTheWindow() {
     QDir(DataFolder()).removeRecursively();
     {
       TFixedClock clock;
-      THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add(8, 6, 20, name);
+      THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add({8, 6, 20, name});
     }
     TWindows w;
     int width = 0;
@@ -416,7 +416,8 @@ void HistoryTest::aLongHistoryIsDrawnInFewPointsAndFiltersAndExports() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   QCOMPARE(bytes.count("\r\n"), 33333 + 1);
-  QVERIFY(bytes.startsWith("played_at,level,score,seconds,name\r\n2026-12-15T08:02:00Z,4,2,12,"));
+  QVERIFY(bytes.startsWith("played_at,level,score,seconds,name,player,mode,shown_ms,time_ms,longer_showing\r\n"
+                           "2026-12-15T08:02:00Z,4,2,12,"));
 }
 
 void HistoryTest::aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame() {
@@ -518,8 +519,8 @@ void HistoryTest::thePeriodFollowsTheDaysAndTheExportFollowsBothFilters() {
   });
   QFile file(csv);
   QVERIFY(file.open(QIODevice::ReadOnly));
-  QCOMPARE(file.readAll(), QByteArray("played_at,level,score,seconds,name\r\n") +
-                               QByteArray::fromStdString(Utc(now - 60)) + ",8,4,15,Anna\r\n");
+  QCOMPARE(file.readAll(), QByteArray("played_at,level,score,seconds,name,player,mode,shown_ms,time_ms,longer_showing\r\n") +
+                               QByteArray::fromStdString(Utc(now - 60)) + ",8,4,15,Anna,Anna,level,,,0\r\n");
 }
 
 void HistoryTest::aDarkPaletteGivesDarkCharts() {
