@@ -1,6 +1,8 @@
 // CSV export of the game history, quoted as RFC 4180 asks.
 #include "results/HistoryCsv.h"
 
+#include "results/PlayerName.h"
+
 namespace velnor {
 
 std::string CsvField(std::string_view text, bool quoted) {
@@ -30,7 +32,8 @@ void WriteHistoryCsv(THistoryStore& store, const TNameFilter& name, std::ostream
     // A date that is not one counts as 1970, as the statistics count it.
     if (!allTime && ParseUtc(game.playedAt).value_or(0) < since) return;
     out << CsvField(game.playedAt) << ',' << game.level << ',' << game.score << ',' << game.seconds << ',';
-    if (game.name) out << CsvTextField(*game.name, game.name->empty());
+    // A name kept before the one rule for names held may still break a line or end a text.
+    if (game.name) out << CsvTextField(PlayerName(*game.name), game.name->empty());
     out << "\r\n";
   });
 }
