@@ -70,6 +70,13 @@
     </message>
 </context>
 <context>
+    <name>TMenuItemAccessible</name>
+    <message>
+        <source>подменю</source>
+        <translation>submenu</translation>
+    </message>
+</context>
+<context>
     <name>TMoveReport</name>
     <message>
         <source>взят</source>

@@ -62,7 +62,9 @@ int Child(int argc, char** argv) {
 
 std::int64_t Games(const QString& file) {
   TFixedClock clock;
-  return THistoryStore(file.toStdString(), clock).Count(std::nullopt);
+  std::int64_t games = 0;
+  THistoryStore(file.toStdString(), clock).ForEach(std::nullopt, [&](const THistoryGame&) { ++games; });
+  return games;
 }
 
 }  // namespace

@@ -335,7 +335,7 @@ void HistoryTest::aHistoryThatCannotBeReadIsSaidInOneTrueNote() {
 void HistoryTest::aLockedHistoryIsSaidToBeBusy() {
   {
     TFixedClock clock;
-    THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add(8, 6, 20, std::string("Vera"));
+    THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add({8, 6, 20, std::string("Vera")});
   }
   sqlite3* rival = nullptr;
   QCOMPARE(sqlite3_open(QFile::encodeName(DataFolder() + "/history.sqlite").constData(), &rival), SQLITE_OK);
@@ -359,7 +359,7 @@ void HistoryTest::aLongNameDoesNotWidenTheWindow() {
     QDir(DataFolder()).removeRecursively();
     {
       TFixedClock clock;
-      THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add(8, 6, 20, name);
+      THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add({8, 6, 20, name});
     }
     TWindows w;
     int width = 0;
@@ -411,12 +411,14 @@ void HistoryTest::aPastedNameIsOneNameInEveryStore() {
   QVERIFY(!record.contains("\xEF\xBF\xBD"));  // no half of a character made a replacement one
   TFixedClock clock;
   THistoryStore store((DataFolder() + "/history.sqlite").toStdString(), clock);
-  QCOMPARE(store.Names(), std::vector<std::string>{name.toStdString()});
+  std::vector<std::optional<std::string>> names;
+  store.ForEach(std::nullopt, [&](const THistoryGame& game) { names.push_back(game.name); });
+  QCOMPARE(names, std::vector<std::optional<std::string>>{name.toStdString()});
   std::ostringstream csv;
   WriteHistoryCsv(store, std::nullopt, csv);
   const std::string lines = csv.str();
-  QVERIFY2(lines.size() > static_cast<std::size_t>(name.size()) + 3 && lines.compare(lines.size() - static_cast<std::size_t>(name.size()) - 3, std::string::npos, "," + name.toStdString() + "\r\n") == 0,
-           lines.c_str());
+  // The game's line: its name field (and the player it counts for) the same name.
+  QVERIFY2(lines.find("," + name.toStdString() + "," + name.toStdString() + ",") != std::string::npos, lines.c_str());
   QCOMPARE(std::count(lines.begin(), lines.end(), '\n'), 2);
 }
 
@@ -460,7 +462,8 @@ void HistoryTest::aLongHistoryIsDrawnInFewPointsAndFiltersAndExports() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   QCOMPARE(bytes.count("\r\n"), 33333 + 1);
-  QVERIFY(bytes.startsWith("played_at,level,score,seconds,name\r\n2026-12-15T08:02:00Z,4,2,12,"));
+  QVERIFY(bytes.startsWith("played_at,level,score,seconds,name,player,mode,shown_ms,time_ms,longer_showing\r\n"
+                           "2026-12-15T08:02:00Z,4,2,12,"));
 }
 
 void HistoryTest::aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame() {
@@ -562,8 +565,8 @@ void HistoryTest::thePeriodFollowsTheDaysAndTheExportFollowsBothFilters() {
   });
   QFile file(csv);
   QVERIFY(file.open(QIODevice::ReadOnly));
-  QCOMPARE(file.readAll(), QByteArray("played_at,level,score,seconds,name\r\n") +
-                               QByteArray::fromStdString(Utc(now - 60)) + ",8,4,15,Anna\r\n");
+  QCOMPARE(file.readAll(), QByteArray("played_at,level,score,seconds,name,player,mode,shown_ms,time_ms,longer_showing\r\n") +
+                               QByteArray::fromStdString(Utc(now - 60)) + ",8,4,15,Anna,Anna,level,,,0\r\n");
 }
 
 void HistoryTest::aDarkPaletteGivesDarkCharts() {

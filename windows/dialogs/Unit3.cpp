@@ -42,4 +42,13 @@ QString TInNM::Name() const { return edName_->text(); }
 
 void TInNM::Button1Click() { accept(); }
 
+void TInNM::showEvent(QShowEvent* event) {
+  // A dialog gives the focus back to the control that had it when it closed: OK, after a
+  // name entered with Tab and Enter, where the next name typed would be lost. As a key's,
+  // the focus change draws the field's focus frame.
+  edName_->setFocus(Qt::TabFocusReason);
+  edName_->selectAll();
+  TCentredDialog::showEvent(event);
+}
+
 }  // namespace velnor

@@ -8,7 +8,7 @@
 
 #include "game/Game.h"
 #include "results/HistoryRecorder.h"
-#include "windows/history/SystemClock.h"
+#include "results/SystemClock.h"
 
 namespace velnor {
 

@@ -9,7 +9,7 @@
 
 #include "game/Levels.h"
 #include "results/HistoryCsv.h"
-#include "windows/history/SystemClock.h"
+#include "results/SystemClock.h"
 
 namespace velnor {
 
@@ -44,7 +44,7 @@ TStatisticsFigures ReadStatisticsFigures(const TStatisticsQuery& query, std::sto
   try {
     if (query.names) {
       try {
-        figures.names = store.Names();
+        figures.names = store.Players();
       } catch (const EHistoryError&) {
         // The games' reading below fails too, and says why.
       }
