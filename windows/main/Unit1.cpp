@@ -18,6 +18,7 @@
 #include <cassert>
 #include <exception>
 
+#include "results/PlayerName.h"
 #include "windows/access/AccessibleFactory.h"
 #include "windows/dialogs/DialogOwner.h"
 #include "windows/main/EnterPressesButton.h"
@@ -441,7 +442,8 @@ void TfrmMain::ShowMessage(const std::string& text) { TMessageBox::ShowMessage(Q
 
 std::string TfrmMain::AskName() {
   InNM().exec();
-  return InNM().Name().toStdString();
+  // The one rule for names, so that Record.txt, the history and the CSV keep one name.
+  return PlayerName(InNM().Name().toStdString());
 }
 
 // ---- IBoardObserver
