@@ -591,6 +591,16 @@
         <extracomment>Said while the games are being read, until the figures are shown.</extracomment>
         <translation>Reading the game history…</translation>
     </message>
+    <message>
+        <source>Тренировка: игр %1, 6 из 6: %2, лучшее время: %3.</source>
+        <extracomment>The training games shown: how many, how many with all six in place, and the best time of such a game (seconds in tenths) with its date, or &quot;—&quot;.</extracomment>
+        <translation>Training: %1 games, 6 of 6: %2, best time: %3.</translation>
+    </message>
+    <message>
+        <source>Порог: %1 с (%2–%3)</source>
+        <extracomment>The player&apos;s training threshold: the showing time (seconds in tenths) at which about 71 % of their games are perfect, with the shortest and longest showing it was worked out from.</extracomment>
+        <translation>Threshold: %1 s (%2–%3)</translation>
+    </message>
 </context>
 <context>
     <name>velnor::TfrmMain</name>

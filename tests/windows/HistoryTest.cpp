@@ -30,6 +30,7 @@
 
 #include "WindowTesting.h"
 #include "tests/support/FixedClock.h"
+#include "game/Staircase.h"
 #include "results/HistoryStore.h"
 
 using namespace velnor;
@@ -53,6 +54,7 @@ class HistoryTest : public QObject {
   void aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame();
   void theTableByLevelAndTheChartsSayWhatTheGamesWere();
   void thePeriodFollowsTheDaysAndTheExportFollowsBothFilters();
+  void aPlayersTrainingShowsItsThresholdAndBestTimesInTenths();
   void aDarkPaletteGivesDarkCharts();
   void noAxisLabelIsCutShort_data();
   void noAxisLabelIsCutShort();
@@ -521,6 +523,40 @@ void HistoryTest::thePeriodFollowsTheDaysAndTheExportFollowsBothFilters() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), QByteArray("played_at,level,score,seconds,name,player,mode,shown_ms,time_ms,longer_showing\r\n") +
                                QByteArray::fromStdString(Utc(now - 60)) + ",8,4,15,Anna,Anna,level,,,0\r\n");
+}
+
+// Anna's training games (14, the staircase through eight reversals) and one level game to
+// the millisecond; Boris's one training game. The threshold is one player's only.
+void HistoryTest::aPlayersTrainingShowsItsThresholdAndBestTimesInTenths() {
+  constexpr qint64 kDay0 = 1796083200;  // 2026-12-01T00:00:00Z
+  const std::vector<bool> outcomes{true, true, false, true, true, false, true, true, false, true, true, false, true, true};
+  std::vector<THistoryGame> games;
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    const auto shown = static_cast<std::int64_t>(
+        TStaircase::Replay({outcomes.begin(), outcomes.begin() + static_cast<long>(i)}).ShowingMs());
+    games.push_back({Utc(kDay0 + static_cast<qint64>(i) * 60), 0, outcomes[i] ? 6 : 3, 12, std::nullopt, false, "Anna",
+                     TGameMode::Training, shown, 12450 - static_cast<std::int64_t>(i) * 10});
+  }
+  games.push_back({Utc(kDay0 + 86400), 8, 6, 21, std::nullopt, false, "Anna", TGameMode::Level, 8000, 21370});
+  games.push_back({Utc(kDay0 + 2 * 86400), 0, 6, 7, std::nullopt, false, "Boris", TGameMode::Training, 8000, 7080});
+  WriteHistory(DataFolder() + "/history.sqlite", games);
+  const TThreshold threshold = *TStaircase::Replay(outcomes).Threshold();
+  const auto tenths = [](double ms) { return QLocale(QLocale::Russian).toString(ms / 1000.0, 'f', 1); };
+  TWindows w;
+  WithStatistics(w, [&](QDialog* window) {
+    auto* training = Child<QLabel>(*window, "Training");
+    // Everyone's: the training games counted, no one's threshold.
+    QVERIFY(training->isVisible());
+    QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 15, 6 из 6: 11, лучшее время: 7,1 с, 03.12.2026."));
+    QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 1. ")), qPrintable(Records(window)));
+    QCOMPARE(Cells(Child<QTableWidget>(*window, "Summary"), 0).at(3), QStringLiteral("21,4 с, 02.12.2026"));
+    Choose(window, "NameFilter", 1);  // Anna
+    QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 14, 6 из 6: 10, лучшее время: 12,3 с, 01.12.2026. Порог: ") +
+                                   tenths(threshold.ms) + " с (" + tenths(threshold.lowMs) + "–" + tenths(threshold.highMs) +
+                                   ")");
+    Choose(window, "NameFilter", 2);  // Boris: too few games for a threshold
+    QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 1, 6 из 6: 1, лучшее время: 7,1 с, 03.12.2026."));
+  });
 }
 
 void HistoryTest::aDarkPaletteGivesDarkCharts() {

@@ -86,6 +86,10 @@ TStatisticsFigures ReadStatisticsFigures(const TStatisticsQuery& query, std::sto
     figures.levels = statistics.Levels();
     figures.daysInARow = statistics.DaysInARow(query.now, TLocalDays());
     for (const TLevel& level : kLevels) figures.points.push_back(statistics.Points(level.seconds));
+    figures.training = statistics.Training();
+    figures.showing = statistics.ShowingPoints();
+    // Everyone's training games together make no one's staircase.
+    if (query.name) figures.threshold = statistics.Threshold();
   } catch (const EHistoryError& error) {
     figures = TStatisticsFigures();
     figures.trouble = error;

@@ -162,6 +162,13 @@ void TStatisticsWindow::CreateControls() {
   Records_->setWordWrap(true);
   layout->addWidget(Records_);
 
+  Training_ = new QLabel(this);
+  Training_->setObjectName(QStringLiteral("Training"));
+  Training_->setTextFormat(Qt::PlainText);
+  Training_->setWordWrap(true);
+  Training_->hide();
+  layout->addWidget(Training_);
+
   EmptyNote_ = new QLabel(this);
   EmptyNote_->setObjectName(QStringLiteral("EmptyNote"));
   EmptyNote_->setTextFormat(Qt::PlainText);
@@ -257,7 +264,9 @@ void TStatisticsWindow::FillSummary(const std::vector<TLevelStatistics>& levels)
     //: A share in per cent.
     cell(row, kShare, level.games > 0 ? tr("%1 %").arg(locale_.toString(level.PerfectShare() * 100, 'f', 0)) : none);
     //: The best time and the date it was first made.
-    cell(row, kBest, level.bestSeconds ? tr("%1 с, %2").arg(*level.bestSeconds).arg(Date(level.bestAt)) : none);
+    // To the tenth where the game kept its time so; an older game's whole seconds as they were.
+    cell(row, kBest,
+         level.bestMs ? tr("%1 с, %2").arg(Number(static_cast<double>(*level.bestMs) / 1000.0)).arg(Date(level.bestAt)) : none);
     QString time = none;
     QString score = none;
     if (level.recent) {
@@ -291,6 +300,32 @@ void TStatisticsWindow::FillRecords(const TStatisticsFigures& figures) {
                         .arg(figures.daysInARow));
 }
 
+QString TStatisticsWindow::Tenths(double ms) const { return locale_.toString(ms / 1000.0, 'f', 1); }
+
+void TStatisticsWindow::FillTraining(const TStatisticsFigures& figures) {
+  const TTrainingStatistics& training = figures.training;
+  QString text;
+  if (training.games > 0) {
+    //: The training games shown: how many, how many with all six in place, and the best time of such a game
+    //: (seconds in tenths) with its date, or "—".
+    text = tr("Тренировка: игр %1, 6 из 6: %2, лучшее время: %3.")
+               .arg(training.games)
+               .arg(training.perfect)
+               .arg(training.bestMs ? tr("%1 с, %2").arg(Tenths(static_cast<double>(*training.bestMs))).arg(Date(training.bestAt))
+                                    : QStringLiteral("—"));
+  }
+  if (figures.threshold) {
+    //: The player's training threshold: the showing time (seconds in tenths) at which about 71 % of their games
+    //: are perfect, with the shortest and longest showing it was worked out from.
+    const QString threshold = tr("Порог: %1 с (%2–%3)")
+                                  .arg(Tenths(figures.threshold->ms))
+                                  .arg(Tenths(figures.threshold->lowMs))
+                                  .arg(Tenths(figures.threshold->highMs));
+    text = text.isEmpty() ? threshold : text + QLatin1Char(' ') + threshold;
+  }
+  Training_->setText(text);
+}
+
 void TStatisticsWindow::Read() {
   reader_->Start({file_, Filter(), PeriodStart(), QDateTime::currentSecsSinceEpoch(), !namesRead_});
   AwaitFigures();
@@ -318,6 +353,7 @@ void TStatisticsWindow::Show(TStatisticsFigures figures) {
   if (!figures.trouble && !empty) {
     FillSummary(figures.levels);
     FillRecords(figures);
+    FillTraining(figures);
     ScoreChart_->Show(figures.points, false);
     TimeChart_->Show(figures.points, true);
   }
@@ -338,6 +374,7 @@ void TStatisticsWindow::Show(TStatisticsFigures figures) {
   const bool shown = !figures.trouble && !empty;
   Summary_->setVisible(shown);
   Records_->setVisible(shown);
+  Training_->setVisible(shown && !Training_->text().isEmpty());
   ScoreChart_->setVisible(shown);
   TimeChart_->setVisible(shown);
   if (shown && !std::exchange(figuresShown_, true) && isVisible()) GrowToContent();
