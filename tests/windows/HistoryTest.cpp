@@ -465,6 +465,9 @@ void HistoryTest::theTableByLevelAndTheChartsSayWhatTheGamesWere() {
     QCOMPARE(Cells(summary, 2), (QStringList{"0", "0", "—", "—", "—", "—"}));
     QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 25. Самая длинная серия 6 из 6 подряд: 7. ")),
              qPrintable(Records(window)));
+    // No training games: neither their line nor their chart.
+    QVERIFY(!Child<QLabel>(*window, "Training")->isVisible());
+    QVERIFY(!window->findChild<QChartView*>(QStringLiteral("ShowingChart"))->isVisible());
 
     // The points by game number, and their moving average of ten.
     QLineSeries* time6 = Series(window, "Time", 6);
@@ -550,7 +553,21 @@ void HistoryTest::aPlayersTrainingShowsItsThresholdAndBestTimesInTenths() {
     QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 15, 6 из 6: 11, лучшее время: 7,1 с, 03.12.2026."));
     QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 1. ")), qPrintable(Records(window)));
     QCOMPARE(Cells(Child<QTableWidget>(*window, "Summary"), 0).at(3), QStringLiteral("21,4 с, 02.12.2026"));
+    // The showing time of each training game, numbered across the players chosen.
+    auto* view = window->findChild<QChartView*>(QStringLiteral("ShowingChart"));
+    QVERIFY(view && view->isVisible());
+    const auto showing = [view] {
+      for (QAbstractSeries* series : view->chart()->series()) {
+        if (series->objectName() == QStringLiteral("ShowingTraining")) return qobject_cast<QLineSeries*>(series);
+      }
+      return static_cast<QLineSeries*>(nullptr);
+    };
+    QVERIFY(showing());
+    QCOMPARE(showing()->count(), 15);
+    QCOMPARE(showing()->at(0), QPointF(1, 8));
+    QVERIFY(qAbs(showing()->at(2).y() - 6.349) < 0.001);
     Choose(window, "NameFilter", 1);  // Anna
+    QCOMPARE(showing()->count(), 14);
     QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 14, 6 из 6: 10, лучшее время: 12,3 с, 01.12.2026. Порог: ") +
                                    tenths(threshold.ms) + " с (" + tenths(threshold.lowMs) + "–" + tenths(threshold.highMs) +
                                    ")");

@@ -183,7 +183,21 @@ void TStatisticsWindow::CreateControls() {
   TimeChart_ = new TStatisticsChart("Time", tr("Время расстановки"), games, tr("секунд"), levelNames, this);
   ScoreChart_->SetTip([this](std::size_t level, const TChartPoint& point) { return Tip(level, point, false); });
   TimeChart_->SetTip([this](std::size_t level, const TChartPoint& point) { return Tip(level, point, true); });
-  for (TStatisticsChart* chart : {ScoreChart_, TimeChart_}) {
+  //: Chart of the training games: how long the pattern was shown at each of them.
+  ShowingChart_ = new TStatisticsChart("Showing", tr("Время показа в тренировке"), tr("Номер тренировочной игры"),
+                                       tr("секунд"), {tr("Тренировка")}, {QStringLiteral("Training")}, this);
+  ShowingChart_->SetTip([this](std::size_t, const TChartPoint& point) {
+    //: A training chart point's tip: the game's number and date, then the showing time; or for a run of games,
+    //: the first and last game's numbers and the first one's date, then their mean showing.
+    if (point.firstGame == point.lastGame) {
+      return tr("Тренировка, игра %1, %2").arg(point.firstGame).arg(Date(point.at)) + QLatin1Char('\n') +
+             tr("показ %1 с").arg(Tenths(point.seconds * 1000));
+    }
+    return tr("Тренировка, игры %1–%2, с %3").arg(point.firstGame).arg(point.lastGame).arg(Date(point.at)) +
+           QLatin1Char('\n') + tr("показ в среднем %1 с").arg(Tenths(point.seconds * 1000));
+  });
+  ShowingChart_->hide();
+  for (TStatisticsChart* chart : {ScoreChart_, TimeChart_, ShowingChart_}) {
     chart->setMinimumSize(560, std::max(220, fontMetrics().height() * 9));
     layout->addWidget(chart, 1);
   }
@@ -356,6 +370,7 @@ void TStatisticsWindow::Show(TStatisticsFigures figures) {
     FillTraining(figures);
     ScoreChart_->Show(figures.points, false);
     TimeChart_->Show(figures.points, true);
+    ShowingChart_->Show({figures.showing}, true);
   }
   // One note, and only what is true: why the history cannot be read; else that it is
   // empty, and whether games are being kept; else that it is read-only.
@@ -377,6 +392,7 @@ void TStatisticsWindow::Show(TStatisticsFigures figures) {
   Training_->setVisible(shown && !Training_->text().isEmpty());
   ScoreChart_->setVisible(shown);
   TimeChart_->setVisible(shown);
+  ShowingChart_->setVisible(shown && !figures.showing.empty());
   if (shown && !std::exchange(figuresShown_, true) && isVisible()) GrowToContent();
   exportable_ = figures.games > 0;
   ShowNote();

@@ -140,6 +140,8 @@ class TStatisticsWindow : public QDialog {
   QLabel* EmptyNote_ = nullptr;
   TStatisticsChart* ScoreChart_ = nullptr;
   TStatisticsChart* TimeChart_ = nullptr;
+  // The training games' showing times: shown while there are any.
+  TStatisticsChart* ShowingChart_ = nullptr;
   QPushButton* ExportCsv_ = nullptr;
 };
 
