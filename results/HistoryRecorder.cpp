@@ -23,6 +23,9 @@ THistoryRecorder::~THistoryRecorder() {
 }
 
 void THistoryRecorder::RecordGame(const TPlayedGame& game) noexcept {
+  // A schema of version 3 has no row for a game without a level; its next version keeps
+  // the training games with their mode.
+  if (game.mode == TGameMode::Training) return;
   std::optional<THistoryGame> stamped;
   try {
     // Stamped when checked, not when written: a writer held up by a lock or an upgrade

@@ -375,6 +375,32 @@
     </message>
 </context>
 <context>
+    <name>velnor::TPlayerBox</name>
+    <message>
+        <source>Игрок</source>
+        <extracomment>The caption of Игра → Игрок..., where the current player is chosen.</extracomment>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Имя игрока</source>
+        <extracomment>The field of Игра → Игрок...: whose games are kept from now on.</extracomment>
+        <translation>Player&apos;s name</translation>
+    </message>
+    <message>
+        <source>Без имени</source>
+        <extracomment>Shown in the empty field of Игра → Игрок...: games are kept without a player.</extracomment>
+        <translation>No name</translation>
+    </message>
+</context>
+<context>
     <name>velnor::TStatisticsWindow</name>
     <message>
         <source>Статистика</source>
@@ -761,6 +787,41 @@
         <source>Время: %1 с</source>
         <extracomment>The elapsed seconds in the status bar as a screen reader reads them; %1 is the seconds.</extracomment>
         <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>%1 правильных за %2 с. Следующий показ: %3 с</source>
+        <extracomment>The message box after a training game&apos;s check: %1 the figures in place, %2 the seconds the arranging took, %3 the next game&apos;s showing in seconds (both with tenths).</extracomment>
+        <translation>%1 correct in %2 s. Next showing: %3 s</translation>
+    </message>
+    <message>
+        <source>Тренировка: показ %1 с</source>
+        <extracomment>The status bar while a training game is played: %1 its showing in seconds, with tenths.</extracomment>
+        <translation>Training: showing %1 s</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>Between the seconds and the tenths of a time: &quot;6,3 с&quot;.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Игрок...</source>
+        <extracomment>Игра menu: who is playing, chosen from the history&apos;s players or typed anew.</extracomment>
+        <translation>Player...</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <extracomment>Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.</extracomment>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.</source>
+        <extracomment>%1 is why the history could not be read.</extracomment>
+        <translation>The player&apos;s training games could not be read from the history (%1). The showing starts at 8.0 s.</translation>
+    </message>
+    <message>
+        <source>Имена игроков не удалось прочитать из истории (%1).</source>
+        <extracomment>%1 is why the history could not be read.</extracomment>
+        <translation>The players&apos; names could not be read from the history (%1).</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,7 @@ constexpr TBoolKey kSwapOnDrop{"play/swapOnDrop", false};
 constexpr TBoolKey kLongerShowing{"access/longerShowing", false};
 constexpr char kLanguage[] = "language";
 constexpr char kScale[] = "view/scale";
+constexpr char kPlayer[] = "play/player";
 constexpr char kScaleDefault[] = "100";
 
 // The files a default QSettings reads on this system, the user's first: for the
@@ -162,5 +163,15 @@ QString TSettings::Scale() {
 }
 
 bool TSettings::SetScale(const QString& scale) { return Write(kScale, scale); }
+
+QString TSettings::Player() {
+  const QVariant player = Read(kPlayer);
+  // A list or a number is not a name someone typed.
+  return player.typeId() == QMetaType::QString ? player.toString() : QString();
+}
+
+bool TSettings::SetPlayer(const QString& player) {
+  return Write(kPlayer, player.isEmpty() ? QVariant() : QVariant(player));
+}
 
 }  // namespace velnor

@@ -21,6 +21,8 @@ namespace velnor {
 //   language              string  ""       "ru" or "en"; empty (or absent) follows the system
 //   view/scale            string  "100"    the main window's scale: "100", "125", "150", "200" (per
 //                                          cent), "fit" (to the window) or "font" (the system font's)
+//   play/player           string  ""       the current player: the last name typed or chosen; empty
+//                                          (or absent) for none
 //
 // A value of the wrong type (a bool that is neither true nor false, say) reads as the
 // default, so a hand-edited file cannot turn an option on by accident. Nothing else in
@@ -81,6 +83,10 @@ class TSettings {
   static constexpr const char* kScales[] = {"100", "125", "150", "200", "fit", "font"};
   static QString Scale();
   static bool SetScale(const QString& scale);
+
+  // The current player's name, as typed; empty for none. An empty name removes the key.
+  static QString Player();
+  static bool SetPlayer(const QString& player);
 
  private:
   static QVariant Read(const char* key);
