@@ -18,6 +18,7 @@ class GamePlayTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void perfectGameIsRecorded();
   void gameBelowSixAsksNothingAndWritesNothing();
   void recordErrorIsShownAndTheGameGoesOn_data();
@@ -200,6 +201,10 @@ void GamePlayTest::enablingARunningTimerKeepsItsPeriod() {
   w.frmMain.SetTimerEnabled(TimerId::Timer2, false);  // disabling a stopped timer: nothing
   QVERIFY(!Child<QTimer>(w.frmMain, "Timer2")->isActive());
 }
+
+// The settings file is the game's, as start-up names it: the name typed is kept there as
+// the player, in the settings of this test's own (XDG_CONFIG_HOME).
+void GamePlayTest::initTestCase() { QCoreApplication::setOrganizationName(QStringLiteral("velnor")); }
 
 QTEST_MAIN(GamePlayTest)
 #include "GamePlayTest.moc"

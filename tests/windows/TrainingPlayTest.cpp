@@ -126,7 +126,7 @@ void TrainingPlayTest::initTestCase() { QStandardPaths::setTestModeEnabled(true)
 
 void TrainingPlayTest::init() {
   QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
-  QVERIFY(TSettings::SetPlayer(QString()));
+  QVERIFY(TSettings::SetText(TOptionId::Player, QString()));
 }
 
 void TrainingPlayTest::showingsFollowTheStaircaseWithoutNameOrRecord() {
@@ -176,7 +176,7 @@ void TrainingPlayTest::thePlayerChosenStartsWhereTheirTrainingLeftOff() {
   QCOMPARE(offered, (QStringList{"Анна", "Борис"}));
   QCOMPARE(placeholder, QStringLiteral("Без имени"));
   QVERIFY(w.frmMain.Game().Player() == std::optional<std::string>("Анна"));
-  QCOMPARE(TSettings::Player(), QStringLiteral("Анна"));
+  QCOMPARE(TSettings::Text(TOptionId::Player), QStringLiteral("Анна"));
 
   ChooseTraining(w);
   const TTrainingGame game = PlayTraining(w, false);
@@ -222,7 +222,7 @@ void TrainingPlayTest::aLevelAfterTrainingIsPlayedAsWritten() {
   QCOMPARE(box.text, QStringLiteral("6 правильных"));
   const QByteArray record = w.ReadRecord();
   QVERIFY2(record.startsWith(QStringLiteral("Аня ").toUtf8()) && record.endsWith("\r\n"), record.constData());
-  QCOMPARE(TSettings::Player(), QStringLiteral("Аня"));
+  QCOMPARE(TSettings::Text(TOptionId::Player), QStringLiteral("Аня"));
 }
 
 QTEST_MAIN(TrainingPlayTest)

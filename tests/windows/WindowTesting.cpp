@@ -55,8 +55,6 @@ void PressKey(TWindows& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 TWindows::TWindows(IResultsStore* results) : frmMain(results, &Random), previousDir_(QDir::currentPath()) {
-  // The settings' file is the game's, as start-up names it: the player typed is kept there.
-  if (QCoreApplication::organizationName().isEmpty()) QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
   InstallApplicationTitle();
   InstallApplicationFont();
   frmMain.SetDialogs(&AboutBox, &InNM);

@@ -47,6 +47,7 @@ namespace velnor {
 
 namespace {
 
+constexpr QSize kClientSize = TViewScale::kClientSize;
 constexpr int kStatusHeight = 19;
 constexpr int kStatusPanel0Width = 300;
 constexpr int kTimerInterval = 1000;
@@ -107,18 +108,20 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   SetMainWindow(this);
   InstallAccessibleFactory();
   setWindowTitle(QStringLiteral("Velnor"));
-  scaleChoice_ = TViewScale::FromSetting(TSettings::Scale());
+  scaleChoice_ = TViewScale::FromSetting(TSettings::Choice(TOptionId::Scale));
   CreateMenu();
   CreateControls();
-  for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(TSettings::ColourMarks());
-  pn2_->SetShowMistakes(TSettings::ShowMistakes());
-  drag_.SetSwapOnDrop(TSettings::SwapOnDrop());
+  for (const TOption& option : kOptions) {
+    if (option.type != TOptionType::Bool) continue;
+    on_[static_cast<std::size_t>(option.id)] = TSettings::On(option.id);
+    if (option.applies == TApplies::WithWindow) ApplyOption(option.id, TSettings::On(option.id));
+  }
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
   Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
   ShowingTimer_ = CreateTimer("ShowingTimer", &TfrmMain::ShowingTimerTimer);
   ShowingTimer_->setSingleShot(true);
   steady_.start();
-  if (const QString player = TSettings::Player(); !player.isEmpty()) game_.SetPlayer(player.toStdString());
+  if (const QString player = TSettings::Text(TOptionId::Player); !player.isEmpty()) game_.SetPlayer(player.toStdString());
   board_.SetObserver(this);
   TGameTexts texts;
   //: The message box after a check; %1 is the number of figures in their places, 0 to 6.
@@ -133,7 +136,6 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   //: Between the seconds and the tenths of a time: "6,3 с".
   texts.decimalSeparator = tr(",").toStdString();
   game_.SetTexts(std::move(texts));
-  SetHistoryEnabled(TSettings::HistoryEnabled());
 
   menuHeight_ = MenuHeight(kClientSize.width());
   resize(kClientSize.width(), menuHeight_ + kClientSize.height());
@@ -197,8 +199,8 @@ void TfrmMain::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   AddCommand(N1, "N10", tr("Результаты"), &TfrmMain::N10Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   AddCommand(N1, "StatisticsItem", tr("Статистика"), &TfrmMain::StatisticsItemClick);
-  //: Игра menu: who is playing, chosen from the history's players or typed anew.
-  AddCommand(N1, "PlayerItem", tr("Игрок..."), &TfrmMain::PlayerItemClick);
+  const TOption& player = Option(TOptionId::Player);
+  AddCommand(N1, player.objectName, tr(player.caption), &TfrmMain::PlayerItemClick);
   // Ctrl+Q, the desktops' quit key, beside the game's own Ctrl+X; the menu shows the first.
   AddCommand(N1, "N2", tr("Закрыть"), &TfrmMain::N2Click)
       ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
@@ -218,7 +220,7 @@ void TfrmMain::CreateMenu() {
 }
 
 void TfrmMain::CreateSettingsMenu() {
-  if (HistoryItem_) return;
+  if (!N3_->isEmpty()) return;
   settingsMenuWaits_ = false;
   QMenu* N3 = N3_;
   QMenu* N4 = N3->addMenu(tr("Уровень сложности"));
@@ -244,20 +246,13 @@ void TfrmMain::CreateSettingsMenu() {
   training->setCheckable(true);
   training->setChecked(game_.Training());
   levels->addAction(training);
-  HistoryItem_ = AddCommand(N3, "HistoryItem", tr("Вести историю игр"), &TfrmMain::HistoryItemClick);
-  HistoryItem_->setCheckable(true);
-  HistoryItem_->setChecked(history_.Enabled());
-  CreateLanguageMenu(N3);
-  CreateScaleMenu(N3);
-
-  //: Settings menu: a piece dropped on another trades places with it.
-  AddOption(N3, "SwapOnDrop", tr("Менять местами"), drag_.SwapOnDrop(), &TfrmMain::SwapOnDropClick);
-  //: Settings menu: after a check, mark each piece as in place or not.
-  AddOption(N3, "ShowMistakes", tr("Показывать ошибки"), pn2_->ShowMistakes(), &TfrmMain::ShowMistakesClick);
-  //: Settings menu: the pattern shown twice as long, for players who listen to a screen reader.
-  AddOption(N3, "LongerShowing", tr("Показывать образец вдвое дольше"), game_.LongerShowing(),
-            &TfrmMain::LongerShowingClick);
-  AddOption(N3, "ColourMarks", tr("Метки цвета"), pn1_->ColourMarks(), &TfrmMain::ColourMarksClick);
+  for (const TOption& option : kOptions) {
+    if (option.type == TOptionType::Bool) {
+      AddOption(N3, option);
+    } else if (option.type == TOptionType::Choice) {
+      AddChoices(N3, option);
+    }
+  }
 
   GiveMnemonics(N3);
   for (QMenu* menu : N3->findChildren<QMenu*>()) {
@@ -266,64 +261,32 @@ void TfrmMain::CreateSettingsMenu() {
   }
 }
 
-QAction* TfrmMain::AddOption(QMenu* menu, const char* name, const QString& caption, bool on,
-                             void (TfrmMain::*handler)(bool)) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(QLatin1String(name));
+void TfrmMain::AddOption(QMenu* menu, const TOption& option) {
+  QAction* action = menu->addAction(tr(option.caption));
+  action->setObjectName(QLatin1String(option.objectName));
   action->setCheckable(true);
-  action->setChecked(on);
-  connect(action, &QAction::triggered, this, Handler(handler));
-  return action;
+  action->setChecked(on_[static_cast<std::size_t>(option.id)]);
+  connect(action, &QAction::triggered, this,
+          [click = Handler(&TfrmMain::OptionClick), id = option.id](bool on) { click(id, on); });
 }
 
-void TfrmMain::CreateLanguageMenu(QMenu* settings) {
-  QMenu* menu = settings->addMenu(tr("Язык"));
-  menu->setObjectName(QStringLiteral("LanguageMenu"));
-  QActionGroup* group = ExclusiveGroup("LanguageGroup");
-  const std::optional<TLanguage> chosen = ChosenLanguage();
-  // Each language is named in itself, as a player who cannot read the current one looks for it.
-  const struct {
-    const char* name;
-    QString caption;
-    void (TfrmMain::*handler)();
-    std::optional<TLanguage> language;
-  } items[] = {{"LanguageSystem", tr("Как в системе"), &TfrmMain::LanguageSystemClick, std::nullopt},
-               {"LanguageRussian", QStringLiteral("Русский"), &TfrmMain::LanguageRussianClick, TLanguage::Russian},
-               {"LanguageEnglish", QStringLiteral("English"), &TfrmMain::LanguageEnglishClick, TLanguage::English}};
-  for (const auto& item : items) {
-    QAction* action = AddCommand(menu, item.name, item.caption, item.handler);
+void TfrmMain::AddChoices(QMenu* settings, const TOption& option) {
+  QMenu* menu = settings->addMenu(tr(option.caption));
+  menu->setObjectName(QLatin1String(option.objectName));
+  QActionGroup* group = ExclusiveGroup(option.groupName);
+  const QString now = ChoiceNow(option.id);
+  for (const TChoiceItem& item : option.items) {
+    QAction* action = menu->addAction(item.translate ? tr(item.caption) : QString::fromUtf8(item.caption));
+    action->setObjectName(QLatin1String(item.objectName));
+    action->setData(QString::fromUtf8(item.value));
     action->setCheckable(true);
-    action->setChecked(item.language == chosen);
+    action->setChecked(action->data().toString() == now);
     group->addAction(action);
   }
-}
-
-void TfrmMain::CreateScaleMenu(QMenu* settings) {
-  //: Настройки → Масштаб: the size of the game's window and everything in it.
-  QMenu* menu = settings->addMenu(tr("Масштаб"));
-  menu->setObjectName(QStringLiteral("ScaleMenu"));
-  QActionGroup* group = ExclusiveGroup("ScaleGroup");
-  const struct {
-    const char* name;
-    const char* setting;
-    QString caption;
-  } items[] = {{"Scale100", "100", QStringLiteral("100 %")},
-               {"Scale125", "125", QStringLiteral("125 %")},
-               {"Scale150", "150", QStringLiteral("150 %")},
-               {"Scale200", "200", QStringLiteral("200 %")},
-               //: Настройки → Масштаб: the game grows and shrinks with its window, its proportions kept.
-               {"ScaleFit", "fit", tr("По размеру окна")},
-               //: Настройки → Масштаб: the game's text as large as the desktop's font.
-               {"ScaleFont", "font", tr("По шрифту системы")}};
-  for (const auto& item : items) {
-    QAction* action = menu->addAction(item.caption);
-    action->setObjectName(QLatin1String(item.name));
-    action->setData(QLatin1String(item.setting));
-    action->setCheckable(true);
-    action->setChecked(TViewScale::FromSetting(QLatin1String(item.setting)) == scaleChoice_);
-    group->addAction(action);
-  }
-  connect(group, &QActionGroup::triggered, this, Handler(&TfrmMain::ScaleItemClick));
+  // The group moves the mark before the click is handled.
+  connect(group, &QActionGroup::triggered, this, [click = Handler(&TfrmMain::ChoiceClick), id = option.id](QAction* item) {
+    click(id, item->data().toString());
+  });
 }
 
 void TfrmMain::CreateControls() {
@@ -520,9 +483,9 @@ void TfrmMain::ApplyScaleChoice() {
   FitClient();
 }
 
-void TfrmMain::ScaleItemClick(QAction* item) {
-  const TViewScale chosen = TViewScale::FromSetting(item->data().toString());
-  Kept(TSettings::SetScale(chosen.Setting()));
+void TfrmMain::ChooseScale(const QString& value) {
+  const TViewScale chosen = TViewScale::FromSetting(value);
+  Kept(TSettings::SetChoice(TOptionId::Scale, chosen.Setting()));
   if (chosen == scaleChoice_) return;
   scaleChoice_ = chosen;
   ApplyScaleChoice();
@@ -631,8 +594,10 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
 
 void TfrmMain::FormCreate() {
   game_.Start();
-  // Only when on: off, the progress bar keeps the range it was made with.
-  if (TSettings::LongerShowing()) game_.SetLongerShowing(true);
+  for (const TOption& option : kOptions) {
+    if (option.type == TOptionType::Bool && option.applies == TApplies::AtGameStart)
+      ApplyOption(option.id, on_[static_cast<std::size_t>(option.id)]);
+  }
 }
 
 void TfrmMain::Button2Click() {
@@ -825,7 +790,7 @@ void TfrmMain::TakeStaircase() {
 void TfrmMain::PlayerChanged(const std::optional<std::string>& before) {
   const std::optional<std::string>& player = game_.Player();
   if (player == before) return;
-  Kept(TSettings::SetPlayer(player ? QString::fromStdString(*player) : QString()));
+  Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
   if (game_.Training()) ReadStaircase();
 }
 
@@ -874,22 +839,17 @@ void TfrmMain::HowToPlayClick() {
   HelpBox_->exec();
 }
 
-void TfrmMain::LanguageSystemClick() { ChooseLanguage(std::nullopt); }
-
-void TfrmMain::LanguageRussianClick() { ChooseLanguage(TLanguage::Russian); }
-
-void TfrmMain::LanguageEnglishClick() { ChooseLanguage(TLanguage::English); }
-
-void TfrmMain::ChooseLanguage(std::optional<TLanguage> language) {
+void TfrmMain::ChooseLanguage(const QString& code) {
   const TLanguage before = GameLanguage();
-  const std::optional<TLanguage> chosenBefore = ChosenLanguage();
-  if (!Kept(SetChosenLanguage(language))) {
+  const QString chosenBefore = TSettings::Choice(TOptionId::Language);
+  if (!Kept(TSettings::SetChoice(TOptionId::Language, code))) {
     // A choice that is not kept changes nothing, this run or the next: the menu goes on
     // marking the language the next start will speak.
-    const char* marked = !chosenBefore                       ? "LanguageSystem"
-                         : *chosenBefore == TLanguage::English ? "LanguageEnglish"
-                                                              : "LanguageRussian";
-    if (auto* item = findChild<QAction*>(QLatin1String(marked))) item->setChecked(true);
+    if (auto* group = findChild<QActionGroup*>(QLatin1String(Option(TOptionId::Language).groupName))) {
+      for (QAction* item : group->actions()) {
+        if (item->data().toString() == chosenBefore) item->setChecked(true);
+      }
+    }
     return;
   }
   // The windows, the menus and the texts already shown keep the language they were
@@ -910,18 +870,6 @@ bool TfrmMain::Kept(bool kept) {
   return kept;
 }
 
-void TfrmMain::SetHistoryEnabled(bool enabled) {
-  if (HistoryItem_) HistoryItem_->setChecked(enabled);
-  history_.SetEnabled(enabled);
-}
-
-void TfrmMain::HistoryItemClick() {
-  const bool enabled = HistoryItem_->isChecked();
-  // On for this run all the same: the games are kept, only the switch is not.
-  SetHistoryEnabled(enabled);
-  Kept(TSettings::SetHistoryEnabled(enabled));
-}
-
 void TfrmMain::StatisticsItemClick() {
   InstallQtTranslation();  // the file dialog and the fields' context menus are Qt's
   IStatisticsModule* module = statistics_.Module();
@@ -940,25 +888,41 @@ void TfrmMain::StatisticsItemClick() {
   window->exec();
 }
 
-void TfrmMain::LongerShowingClick(bool on) {
-  // On for this run even when the choice cannot be kept: the player asked for the time now.
-  game_.SetLongerShowing(on);
-  Kept(TSettings::SetLongerShowing(on));
+void TfrmMain::OptionClick(TOptionId option, bool on) {
+  on_[static_cast<std::size_t>(option)] = on;
+  ApplyOption(option, on);
+  Kept(TSettings::SetOn(option, on));
 }
 
-void TfrmMain::ColourMarksClick(bool on) {
-  for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
-  Kept(TSettings::SetColourMarks(on));
+void TfrmMain::ApplyOption(TOptionId option, bool on) {
+  switch (option) {
+    case TOptionId::HistoryEnabled: history_.SetEnabled(on); break;
+    case TOptionId::SwapOnDrop: drag_.SetSwapOnDrop(on); break;
+    case TOptionId::ShowMistakes: pn2_->SetShowMistakes(on); break;
+    case TOptionId::LongerShowing: game_.SetLongerShowing(on); break;
+    case TOptionId::ColourMarks:
+      for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
+      break;
+    case TOptionId::Language:
+    case TOptionId::Scale: break;  // choices: ChoiceClick
+    case TOptionId::Player: break;  // a text: PlayerItemClick
+  }
 }
 
-void TfrmMain::SwapOnDropClick(bool on) {
-  drag_.SetSwapOnDrop(on);
-  Kept(TSettings::SetSwapOnDrop(on));
+void TfrmMain::ChoiceClick(TOptionId option, const QString& value) {
+  switch (option) {
+    case TOptionId::Language: ChooseLanguage(value); break;
+    case TOptionId::Scale: ChooseScale(value); break;
+    default: break;  // on/off options: OptionClick
+  }
 }
 
-void TfrmMain::ShowMistakesClick(bool on) {
-  pn2_->SetShowMistakes(on);
-  Kept(TSettings::SetShowMistakes(on));
+QString TfrmMain::ChoiceNow(TOptionId option) const {
+  switch (option) {
+    case TOptionId::Language: return TSettings::Choice(TOptionId::Language);
+    case TOptionId::Scale: return scaleChoice_.Setting();
+    default: return QString();
+  }
 }
 
 }  // namespace velnor

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPoint>
+#include <array>
 #include <future>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "windows/history/StatisticsLoader.h"
 #include "windows/history/HistorySwitch.h"
 #include "windows/main/ViewScale.h"
+#include "windows/settings/Options.h"
 
 class QAction;
 class QActionGroup;
@@ -36,7 +38,6 @@ class THelpBox;
 class TInNM;
 class IPlayerHistory;
 class TPlayerBox;
-enum class TLanguage;
 class TStripPanel;
 class TTopLineBevel;
 class TValueLabel;
@@ -105,7 +106,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
  public:
   static constexpr QPoint kFirstPosition{219, 128};
-  static constexpr QSize kClientSize{421, 241};
 
   // When the items of Настройки (N3) are made. Its title is on the menu bar at once; its
   // items, the game's largest menu, need not be made before the first paint, where they
@@ -183,24 +183,12 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void N2Click();
   void N9Click();
   void HowToPlayClick();  // Помощь → Как играть, F1
-  void LanguageSystemClick();
-  void LanguageRussianClick();
-  void LanguageEnglishClick();
   void StatisticsItemClick();
-  void HistoryItemClick();
-  // The colour-blind aid's menu item ("Метки цвета", objectName ColourMarks): shows or
-  // hides the pairs' marks on both strips and keeps the choice for the next run.
-  void ColourMarksClick(bool on);
-  // "Показывать ошибки" (objectName ShowMistakes): after a check, a tick or a cross on
-  // each piece, in place or not (TStripPanel::SetShowMistakes); kept for the next run.
-  void ShowMistakesClick(bool on);
-  // "Менять местами" (objectName SwapOnDrop): a piece dropped over another trades places
-  // with it (TPieceDrag::SetSwapOnDrop), and pn2 shows both going there; kept.
-  void SwapOnDropClick(bool on);
-  // Настройки → Показывать образец вдвое дольше (objectName LongerShowing): every level
-  // shows the pattern for twice its seconds, for players who listen to it; the game
-  // is marked so in the history. Kept for the next run; off at first.
-  void LongerShowingClick(bool on);
+  // An on/off item of Настройки: its effect, for this run even when the choice cannot be
+  // kept, then the choice kept for the next.
+  void OptionClick(TOptionId option, bool on);
+  // An item of a Choice's submenu (Язык, Масштаб).
+  void ChoiceClick(TOptionId option, const QString& value);
 
  protected:
   bool event(QEvent* event) override;
@@ -210,7 +198,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void showEvent(QShowEvent* event) override;
 
  private:
-  void SetHistoryEnabled(bool enabled);
   // A level chosen: training off, the level's limit on.
   void ChooseLevel(std::int32_t limit);
   // After the player may have changed: keeps the new one, and reads their staircase when training.
@@ -220,14 +207,26 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // Hands the game the staircase being read, waiting for it if need be.
   void TakeStaircase();
 
+  // What each on/off option does to the window and the game (a row of kOptions):
+  //   HistoryEnabled  the history keeps every game checked, from the next check on
+  //   SwapOnDrop      a piece dropped over another trades places with it (TPieceDrag),
+  //                   and pn2 shows both going there
+  //   ShowMistakes    after a check, a tick or a cross on each piece (TStripPanel)
+  //   LongerShowing   every level shows the pattern for twice its seconds, for players
+  //                   who listen to it; such games are marked so in the history
+  //   ColourMarks     the colour-blind aid: a mark on both figures of each pair
+  void ApplyOption(TOptionId option, bool on);
+  // A Choice option's value this run, which its submenu marks.
+  QString ChoiceNow(TOptionId option) const;
+
   void CreateControls();
   void CreateMenu();
   // N3's items, marked as the window's state is; made once.
   void CreateSettingsMenu();
-  void CreateLanguageMenu(QMenu* settings);
-  void CreateScaleMenu(QMenu* settings);
+  // A Choice's submenu of exclusive items.
+  void AddChoices(QMenu* settings, const TOption& option);
   // Настройки → Масштаб: keeps the choice and lays the window out at it.
-  void ScaleItemClick(QAction* item);
+  void ChooseScale(const QString& value);
   // Sizes the window for the chosen scale (a fixed one) or lets it be resized (fitted).
   void ApplyScaleChoice();
   // Whether the menus take the client area's font at the current scale.
@@ -242,8 +241,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // A point on pn2 and a point on the screen in the board's pixels: 1 to 1 at 100 %.
   QPoint BoardPoint(QPoint stripPoint) const;
   QPoint BoardScreenPoint(QPoint screenPoint) const;
-  // Keeps the player's choice (none: as the system) for the next start.
-  void ChooseLanguage(std::optional<TLanguage> language);
+  // Keeps the player's choice (empty: as the system) for the next start.
+  void ChooseLanguage(const QString& code);
   // After a choice was handed to the settings: when it could not be kept, says so, once
   // per run, and returns false.
   bool Kept(bool kept);
@@ -252,8 +251,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // A group of checkable items of which one is marked, named for the tests.
   QActionGroup* ExclusiveGroup(const char* name);
   QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)());
-  // A checkable item that calls handler with its new state.
-  QAction* AddOption(QMenu* menu, const char* name, const QString& caption, bool on, void (TfrmMain::*handler)(bool));
+  // An on/off option's checkable item.
+  void AddOption(QMenu* menu, const TOption& option);
   TStripPanel* Strip(StripId strip) const;
   QPoint FrameTopLeft() const;
   // The menu bar's height at the given window width, as the window's layout gives it.
@@ -275,7 +274,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TStatisticsLoader statistics_;
   QMenu* N3_ = nullptr;
   bool settingsMenuWaits_ = false;  // for the first paint
-  QAction* HistoryItem_ = nullptr;  // with N3's items
+  std::array<bool, kOptionCount> on_{};  // each on/off option this run, by TOptionId
 
   QWidget* client_ = nullptr;
   TValueLabel* lbmain_ = nullptr;

@@ -62,6 +62,10 @@ TStatisticsChart::TStatisticsChart(const char* name, const QString& title, const
 void TStatisticsChart::Build() {
   const QString& base = name_;
   auto* chart = new QChart;
+  // The view's from the start: a window closed before it shows figures frees it too. Show
+  // moves it into the view's scene, which then frees it; both ways it goes with the view.
+  chart->setParent(this);
+  chart->setObjectName(base + QStringLiteral("Plot"));
   chart->setTitle(title_);
   chart->setBackgroundRoundness(0);
   chart->legend()->setAlignment(Qt::AlignRight);

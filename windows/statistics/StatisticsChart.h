@@ -22,7 +22,8 @@ namespace velnor {
 // Its chart, series and axes are put in the view only with the first points it shows,
 // filled: a chart that the event loop has once laid out lays its axes out again at each
 // change of range, about 15 ms a chart over a long history, while one filled before it is
-// given its room is laid out once.
+// given its room is laid out once. Until then the chart, <name>Plot, is the view's child,
+// so that a view destroyed before it shows figures takes its chart along.
 //
 // It draws in the colours of its palette (a dark palette gives a dark chart) and in its
 // font, both followed when they change; each axis has as many ticks as its labels have
