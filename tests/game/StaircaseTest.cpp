@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct TStepCase {
   double showingMs;         // of the next game
   std::vector<double> reversals;
 };
+
+// The case's name, not its bytes, in the test's listing.
+void PrintTo(const TStepCase& step, std::ostream* out) { *out << step.what; }
 
 class StaircaseSteps : public ::testing::TestWithParam<TStepCase> {};
 
