@@ -28,6 +28,9 @@
 #include "windows/history/HistorySwitch.h"
 #include "windows/settings/Language.h"
 #include "windows/dialogs/MessageBox.h"
+#include "windows/dialogs/PlayerBox.h"
+#include "windows/history/HistoryPlayers.h"
+#include "results/HistoryError.h"
 #include "windows/look/Mnemonics.h"
 #include "windows/access/MoveReport.h"
 #include "windows/settings/Settings.h"
@@ -92,12 +95,23 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   }
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
   Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
+  ShowingTimer_ = CreateTimer("ShowingTimer", &TfrmMain::ShowingTimerTimer);
+  ShowingTimer_->setSingleShot(true);
+  steady_.start();
+  if (const QString player = TSettings::Text(TOptionId::Player); !player.isEmpty()) game_.SetPlayer(player.toStdString());
   board_.SetObserver(this);
   TGameTexts texts;
   //: The message box after a check; %1 is the number of figures in their places, 0 to 6.
   texts.scoreMessage = tr("%1 правильных").toStdString();
   //: The status bar after a check; %1 is the number of figures in their places, 0 to 6.
   texts.scoreStatus = tr("Вы угадали %1 из 6").toStdString();
+  //: The message box after a training game's check: %1 the figures in place, %2 the seconds
+  //: the arranging took, %3 the next game's showing in seconds (both with tenths).
+  texts.trainingScoreMessage = tr("%1 правильных за %2 с. Следующий показ: %3 с").toStdString();
+  //: The status bar while a training game is played: %1 its showing in seconds, with tenths.
+  texts.trainingStatus = tr("Тренировка: показ %1 с").toStdString();
+  //: Between the seconds and the tenths of a time: "6,3 с".
+  texts.decimalSeparator = tr(",").toStdString();
   game_.SetTexts(std::move(texts));
 
   menuHeight_ = MenuHeight(kClientSize.width());
@@ -162,6 +176,8 @@ void TfrmMain::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   AddCommand(N1, "N10", tr("Результаты"), &TfrmMain::N10Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   AddCommand(N1, "StatisticsItem", tr("Статистика"), &TfrmMain::StatisticsItemClick);
+  const TOption& player = Option(TOptionId::Player);
+  AddCommand(N1, player.objectName, tr(player.caption), &TfrmMain::PlayerItemClick);
   // Ctrl+Q, the desktops' quit key, beside the game's own Ctrl+X; the menu shows the first.
   AddCommand(N1, "N2", tr("Закрыть"), &TfrmMain::N2Click)
       ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
@@ -200,12 +216,17 @@ void TfrmMain::CreateSettingsMenu() {
     QAction* level = AddCommand(N4, item.name, item.caption, item.handler);
     level->setCheckable(true);
     levels->addAction(level);
-    if (item.limit == game_.LevelLimit()) level->setChecked(true);
+    if (item.limit == game_.LevelLimit() && !game_.Training()) level->setChecked(true);
   }
+  //: Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.
+  QAction* training = AddCommand(N4, "TrainingItem", tr("Тренировка"), &TfrmMain::TrainingItemClick);
+  training->setCheckable(true);
+  training->setChecked(game_.Training());
+  levels->addAction(training);
   for (const TOption& option : kOptions) {
     if (option.type == TOptionType::Bool) {
       AddOption(N3, option);
-    } else {
+    } else if (option.type == TOptionType::Choice) {
       AddChoices(N3, option);
     }
   }
@@ -438,6 +459,12 @@ void TfrmMain::SetStatusText(int panel, const std::string& text) {
   SBPanels_[panel]->SetValue(QString::fromStdString(text));
 }
 
+void TfrmMain::StartShowingTimer(std::int64_t ms) { ShowingTimer_->start(static_cast<int>(ms)); }
+
+void TfrmMain::StopShowingTimer() { ShowingTimer_->stop(); }
+
+std::int64_t TfrmMain::SteadyMs() { return steady_.elapsed(); }
+
 void TfrmMain::ShowMessage(const std::string& text) { TMessageBox::ShowMessage(QString::fromStdString(text)); }
 
 std::string TfrmMain::AskName() {
@@ -475,6 +502,7 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::Button2Click() {
+  if (game_.Training()) TakeStaircase();
   game_.Generate();
   if (pn1_->isVisible()) pn1_->setFocus(Qt::OtherFocusReason);
 }
@@ -485,11 +513,22 @@ void TfrmMain::GenerateKeyPress() {
   Button2_->click();
 }
 
-void TfrmMain::Button1Click() { game_.Check(); }
+void TfrmMain::Button1Click() {
+  const std::optional<std::string> before = game_.Player();
+  try {
+    game_.Check();
+  } catch (...) {
+    PlayerChanged(before);  // the name typed is the player's even when Record.txt failed
+    throw;
+  }
+  PlayerChanged(before);
+}
 
 void TfrmMain::Timer1Timer() { game_.MemoriseTick(); }
 
 void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
+
+void TfrmMain::ShowingTimerTimer() { game_.ShowingEnds(); }
 
 void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos) {
   playingByKeys_ = false;
@@ -595,11 +634,90 @@ void TfrmMain::pn2KeyDown(int key) {
   }
 }
 
-void TfrmMain::N5Click() { game_.SetLevel(TGame::kEasy); }
+void TfrmMain::N5Click() { ChooseLevel(TGame::kEasy); }
 
-void TfrmMain::N6Click() { game_.SetLevel(TGame::kMedium); }
+void TfrmMain::N6Click() { ChooseLevel(TGame::kMedium); }
 
-void TfrmMain::N7Click() { game_.SetLevel(TGame::kHard); }
+void TfrmMain::N7Click() { ChooseLevel(TGame::kHard); }
+
+void TfrmMain::ChooseLevel(std::int32_t limit) {
+  game_.SetTraining(false);
+  game_.SetLevel(limit);
+}
+
+void TfrmMain::TrainingItemClick() {
+  game_.SetTraining(true);
+  ReadStaircase();
+}
+
+IPlayerHistory& TfrmMain::PlayerHistory() {
+  if (!players_) {
+    ownPlayers_ = std::make_unique<THistoryPlayers>();
+    players_ = ownPlayers_.get();
+  }
+  return *players_;
+}
+
+void TfrmMain::ReadStaircase() {
+  const std::optional<std::string> player = game_.Player();
+  if (staircasePlayer_ == player) return;
+  TakeStaircase();  // one reading at a time
+  staircasePlayer_ = player;
+  // Nothing of the history is read while it is off, and a game without a player has no
+  // training games to find: this run's staircase starts afresh.
+  if (!player || !history_.Enabled()) {
+    game_.SetStaircase(TStaircase());
+    return;
+  }
+  // The games just checked are among those read.
+  history_.WaitUntilWritten();
+  staircaseReading_ = std::async(std::launch::async, [&players = PlayerHistory(), name = *player] {
+    return players.TrainingOutcomes(name);
+  });
+}
+
+void TfrmMain::TakeStaircase() {
+  if (!staircaseReading_.valid()) return;
+  try {
+    game_.SetStaircase(TStaircase::Replay(staircaseReading_.get()));
+  } catch (const std::exception& error) {
+    game_.SetStaircase(TStaircase());
+    //: %1 is why the history could not be read.
+    TMessageBox::ShowMessage(tr("Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.")
+                                 .arg(QString::fromUtf8(error.what())));
+  }
+}
+
+void TfrmMain::PlayerChanged(const std::optional<std::string>& before) {
+  const std::optional<std::string>& player = game_.Player();
+  if (player == before) return;
+  Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
+  if (game_.Training()) ReadStaircase();
+}
+
+void TfrmMain::PlayerItemClick() {
+  QStringList players;
+  // The history is not read while it is off; the current player can be kept or replaced.
+  if (history_.Enabled()) {
+    history_.WaitUntilWritten();
+    try {
+      for (const std::string& player : PlayerHistory().Players()) players << QString::fromStdString(player);
+    } catch (const EHistoryError& error) {
+      //: %1 is why the history could not be read.
+      TMessageBox::ShowMessage(tr("Имена игроков не удалось прочитать из истории (%1).")
+                                   .arg(QString::fromUtf8(error.what())));
+    }
+  }
+  const QString current = game_.Player() ? QString::fromStdString(*game_.Player()) : QString();
+  if (!current.isEmpty() && !players.contains(current)) players.prepend(current);
+  if (!PlayerBox_) PlayerBox_ = std::make_unique<TPlayerBox>(this);
+  PlayerBox_->SetPlayers(players, current);
+  if (PlayerBox_->exec() != QDialog::Accepted) return;
+  const QString chosen = PlayerBox_->Player();
+  const std::optional<std::string> before = game_.Player();
+  game_.SetPlayer(chosen.isEmpty() ? std::nullopt : std::optional<std::string>(chosen.toStdString()));
+  PlayerChanged(before);
+}
 
 void TfrmMain::N10Click() {
   TMessageBox::ShowLines(
@@ -688,6 +806,7 @@ void TfrmMain::ApplyOption(TOptionId option, bool on) {
       break;
     case TOptionId::Language:
     case TOptionId::Scale: break;  // choices: ChoiceClick
+    case TOptionId::Player: break;  // a text: PlayerItemClick
   }
 }
 

@@ -1,10 +1,15 @@
 // frmMain: the game's main window, its menu, status bar and timers.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
+#include <future>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "game/Board.h"
 #include "game/Game.h"
@@ -31,6 +36,8 @@ namespace velnor {
 class TAboutBox;
 class THelpBox;
 class TInNM;
+class IPlayerHistory;
+class TPlayerBox;
 class TStripPanel;
 class TTopLineBevel;
 class TValueLabel;
@@ -84,6 +91,13 @@ class TValueLabel;
 // flow. StatisticsItem (Игра → Статистика) opens the statistics window, which lives in
 // a module loaded the first time it is asked for.
 //
+// Training (Настройки → Уровень сложности → Тренировка, TrainingItem, the fourth of the
+// level group's items): the game's training mode, its showing ended by ShowingTimer, a
+// precise one-shot timer, to the millisecond. The current player's staircase is read from
+// the history when training is chosen, or the player changes while it is, on a thread of
+// its own; the next Generate waits for it. The current player (Игра → Игрок..., PlayerItem;
+// kept as "play/player") is the last name typed into the name entry or chosen there.
+//
 // A check hands its verdicts (TGame::InPlace) to pn2 when the pattern is shown again;
 // they stay with the pieces until pn2 is hidden at the next Generate, and show only
 // while ShowMistakes is checked.
@@ -110,6 +124,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // events. Without them each is made, over this window, the first time it is shown, and
   // lives as long as this window: a hidden window is not worth making before the first paint.
   void SetDialogs(TAboutBox* aboutBox, TInNM* inNM);
+  // Where the players and their training games are read; the history file unless a test
+  // hands in its own. Used only while handling events.
+  void SetPlayerHistory(IPlayerHistory* players) { players_ = players; }
 
   TBoard& Board() { return board_; }
   const TBoard& Board() const { return board_; }
@@ -125,6 +142,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
   // IGameDisplay
   void SetTimerEnabled(TimerId timer, bool enabled) override;
+  void StartShowingTimer(std::int64_t ms) override;
+  void StopShowingTimer() override;
+  std::int64_t SteadyMs() override;
   void SetProgressVisible(bool visible) override;
   void SetProgressPosition(std::int32_t position) override;
   void SetProgressMax(std::int32_t max) override;
@@ -146,6 +166,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void Button1Click();
   void Timer1Timer();
   void Timer2Timer();
+  void ShowingTimerTimer();
   void Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos);
   void Shape6MouseMove(bool buttonsDown, QPoint screenPos);
   void Shape6MouseUp(bool buttonsStillDown);
@@ -156,6 +177,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void N5Click();
   void N6Click();
   void N7Click();
+  void TrainingItemClick();
+  void PlayerItemClick();  // Игра → Игрок...
   void N10Click();
   void N2Click();
   void N9Click();
@@ -175,6 +198,15 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void showEvent(QShowEvent* event) override;
 
  private:
+  // A level chosen: training off, the level's limit on.
+  void ChooseLevel(std::int32_t limit);
+  // After the player may have changed: keeps the new one, and reads their staircase when training.
+  void PlayerChanged(const std::optional<std::string>& before);
+  // Starts reading the current player's staircase, unless the game holds it already.
+  void ReadStaircase();
+  // Hands the game the staircase being read, waiting for it if need be.
+  void TakeStaircase();
+
   // What each on/off option does to the window and the game (a row of kOptions):
   //   HistoryEnabled  the history keeps every game checked, from the next check on
   //   SwapOnDrop      a piece dropped over another trades places with it (TPieceDrag),
@@ -250,6 +282,13 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QTimer* Timer1_ = nullptr;
   QTimer* Timer2_ = nullptr;
   TStage* stage_ = nullptr;
+  QTimer* ShowingTimer_ = nullptr;
+  QElapsedTimer steady_;
+  IPlayerHistory* players_ = nullptr;
+  std::unique_ptr<IPlayerHistory> ownPlayers_;  // the history file's, made on first use
+  // Whose staircase the game holds; none read yet while empty.
+  std::optional<std::optional<std::string>> staircasePlayer_;
+  std::future<std::vector<bool>> staircaseReading_;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show
@@ -263,6 +302,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   std::unique_ptr<TAboutBox> ownAboutBox_;  // made on first use, unless given
   std::unique_ptr<TInNM> ownInNM_;
   std::unique_ptr<THelpBox> HelpBox_;  // made on first use
+  std::unique_ptr<TPlayerBox> PlayerBox_;  // made on first use
+  IPlayerHistory& PlayerHistory();
 };
 
 }  // namespace velnor
