@@ -28,6 +28,7 @@ void TGame::Generate() {
   board_.SetVisible(StripId::pn2, false);
   Shuffle();
   display_.SetGenerateEnabled(false);
+  phase_ = TPhase::Memorise;
   MemoriseTick();
 }
 
@@ -45,6 +46,7 @@ void TGame::Shuffle() {
 }
 
 void TGame::MemoriseTick() {
+  if (paused_) return;  // a tick already on its way when the pause came
   display_.SetProgressVisible(true);
   display_.SetTimerEnabled(TimerId::Timer1, true);
   ++memoriseCount_;
@@ -62,11 +64,13 @@ void TGame::MemoriseTick() {
     memoriseCount_ = 0;
     display_.SetProgressVisible(false);
     display_.SetCheckEnabled(true);
+    phase_ = TPhase::Arrange;
     ElapsedTick();
   }
 }
 
 void TGame::ElapsedTick() {
+  if (paused_) return;
   display_.SetTimerEnabled(TimerId::Timer2, true);
   ++elapsedCount_;
   display_.SetStatusText(1, std::to_string(elapsedCount_));
@@ -81,6 +85,13 @@ std::array<bool, kPairs> TGame::InPlace() const {
   return inPlace;
 }
 
+std::array<int, kPairs> TGame::RightPlaces() const {
+  const std::array<int, kPairs> order = board_.OnScreenOrder(StripId::pn1);
+  std::array<int, kPairs> places{};
+  for (int place = 0; place < kPairs; ++place) places[static_cast<std::size_t>(order[static_cast<std::size_t>(place)])] = place + 1;
+  return places;
+}
+
 int TGame::Score() const {
   const std::array<bool, kPairs> inPlace = InPlace();
   return static_cast<int>(std::count(inPlace.begin(), inPlace.end(), true));
@@ -88,6 +99,8 @@ int TGame::Score() const {
 
 void TGame::Check() {
   display_.SetTimerEnabled(TimerId::Timer2, false);
+  // Before any modal box: a pause asked for while it is open finds no game to pause.
+  phase_ = TPhase::Review;
   const int score = Score();
   board_.SetVisible(StripId::pn1, true);
   display_.ShowMessage(FillIn(texts_.scoreMessage, score));
@@ -120,6 +133,64 @@ void TGame::Check() {
   // The level the pattern was shown at: a level chosen since then is for the next game.
   if (history_) history_->RecordGame({SecondsOfLimit(playedLimit_), score, elapsedCount_, name, playedLonger_});
   if (recordFailure) std::rethrow_exception(recordFailure);
+}
+
+bool TGame::Pause() {
+  if (paused_ || (phase_ != TPhase::Memorise && phase_ != TPhase::Arrange)) return false;
+  paused_ = true;
+  if (phase_ == TPhase::Memorise) {
+    display_.SetTimerEnabled(TimerId::Timer1, false);
+    board_.SetVisible(StripId::pn1, false);
+  } else {
+    display_.SetTimerEnabled(TimerId::Timer2, false);
+    display_.SetCheckEnabled(false);
+    board_.SetVisible(StripId::pn2, false);
+  }
+  return true;
+}
+
+void TGame::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  if (phase_ == TPhase::Memorise) {
+    // What was seen before the pause may have been studied in it: the showing begins anew.
+    memoriseCount_ = 0;
+    board_.SetVisible(StripId::pn1, true);
+    MemoriseTick();
+  } else {
+    board_.SetVisible(StripId::pn2, true);
+    display_.SetCheckEnabled(true);
+    // The count goes on from where it stopped, its next second a whole second away.
+    display_.SetTimerEnabled(TimerId::Timer2, true);
+  }
+}
+
+bool TGame::Abandon() {
+  if (phase_ != TPhase::Memorise && phase_ != TPhase::Arrange) return false;
+  paused_ = false;
+  phase_ = TPhase::Idle;
+  display_.SetTimerEnabled(TimerId::Timer1, false);
+  display_.SetTimerEnabled(TimerId::Timer2, false);
+  memoriseCount_ = 0;
+  elapsedCount_ = 0;
+  display_.SetCountText("");
+  display_.SetProgressVisible(false);
+  display_.SetStatusText(1, "");
+  board_.SetVisible(StripId::pn2, false);
+  for (int k = 0; k < kPairs; ++k) {
+    board_.SetPos(StripId::pn2, k, SlotLeft(k), kSlotTop);
+    board_.SetLeft(StripId::pn1, k, SlotLeft(k));
+  }
+  board_.SetVisible(StripId::pn1, true);
+  display_.SetCheckEnabled(false);
+  display_.SetGenerateEnabled(true);
+  return true;
+}
+
+bool TGame::ShowAnswer() {
+  if (phase_ != TPhase::Review) return false;
+  for (int k = 0; k < kPairs; ++k) board_.SetPos(StripId::pn2, k, board_.Figure(StripId::pn1, k).Left, kSlotTop);
+  return true;
 }
 
 void TGame::SetLevel(std::int32_t limit) {
