@@ -23,12 +23,13 @@ void TGame::Start() {
 }
 
 void TGame::Generate() {
+  // First, so that the display's elements, as they change, find the game in its phase.
+  phase_ = TPhase::Memorise;
   display_.SetStatusText(0, "");
   for (int k = 0; k < kPairs; ++k) board_.SetPos(StripId::pn2, k, SlotLeft(k), kSlotTop);
   board_.SetVisible(StripId::pn2, false);
   Shuffle();
   display_.SetGenerateEnabled(false);
-  phase_ = TPhase::Memorise;
   MemoriseTick();
 }
 
@@ -57,6 +58,7 @@ void TGame::MemoriseTick() {
   if (memoriseCount_ >= ShowingLimit()) {
     playedLimit_ = levelLimit_;
     playedLonger_ = longerShowing_;
+    phase_ = TPhase::Arrange;
     board_.SetVisible(StripId::pn1, false);
     board_.SetVisible(StripId::pn2, true);
     display_.SetTimerEnabled(TimerId::Timer1, false);
@@ -64,7 +66,6 @@ void TGame::MemoriseTick() {
     memoriseCount_ = 0;
     display_.SetProgressVisible(false);
     display_.SetCheckEnabled(true);
-    phase_ = TPhase::Arrange;
     ElapsedTick();
   }
 }

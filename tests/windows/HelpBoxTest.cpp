@@ -233,7 +233,8 @@ void HelpBoxTest::speaksOfEveryMenuItemAndButtonByItsOwnWords() {
     if (!text.contains(title)) missing << title;
   }
   for (const char* name : {"N10", "StatisticsItem", "N2", "N5", "N6", "N7", "HistoryItem", "LanguageSystem",
-                           "LanguageRussian", "LanguageEnglish", "SwapOnDrop", "ShowMistakes", "ColourMarks"}) {
+                           "LanguageRussian", "LanguageEnglish", "SwapOnDrop", "ShowMistakes", "ColourMarks",
+                           "PauseItem", "AbandonItem", "AnswerItem", "PauseWhenInactive"}) {
     const QString item = shown(Child<QAction>(w.frmMain, name)->text());
     if (!text.contains(item)) missing << item;
   }

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
@@ -18,9 +19,11 @@
 #include <cassert>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <exception>
 
 #include "windows/access/AccessibleFactory.h"
+#include "windows/access/FigureAccessible.h"
 #include "windows/dialogs/DialogOwner.h"
 #include "windows/main/EnterPressesButton.h"
 #include "windows/look/FormStyle.h"
@@ -54,6 +57,8 @@ constexpr QPoint kCountPosition{137, 8};
 constexpr QRect kButton1Rect{208, 192, 129, 25};
 constexpr QRect kButton2Rect{32, 192, 115, 25};
 constexpr QRect kProgressRect{160, 8, 145, 16};
+// Where the strips lie, from the pattern's top to the pieces' bottom: the pause says so there.
+constexpr QRect kPauseNoteRect{24, 32, 369, 145};
 
 // Calls back whenever the watched widget is resized.
 class TResizeWatch : public QObject {
@@ -110,6 +115,7 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(TSettings::ColourMarks());
   pn2_->SetShowMistakes(TSettings::ShowMistakes());
   drag_.SetSwapOnDrop(TSettings::SwapOnDrop());
+  pauseWhenInactive_ = TSettings::PauseWhenInactive();
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
   Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
   board_.SetObserver(this);
@@ -186,6 +192,17 @@ void TfrmMain::CreateMenu() {
   // Ctrl+Q, the desktops' quit key, beside the game's own Ctrl+X; the menu shows the first.
   AddCommand(N1, "N2", tr("Закрыть"), &TfrmMain::N2Click)
       ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  // The game's own commands after the written ones, each enabled when the game allows it.
+  N1->addSeparator();
+  //: Игра menu: stops both counts and hides the strips until chosen again (P, Pause).
+  PauseItem_ = AddCommand(N1, "PauseItem", tr("Пауза"), &TfrmMain::PauseItemClick);
+  PauseItem_->setCheckable(true);
+  PauseItem_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+  //: Игра menu: ends the game under way without scoring or recording it.
+  AbandonItem_ = AddCommand(N1, "AbandonItem", tr("Прервать игру"), &TfrmMain::AbandonItemClick);
+  //: Игра menu, after a check: puts the pieces in the pattern's order.
+  AnswerItem_ = AddCommand(N1, "AnswerItem", tr("Показать ответ"), &TfrmMain::AnswerItemClick);
+  UpdateGameCommands();
 
   N3_ = menuBar()->addMenu(tr("Настройки"));
   N3_->setObjectName(QStringLiteral("N3"));
@@ -236,6 +253,9 @@ void TfrmMain::CreateSettingsMenu() {
   //: Settings menu: the pattern shown twice as long, for players who listen to a screen reader.
   AddOption(N3, "LongerShowing", tr("Показывать образец вдвое дольше"), game_.LongerShowing(),
             &TfrmMain::LongerShowingClick);
+  //: Settings menu: a game pauses when another window takes the focus from the game's.
+  AddOption(N3, "PauseWhenInactive", tr("Пауза, когда окно неактивно"), pauseWhenInactive_,
+            &TfrmMain::PauseWhenInactiveClick);
   AddOption(N3, "ColourMarks", tr("Метки цвета"), pn1_->ColourMarks(), &TfrmMain::ColourMarksClick);
 
   GiveMnemonics(N3);
@@ -460,6 +480,10 @@ void TfrmMain::LayOutControls() {
     FitCaption(*button);
   }
   pbr_->setGeometry(ScaledRect(kProgressRect, s, origin));
+  if (PauseNote_) {
+    PauseNote_->setGeometry(ScaledRect(kPauseNoteRect, s, origin));
+    PauseNote_->setFont(font);
+  }
   QFont countFont = FormFont(ScaledLength(kCountFontHeight, s));
   countFont.setBold(true);
   lbmain_->setFont(countFont);
@@ -562,10 +586,15 @@ void TfrmMain::SetCountText(const std::string& text) {
   lbmain_->adjustSize();
 }
 
-void TfrmMain::SetCheckEnabled(bool enabled) { Button1_->setEnabled(enabled); }
+// The buttons change with every change of phase, so Игра's game commands follow them here.
+void TfrmMain::SetCheckEnabled(bool enabled) {
+  Button1_->setEnabled(enabled);
+  UpdateGameCommands();
+}
 
 void TfrmMain::SetGenerateEnabled(bool enabled) {
   Button2_->setEnabled(enabled);
+  UpdateGameCommands();
   // After a check the next game is one Enter away.
   if (enabled) Button2_->setFocus(Qt::OtherFocusReason);
 }
@@ -596,7 +625,8 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
     pn2_->setFocus(Qt::OtherFocusReason);
   }
   // The pattern comes back over the pieces: that is the check; its verdicts go with the pieces.
-  if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2)) pn2_->SetVerdicts(game_.InPlace());
+  if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2))
+    pn2_->SetVerdicts(game_.InPlace(), game_.RightPlaces());
   if (strip == StripId::pn2 && !visible) pn2_->ClearVerdicts();
 }
 
@@ -704,7 +734,10 @@ void TfrmMain::KeepClientUnderMenu() {
 }
 
 void TfrmMain::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Shape6PointerLost();
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+    Shape6PointerLost();
+    if (pauseWhenInactive_ && game_.Pause()) ShowPause();
+  }
   QMainWindow::changeEvent(event);
 }
 
@@ -826,6 +859,88 @@ void TfrmMain::LongerShowingClick(bool on) {
   // On for this run even when the choice cannot be kept: the player asked for the time now.
   game_.SetLongerShowing(on);
   Kept(TSettings::SetLongerShowing(on));
+}
+
+void TfrmMain::UpdateGameCommands() {
+  if (!PauseItem_) return;  // the buttons are made before the menu's game commands
+  const TPhase phase = game_.Phase();
+  const bool playing = phase == TPhase::Memorise || phase == TPhase::Arrange;
+  PauseItem_->setEnabled(playing);
+  PauseItem_->setChecked(game_.Paused());
+  AbandonItem_->setEnabled(playing);
+  AnswerItem_->setEnabled(phase == TPhase::Review);
+}
+
+void TfrmMain::PauseItemClick() {
+  if (game_.Paused()) {
+    game_.Resume();
+  } else {
+    game_.Pause();
+  }
+  ShowPause();
+}
+
+void TfrmMain::ShowPause() {
+  UpdateGameCommands();
+  const bool paused = game_.Paused();
+  if (paused) {
+    // Made by the first pause: a game that never pauses has the written controls alone.
+    if (!PauseNote_) {
+      PauseNote_ = new QLabel(client_);
+      PauseNote_->setObjectName(QStringLiteral("PauseNote"));
+      //: Over the hidden strips while the game is paused.
+      PauseNote_->setText(tr("Пауза. Чтобы продолжить, нажмите P или выберите Игра → Пауза."));
+      PauseNote_->setAccessibleName(PauseNote_->text());
+      PauseNote_->setAlignment(Qt::AlignCenter);
+      PauseNote_->setWordWrap(true);
+      PauseNote_->setGeometry(ScaledRect(kPauseNoteRect, scale_, StageOrigin()));
+    }
+    // Focused, a screen reader says it; the strips that had the focus are hidden.
+    PauseNote_->setFocusPolicy(Qt::StrongFocus);
+    PauseNote_->show();
+    PauseNote_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (!PauseNote_) return;
+  PauseNote_->hide();
+  PauseNote_->setFocusPolicy(Qt::NoFocus);
+  // The pieces take the focus as they are shown again; the pattern, shown anew, is read again.
+  if (game_.Phase() == TPhase::Memorise) pn1_->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::AbandonItemClick() {
+  if (!game_.Abandon()) return;
+  ShowPause();
+}
+
+bool TfrmMain::AnimationsOff() const {
+  return !QApplication::isEffectEnabled(Qt::UI_General) || style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, this) == 0;
+}
+
+void TfrmMain::AnswerItemClick() {
+  std::map<int, TPoint> from;
+  for (int k = 0; k < kPairs; ++k) from[k] = {board_.Figure(StripId::pn2, k).Left, board_.Figure(StripId::pn2, k).Top};
+  if (!game_.ShowAnswer()) return;
+  for (int k = 0; k < kPairs; ++k) {
+    const TShape& piece = board_.Figure(StripId::pn2, k);
+    if (from[k] == TPoint{piece.Left, piece.Top}) from.erase(k);
+  }
+  pn2_->SlideFrom(from, AnimationsOff() ? 0 : kAnswerSlideMs);
+  if (QAccessible::isActive()) {
+    QStringList names;
+    for (int pair : board_.OnScreenOrder(StripId::pn2)) names << TFigureAccessible::FigureName(pair);
+    // The pieces take the focus, the leftmost selected, so that the order is heard from them.
+    keys_.Begin();
+    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
+    pn2_->setFocus(Qt::OtherFocusReason);
+    //: Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.
+    TStripAccessible::Announce(pn2_, tr("ответ: %1").arg(names.join(tr(", "))));
+  }
+}
+
+void TfrmMain::PauseWhenInactiveClick(bool on) {
+  pauseWhenInactive_ = on;
+  Kept(TSettings::SetPauseWhenInactive(on));
 }
 
 void TfrmMain::ColourMarksClick(bool on) {

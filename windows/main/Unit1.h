@@ -84,15 +84,27 @@ class TValueLabel;
 // flow. StatisticsItem (Игра → Статистика) opens the statistics window, which lives in
 // a module loaded the first time it is asked for.
 //
-// A check hands its verdicts (TGame::InPlace) to pn2 when the pattern is shown again;
-// they stay with the pieces until pn2 is hidden at the next Generate, and show only
-// while ShowMistakes is checked.
+// A check hands its verdicts (TGame::InPlace, with TGame::RightPlaces) to pn2 when the
+// pattern is shown again; they stay with the pieces until pn2 is hidden at the next
+// Generate, and show only while ShowMistakes is checked.
+//
+// Игра's commands after the written ones, each enabled only when the game allows it:
+// PauseItem ("Пауза", P and the Pause key; checked while paused) in the memorise and
+// arrange phases, AbandonItem ("Прервать игру") during a game, AnswerItem ("Показать
+// ответ") after a check. A pause hides both strips, stops the counts and shows
+// PauseNote, which takes the focus so that a screen reader says it; the same item or key
+// resumes. With PauseWhenInactive (Настройки → Пауза, когда окно неактивно; kept, off at
+// first) a game also pauses when the window is no longer the active one, as when a
+// message box or the help opens over it. The answer slides the pieces under their
+// figures over kAnswerSlideMs, or at once when the desktop turns animations off, and a
+// screen reader hears the order.
 class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver {
   Q_OBJECT
 
  public:
   static constexpr QPoint kFirstPosition{219, 128};
   static constexpr QSize kClientSize{421, 241};
+  static constexpr int kAnswerSlideMs = 1000;
 
   // When the items of Настройки (N3) are made. Its title is on the menu bar at once; its
   // items, the game's largest menu, need not be made before the first paint, where they
@@ -179,6 +191,12 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // shows the pattern for twice its seconds, for players who listen to it; the game
   // is marked so in the history. Kept for the next run; off at first.
   void LongerShowingClick(bool on);
+  // Игра → Пауза, P, Pause: pauses the game, or resumes a paused one.
+  void PauseItemClick();
+  void AbandonItemClick();  // Игра → Прервать игру
+  void AnswerItemClick();   // Игра → Показать ответ
+  // Настройки → Пауза, когда окно неактивно (objectName PauseWhenInactive); kept.
+  void PauseWhenInactiveClick(bool on);
 
  protected:
   bool event(QEvent* event) override;
@@ -189,6 +207,12 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
  private:
   void SetHistoryEnabled(bool enabled);
+  // Enables Игра's game commands for the game's phase, and marks the pause.
+  void UpdateGameCommands();
+  // Shows or hides PauseNote after the game paused or resumed, and moves the focus.
+  void ShowPause();
+  // Whether the desktop asks for no animation: then the answer's pieces jump.
+  bool AnimationsOff() const;
 
   void CreateControls();
   void CreateMenu();
@@ -246,6 +270,11 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QMenu* N3_ = nullptr;
   bool settingsMenuWaits_ = false;  // for the first paint
   QAction* HistoryItem_ = nullptr;  // with N3's items
+  QAction* PauseItem_ = nullptr;
+  QAction* AbandonItem_ = nullptr;
+  QAction* AnswerItem_ = nullptr;
+  QLabel* PauseNote_ = nullptr;
+  bool pauseWhenInactive_ = false;
 
   QWidget* client_ = nullptr;
   TValueLabel* lbmain_ = nullptr;

@@ -26,6 +26,7 @@ constexpr TBoolKey kColourMarks{"view/colourMarks", false};
 constexpr TBoolKey kShowMistakes{"view/showMistakes", false};
 constexpr TBoolKey kSwapOnDrop{"play/swapOnDrop", false};
 constexpr TBoolKey kLongerShowing{"access/longerShowing", false};
+constexpr TBoolKey kPauseWhenInactive{"play/pauseWhenInactive", false};
 constexpr char kLanguage[] = "language";
 constexpr char kScale[] = "view/scale";
 constexpr char kScaleDefault[] = "100";
@@ -140,6 +141,10 @@ bool TSettings::SetShowMistakes(bool on) { return Write(kShowMistakes.key, on); 
 bool TSettings::SwapOnDrop() { return BoolOr(Read(kSwapOnDrop.key), kSwapOnDrop.fallback); }
 
 bool TSettings::SetSwapOnDrop(bool on) { return Write(kSwapOnDrop.key, on); }
+bool TSettings::PauseWhenInactive() { return BoolOr(Read(kPauseWhenInactive.key), kPauseWhenInactive.fallback); }
+
+bool TSettings::SetPauseWhenInactive(bool on) { return Write(kPauseWhenInactive.key, on); }
+
 bool TSettings::LongerShowing() { return BoolOr(Read(kLongerShowing.key), kLongerShowing.fallback); }
 
 bool TSettings::SetLongerShowing(bool on) { return Write(kLongerShowing.key, on); }

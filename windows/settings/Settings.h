@@ -18,6 +18,7 @@ namespace velnor {
 //   view/showMistakes     bool    false    after a check, a tick or a cross on each piece
 //   play/swapOnDrop       bool    false    a piece dropped on another trades places with it
 //   access/longerShowing  bool    false    the pattern shown twice as long, for players who listen to it
+//   play/pauseWhenInactive bool   false    a game pauses when its window loses the focus
 //   language              string  ""       "ru" or "en"; empty (or absent) follows the system
 //   view/scale            string  "100"    the main window's scale: "100", "125", "150", "200" (per
 //                                          cent), "fit" (to the window) or "font" (the system font's)
@@ -68,6 +69,9 @@ class TSettings {
 
   static bool LongerShowing();
   static bool SetLongerShowing(bool on);
+
+  static bool PauseWhenInactive();
+  static bool SetPauseWhenInactive(bool on);
 
   // "ru", "en", or empty for the system's language; any other stored value reads as empty.
   static QString Language();

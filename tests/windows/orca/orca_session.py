@@ -77,7 +77,9 @@ class OrcaSession:
         prefs = os.path.join(self.work, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
         shutil.copy(os.path.join(HERE, "orca-customizations.py"), prefs)
-        self.orca = self._start(["orca", "-u", prefs, "--debug-file", self.debugLog])
+        # Through the launcher beside this file: another Orca of this user must not stop this one.
+        self.orca = self._start(["/usr/bin/python3", os.path.join(HERE, "private-orca.py"), "-u", prefs,
+                                 "--debug-file", self.debugLog])
         # Its first words are "Screen reader on." in its own language; on a loaded machine
         # that takes a while.
         return self.WaitFor(lambda text: True, 90, "Orca to start")
