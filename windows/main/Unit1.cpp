@@ -926,16 +926,23 @@ void TfrmMain::AnswerItemClick() {
     if (from[k] == TPoint{piece.Left, piece.Top}) from.erase(k);
   }
   pn2_->SlideFrom(from, AnimationsOff() ? 0 : kAnswerSlideMs);
-  if (QAccessible::isActive()) {
-    QStringList names;
-    for (int pair : board_.OnScreenOrder(StripId::pn2)) names << TFigureAccessible::FigureName(pair);
-    // The pieces take the focus, the leftmost selected, so that the order is heard from them.
-    keys_.Begin();
-    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
-    pn2_->setFocus(Qt::OtherFocusReason);
-    //: Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.
-    TStripAccessible::Announce(pn2_, tr("ответ: %1").arg(names.join(tr(", "))));
-  }
+  if (!QAccessible::isActive()) return;
+  // Told once the menu that chose it has given the focus back, or a screen reader, still
+  // busy with the menu's closing, lets the telling pass unheard.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!pn2_->isVisible()) return;
+        QStringList names;
+        for (int pair : board_.OnScreenOrder(StripId::pn2)) names << TFigureAccessible::FigureName(pair);
+        // The pieces take the focus, the leftmost selected, so that the order is heard from them.
+        keys_.Begin();
+        pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
+        pn2_->setFocus(Qt::OtherFocusReason);
+        //: Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.
+        TStripAccessible::Announce(pn2_, tr("ответ: %1").arg(names.join(tr(", "))));
+      },
+      Qt::QueuedConnection);
 }
 
 void TfrmMain::PauseWhenInactiveClick(bool on) {
