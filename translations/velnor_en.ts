@@ -803,9 +803,9 @@
         <translation>Pause when the window loses focus</translation>
     </message>
     <message>
-        <source>Пауза. Чтобы продолжить, нажмите P или выберите Игра → Пауза.</source>
+        <source>Пауза. Нажмите P, чтобы продолжить.</source>
         <extracomment>Over the hidden strips while the game is paused.</extracomment>
-        <translation>Paused. To go on, press P or choose Game → Pause.</translation>
+        <translation>Paused. Press P to go on.</translation>
     </message>
     <message>
         <source>ответ: %1</source>

@@ -889,7 +889,7 @@ void TfrmMain::ShowPause() {
       PauseNote_ = new QLabel(client_);
       PauseNote_->setObjectName(QStringLiteral("PauseNote"));
       //: Over the hidden strips while the game is paused.
-      PauseNote_->setText(tr("Пауза. Чтобы продолжить, нажмите P или выберите Игра → Пауза."));
+      PauseNote_->setText(tr("Пауза. Нажмите P, чтобы продолжить."));
       PauseNote_->setAccessibleName(PauseNote_->text());
       PauseNote_->setAlignment(Qt::AlignCenter);
       PauseNote_->setWordWrap(true);
