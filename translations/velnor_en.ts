@@ -70,6 +70,13 @@
     </message>
 </context>
 <context>
+    <name>TMenuItemAccessible</name>
+    <message>
+        <source>подменю</source>
+        <translation>submenu</translation>
+    </message>
+</context>
+<context>
     <name>TMoveReport</name>
     <message>
         <source>взят</source>
@@ -610,6 +617,46 @@
         <source>Чтение истории игр…</source>
         <extracomment>Said while the games are being read, until the figures are shown.</extracomment>
         <translation>Reading the game history…</translation>
+    </message>
+    <message>
+        <source>Тренировка: игр %1, 6 из 6: %2, лучшее время: %3.</source>
+        <extracomment>The training games shown: how many, how many with all six in place, and the best time of such a game (seconds in tenths) with its date, or &quot;—&quot;.</extracomment>
+        <translation>Training: %1 games, 6 of 6: %2, best time: %3.</translation>
+    </message>
+    <message>
+        <source>Порог: %1 с (%2–%3)</source>
+        <extracomment>The player&apos;s training threshold: the showing time (seconds in tenths) at which about 71 % of their games are perfect, with the shortest and longest showing it was worked out from.</extracomment>
+        <translation>Threshold: %1 s (%2–%3)</translation>
+    </message>
+    <message>
+        <source>Время показа в тренировке</source>
+        <extracomment>Chart of the training games: how long the pattern was shown at each of them.</extracomment>
+        <translation>Showing time in training</translation>
+    </message>
+    <message>
+        <source>Номер тренировочной игры</source>
+        <translation>Training game number</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Тренировка, игра %1, %2</source>
+        <extracomment>A training chart point&apos;s tip: the game&apos;s number and date, then the showing time; or for a run of games, the first and last game&apos;s numbers and the first one&apos;s date, then their mean showing.</extracomment>
+        <translation>Training, game %1, %2</translation>
+    </message>
+    <message>
+        <source>показ %1 с</source>
+        <translation>shown %1 s</translation>
+    </message>
+    <message>
+        <source>Тренировка, игры %1–%2, с %3</source>
+        <translation>Training, games %1–%2, from %3</translation>
+    </message>
+    <message>
+        <source>показ в среднем %1 с</source>
+        <translation>shown %1 s on average</translation>
     </message>
 </context>
 <context>

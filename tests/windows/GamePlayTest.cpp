@@ -1,5 +1,6 @@
 // Whole games played with events: Generate, the memorise ticks, dragging every piece,
 // Check, the message box, the name entry and the record in Record.txt.
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@ class GamePlayTest : public QObject {
 
  private slots:
   void perfectGameIsRecorded();
+  void everyPerfectGameTakesTheTypedName();
   void gameBelowSixAsksNothingAndWritesNothing();
   void recordErrorIsShownAndTheGameGoesOn_data();
   void recordErrorIsShownAndTheGameGoesOn();
@@ -125,6 +127,37 @@ void GamePlayTest::perfectGameIsRecorded() {
   QCOMPARE(w.StatusText(0), QString());
   QVERIFY(!w.pn2->isVisible());
   for (int k = 0; k < kPairs; ++k) QCOMPARE(w.frmMain.Board().Figure(StripId::pn2, k).Left, SlotLeft(k));
+}
+
+// The name entry opens the same way after every perfect game of a run, however the last
+// one was closed: the field has the focus with the last name selected, so the letters typed
+// replace it, and Tab then Enter on OK keeps them.
+void GamePlayTest::everyPerfectGameTakesTheTypedName() {
+  TWindows w;
+  QStringList selected;
+  QStringList focused;
+  for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("Zoe"), QStringLiteral("Ida")}) {
+    PlayMemorisePhase(w);
+    if (QTest::currentTestFailed()) return;
+    ArrangePieces(w, [](int k) { return k; });
+    TModalScript script({TModalScript::PressOk(nullptr), [&](QWidget* modal) {
+                           QVERIFY(QTest::qWaitForWindowActive(modal));
+                           QWidget* focus = QApplication::focusWidget();
+                           focused << (focus ? focus->objectName() : QString());
+                           auto* edName = qobject_cast<QLineEdit*>(focus);
+                           selected << (edName ? edName->selectedText() : QString());
+                           TypeText(focus, name);
+                           QTest::keyClick(focus, Qt::Key_Tab);
+                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                           QVERIFY2(!modal->isVisible(), "Tab and Enter left the name entry open");
+                         }});
+    QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button1"), Qt::LeftButton);
+    QCOMPARE(script.Answered(), 2);
+    QCOMPARE(script.Unexpected(), 0);
+  }
+  QCOMPARE(focused, QStringList({"edName", "edName", "edName"}));
+  QCOMPARE(selected, QStringList({"", "Ann", "Zoe"}));
+  QCOMPARE(w.ReadRecord(), QByteArray("Ann 1\r\nZoe 1\r\nIda 1\r\n"));
 }
 
 void GamePlayTest::gameBelowSixAsksNothingAndWritesNothing() {

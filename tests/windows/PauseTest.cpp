@@ -98,14 +98,14 @@ void PauseTest::initTestCase() {
 }
 
 void PauseTest::init() {
-  TSettings::SetShowMistakes(false);
-  TSettings::SetPauseWhenInactive(false);
+  TSettings::SetOn(TOptionId::ShowMistakes, false);
+  TSettings::SetOn(TOptionId::PauseWhenInactive, false);
   QFile::remove(THistorySwitch::FileName());
 }
 
 void PauseTest::cleanup() {
-  TSettings::SetShowMistakes(false);
-  TSettings::SetPauseWhenInactive(false);
+  TSettings::SetOn(TOptionId::ShowMistakes, false);
+  TSettings::SetOn(TOptionId::PauseWhenInactive, false);
   QApplication::setEffectEnabled(Qt::UI_General, true);
 }
 
@@ -321,7 +321,7 @@ void PauseTest::theAnswerPutsThePiecesInThePatternsOrderAndChangesNoRecord() {
 
 void PauseTest::losingTheFocusPausesOnlyWhenAskedTo() {
   for (const bool on : {false, true}) {
-    TSettings::SetPauseWhenInactive(on);
+    TSettings::SetOn(TOptionId::PauseWhenInactive, on);
     TWindows w;
     QCOMPARE(Item(w, "PauseWhenInactive")->isChecked(), on);
     QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button2"), Qt::LeftButton);
@@ -341,10 +341,10 @@ void PauseTest::losingTheFocusPausesOnlyWhenAskedTo() {
     QCOMPARE(w.frmMain.Game().Paused(), !on);
   }
   // The item keeps the choice.
-  TSettings::SetPauseWhenInactive(false);
+  TSettings::SetOn(TOptionId::PauseWhenInactive, false);
   TWindows w;
   Item(w, "PauseWhenInactive")->trigger();
-  QVERIFY(TSettings::PauseWhenInactive());
+  QVERIFY(TSettings::On(TOptionId::PauseWhenInactive));
 }
 
 QTEST_MAIN(PauseTest)

@@ -140,9 +140,9 @@ void ReviewMarksTest::initTestCase() {
   QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
 }
 
-void ReviewMarksTest::init() { TSettings::SetShowMistakes(false); }
+void ReviewMarksTest::init() { TSettings::SetOn(TOptionId::ShowMistakes, false); }
 
-void ReviewMarksTest::cleanup() { TSettings::SetShowMistakes(false); }
+void ReviewMarksTest::cleanup() { TSettings::SetOn(TOptionId::ShowMistakes, false); }
 
 void ReviewMarksTest::checkMarksExactlyTheWrongPieces_data() {
   QTest::addColumn<QList<int>>("wrong");

@@ -1,8 +1,10 @@
 // The statistics window while it reads: off the window's thread, the window usable, the newest choice's figures shown, and closing at any time safe.
 #include <QApplication>
+#include <QChart>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -137,6 +139,8 @@ class StatisticsWindowTest : public QObject {
   void onlyTheNewestChoicesFiguresAreShown();
   void closingTheWindowWhileItReadsAsksTheReadingToStop();
   void closingTheWindowWhileARealReadingRunsIsSafe();
+  void theWindowTakesItsChartsAlongWhetherOrNotTheyWereShown_data();
+  void theWindowTakesItsChartsAlongWhetherOrNotTheyWereShown();
   void closingWhileTheCsvFileIsWrittenWaitsForItAndExportedSaysHowItWent();
   void whatAReadingFoundIsSaidInOneNote_data();
   void whatAReadingFoundIsSaidInOneNote();
@@ -247,6 +251,37 @@ void StatisticsWindowTest::closingTheWindowWhileItReadsAsksTheReadingToStop() {
   }
   QTRY_VERIFY(readings.Ended(1));
   QVERIFY(readings.Stopped(1));
+  DeliverAll();
+}
+
+// Each chart is made with the window and goes with it, figures shown or not: closing a
+// window whose reading never came once left both charts behind, 0.74 MB a time.
+void StatisticsWindowTest::theWindowTakesItsChartsAlongWhetherOrNotTheyWereShown_data() {
+  QTest::addColumn<bool>("shown");
+  QTest::newRow("closed while reading") << false;
+  QTest::newRow("closed with its figures") << true;
+}
+
+void StatisticsWindowTest::theWindowTakesItsChartsAlongWhetherOrNotTheyWereShown() {
+  QFETCH(bool, shown);
+  THeldReadings readings(true);
+  std::vector<QPointer<QChart>> charts;
+  {
+    TStatisticsWindow window(File(), true, nullptr, readings.Read());
+    window.show();
+    QTRY_COMPARE(readings.Started(), 1);
+    if (shown) {
+      readings.Release(1);
+      QTRY_VERIFY(!window.property("reading").toBool());
+    }
+    for (const QString& name : {QStringLiteral("ScorePlot"), QStringLiteral("TimePlot")}) {
+      auto* chart = window.findChild<QChart*>(name);
+      QVERIFY2(chart, qPrintable(name));
+      charts.emplace_back(chart);
+    }
+  }
+  for (const QPointer<QChart>& chart : charts) QVERIFY(chart.isNull());
+  QTRY_VERIFY(readings.Ended(1));
   DeliverAll();
 }
 

@@ -17,15 +17,15 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cassert>
-#include <cmath>
-#include <functional>
 #include <map>
 #include <exception>
 
+#include "results/PlayerName.h"
 #include "windows/access/AccessibleFactory.h"
 #include "windows/access/FigureAccessible.h"
 #include "windows/dialogs/DialogOwner.h"
 #include "windows/main/EnterPressesButton.h"
+#include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
 #include "windows/dialogs/HelpBox.h"
 #include "windows/history/HistorySwitch.h"
@@ -47,32 +47,10 @@ namespace velnor {
 
 namespace {
 
-constexpr int kStatusHeight = 19;
-constexpr int kStatusPanel0Width = 300;
+constexpr QSize kClientSize = TViewScale::kClientSize;
 constexpr int kTimerInterval = 1000;
-constexpr int kFontHeight = 11;
-constexpr int kCountFontHeight = 16;
-// The controls' places in the client area as written, at 100 %.
-constexpr QPoint kCountPosition{137, 8};
-constexpr QRect kButton1Rect{208, 192, 129, 25};
-constexpr QRect kButton2Rect{32, 192, 115, 25};
-constexpr QRect kProgressRect{160, 8, 145, 16};
 // Where the strips lie, from the pattern's top to the pieces' bottom: the pause says so there.
 constexpr QRect kPauseNoteRect{24, 32, 369, 145};
-
-// Calls back whenever the watched widget is resized.
-class TResizeWatch : public QObject {
- public:
-  TResizeWatch(std::function<void()> resized, QObject* parent) : QObject(parent), resized_(std::move(resized)) {}
-
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Resize) resized_();
-    return false;
-  }
-
- private:
-  std::function<void()> resized_;
-};
 
 // Puts a window made elsewhere (the statistics module's) over the main window once it is
 // shown, when its frame is known, as the game's own dialogs put themselves.
@@ -109,13 +87,14 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   SetMainWindow(this);
   InstallAccessibleFactory();
   setWindowTitle(QStringLiteral("Velnor"));
-  scaleChoice_ = TViewScale::FromSetting(TSettings::Scale());
+  const TViewScale scale = TViewScale::FromSetting(TSettings::Choice(TOptionId::Scale));
   CreateMenu();
   CreateControls();
-  for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(TSettings::ColourMarks());
-  pn2_->SetShowMistakes(TSettings::ShowMistakes());
-  drag_.SetSwapOnDrop(TSettings::SwapOnDrop());
-  pauseWhenInactive_ = TSettings::PauseWhenInactive();
+  for (const TOption& option : kOptions) {
+    if (option.type != TOptionType::Bool) continue;
+    on_[static_cast<std::size_t>(option.id)] = TSettings::On(option.id);
+    if (option.applies == TApplies::WithWindow) ApplyOption(option.id, TSettings::On(option.id));
+  }
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
   Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
   board_.SetObserver(this);
@@ -125,13 +104,12 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   //: The status bar after a check; %1 is the number of figures in their places, 0 to 6.
   texts.scoreStatus = tr("Вы угадали %1 из 6").toStdString();
   game_.SetTexts(std::move(texts));
-  SetHistoryEnabled(TSettings::HistoryEnabled());
 
   menuHeight_ = MenuHeight(kClientSize.width());
   resize(kClientSize.width(), menuHeight_ + kClientSize.height());
   move(kFirstPosition);
   // The game as written needs nothing more; any other scale lays the window out again.
-  if (!(scaleChoice_ == TViewScale::FromSetting(QStringLiteral("100")))) ApplyScaleChoice();
+  if (!(scale == stage_->Choice())) ApplyScaleChoice(scale);
 
   FormCreate();
   if (settingsMenu == TSettingsMenu::WithWindow) {
@@ -219,7 +197,7 @@ void TfrmMain::CreateMenu() {
 }
 
 void TfrmMain::CreateSettingsMenu() {
-  if (HistoryItem_) return;
+  if (!N3_->isEmpty()) return;
   settingsMenuWaits_ = false;
   QMenu* N3 = N3_;
   QMenu* N4 = N3->addMenu(tr("Уровень сложности"));
@@ -240,23 +218,13 @@ void TfrmMain::CreateSettingsMenu() {
     levels->addAction(level);
     if (item.limit == game_.LevelLimit()) level->setChecked(true);
   }
-  HistoryItem_ = AddCommand(N3, "HistoryItem", tr("Вести историю игр"), &TfrmMain::HistoryItemClick);
-  HistoryItem_->setCheckable(true);
-  HistoryItem_->setChecked(history_.Enabled());
-  CreateLanguageMenu(N3);
-  CreateScaleMenu(N3);
-
-  //: Settings menu: a piece dropped on another trades places with it.
-  AddOption(N3, "SwapOnDrop", tr("Менять местами"), drag_.SwapOnDrop(), &TfrmMain::SwapOnDropClick);
-  //: Settings menu: after a check, mark each piece as in place or not.
-  AddOption(N3, "ShowMistakes", tr("Показывать ошибки"), pn2_->ShowMistakes(), &TfrmMain::ShowMistakesClick);
-  //: Settings menu: the pattern shown twice as long, for players who listen to a screen reader.
-  AddOption(N3, "LongerShowing", tr("Показывать образец вдвое дольше"), game_.LongerShowing(),
-            &TfrmMain::LongerShowingClick);
-  //: Settings menu: a game pauses when another window takes the focus from the game's.
-  AddOption(N3, "PauseWhenInactive", tr("Пауза, когда окно неактивно"), pauseWhenInactive_,
-            &TfrmMain::PauseWhenInactiveClick);
-  AddOption(N3, "ColourMarks", tr("Метки цвета"), pn1_->ColourMarks(), &TfrmMain::ColourMarksClick);
+  for (const TOption& option : kOptions) {
+    if (option.type == TOptionType::Bool) {
+      AddOption(N3, option);
+    } else {
+      AddChoices(N3, option);
+    }
+  }
 
   GiveMnemonics(N3);
   for (QMenu* menu : N3->findChildren<QMenu*>()) {
@@ -265,64 +233,32 @@ void TfrmMain::CreateSettingsMenu() {
   }
 }
 
-QAction* TfrmMain::AddOption(QMenu* menu, const char* name, const QString& caption, bool on,
-                             void (TfrmMain::*handler)(bool)) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(QLatin1String(name));
+void TfrmMain::AddOption(QMenu* menu, const TOption& option) {
+  QAction* action = menu->addAction(tr(option.caption));
+  action->setObjectName(QLatin1String(option.objectName));
   action->setCheckable(true);
-  action->setChecked(on);
-  connect(action, &QAction::triggered, this, Handler(handler));
-  return action;
+  action->setChecked(on_[static_cast<std::size_t>(option.id)]);
+  connect(action, &QAction::triggered, this,
+          [click = Handler(&TfrmMain::OptionClick), id = option.id](bool on) { click(id, on); });
 }
 
-void TfrmMain::CreateLanguageMenu(QMenu* settings) {
-  QMenu* menu = settings->addMenu(tr("Язык"));
-  menu->setObjectName(QStringLiteral("LanguageMenu"));
-  QActionGroup* group = ExclusiveGroup("LanguageGroup");
-  const std::optional<TLanguage> chosen = ChosenLanguage();
-  // Each language is named in itself, as a player who cannot read the current one looks for it.
-  const struct {
-    const char* name;
-    QString caption;
-    void (TfrmMain::*handler)();
-    std::optional<TLanguage> language;
-  } items[] = {{"LanguageSystem", tr("Как в системе"), &TfrmMain::LanguageSystemClick, std::nullopt},
-               {"LanguageRussian", QStringLiteral("Русский"), &TfrmMain::LanguageRussianClick, TLanguage::Russian},
-               {"LanguageEnglish", QStringLiteral("English"), &TfrmMain::LanguageEnglishClick, TLanguage::English}};
-  for (const auto& item : items) {
-    QAction* action = AddCommand(menu, item.name, item.caption, item.handler);
+void TfrmMain::AddChoices(QMenu* settings, const TOption& option) {
+  QMenu* menu = settings->addMenu(tr(option.caption));
+  menu->setObjectName(QLatin1String(option.objectName));
+  QActionGroup* group = ExclusiveGroup(option.groupName);
+  const QString now = ChoiceNow(option.id);
+  for (const TChoiceItem& item : option.items) {
+    QAction* action = menu->addAction(item.translate ? tr(item.caption) : QString::fromUtf8(item.caption));
+    action->setObjectName(QLatin1String(item.objectName));
+    action->setData(QString::fromUtf8(item.value));
     action->setCheckable(true);
-    action->setChecked(item.language == chosen);
+    action->setChecked(action->data().toString() == now);
     group->addAction(action);
   }
-}
-
-void TfrmMain::CreateScaleMenu(QMenu* settings) {
-  //: Настройки → Масштаб: the size of the game's window and everything in it.
-  QMenu* menu = settings->addMenu(tr("Масштаб"));
-  menu->setObjectName(QStringLiteral("ScaleMenu"));
-  QActionGroup* group = ExclusiveGroup("ScaleGroup");
-  const struct {
-    const char* name;
-    const char* setting;
-    QString caption;
-  } items[] = {{"Scale100", "100", QStringLiteral("100 %")},
-               {"Scale125", "125", QStringLiteral("125 %")},
-               {"Scale150", "150", QStringLiteral("150 %")},
-               {"Scale200", "200", QStringLiteral("200 %")},
-               //: Настройки → Масштаб: the game grows and shrinks with its window, its proportions kept.
-               {"ScaleFit", "fit", tr("По размеру окна")},
-               //: Настройки → Масштаб: the game's text as large as the desktop's font.
-               {"ScaleFont", "font", tr("По шрифту системы")}};
-  for (const auto& item : items) {
-    QAction* action = menu->addAction(item.caption);
-    action->setObjectName(QLatin1String(item.name));
-    action->setData(QLatin1String(item.setting));
-    action->setCheckable(true);
-    action->setChecked(TViewScale::FromSetting(QLatin1String(item.setting)) == scaleChoice_);
-    group->addAction(action);
-  }
-  connect(group, &QActionGroup::triggered, this, Handler(&TfrmMain::ScaleItemClick));
+  // The group moves the mark before the click is handled.
+  connect(group, &QActionGroup::triggered, this, [click = Handler(&TfrmMain::ChoiceClick), id = option.id](QAction* item) {
+    click(id, item->data().toString());
+  });
 }
 
 void TfrmMain::CreateControls() {
@@ -343,24 +279,20 @@ void TfrmMain::CreateControls() {
   QPalette countPalette = lbmain_->palette();
   countPalette.setColor(QPalette::WindowText, Qt::red);
   lbmain_->setPalette(countPalette);
-  lbmain_->move(kCountPosition);
   // Empty and sized by SetCountText: sizing it now would load its large bold font before the first paint.
   lbmain_->resize(0, 0);
 
   Bevel1_ = new TTopLineBevel(client_);
   Bevel1_->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1_->setGeometry(0, 0, kClientSize.width(), kClientSize.height() - kStatusHeight);
 
   pn1_ = new TStripPanel(board_, StripId::pn1, client_);
   pn1_->setObjectName(QStringLiteral("pn1"));
   pn1_->setAccessibleName(tr("Образец"));
-  pn1_->setGeometry(ToQRect(TBoard::StripRect(StripId::pn1)));
   pn1_->setVisible(board_.Visible(StripId::pn1));
 
   pn2_ = new TStripPanel(board_, StripId::pn2, client_);
   pn2_->setObjectName(QStringLiteral("pn2"));
   pn2_->setAccessibleName(tr("Фишки"));
-  pn2_->setGeometry(ToQRect(TBoard::StripRect(StripId::pn2)));
   pn2_->setVisible(board_.Visible(StripId::pn2));
   // Tab reaches the pieces while they are shown; the pattern is only looked at.
   pn2_->setFocusPolicy(Qt::StrongFocus);
@@ -371,8 +303,8 @@ void TfrmMain::CreateControls() {
   connect(pn2_, &TStripPanel::PointerLost, this, Handler(&TfrmMain::Shape6PointerLost));
   connect(pn2_, &TStripPanel::KeyPressed, this, Handler(&TfrmMain::pn2KeyDown));
 
-  Button1_ = CreateButton("Button1", tr("Проверить размещение"), kButton1Rect, &TfrmMain::Button1Click);
-  Button2_ = CreateButton("Button2", tr("Сгенерировать"), kButton2Rect, &TfrmMain::Button2Click);
+  Button1_ = CreateButton("Button1", tr("Проверить размещение"), &TfrmMain::Button1Click);
+  Button2_ = CreateButton("Button2", tr("Сгенерировать"), &TfrmMain::Button2Click);
 
   auto* enter = new TEnterPressesButton(this);
   Button1_->installEventFilter(enter);
@@ -391,7 +323,6 @@ void TfrmMain::CreateControls() {
   pbr_ = new QProgressBar(client_);
   pbr_->setObjectName(QStringLiteral("pbr"));
   pbr_->setAccessibleName(tr("Ход показа образца"));
-  pbr_->setGeometry(kProgressRect);
   pbr_->setRange(0, TGame::kEasy);
   pbr_->setValue(0);
   pbr_->setTextVisible(false);
@@ -403,7 +334,6 @@ void TfrmMain::CreateControls() {
 
   SB_ = new QStatusBar(client_);
   SB_->setObjectName(QStringLiteral("SB"));
-  SB_->setGeometry(0, kClientSize.height() - kStatusHeight, kClientSize.width(), kStatusHeight);
   // Qt's grip would take the end of the bar from the last panel; the frame resizes.
   SB_->setSizeGripEnabled(false);
   // The panels are placed by hand: the bar's own layout would inset them by its margins.
@@ -419,129 +349,54 @@ void TfrmMain::CreateControls() {
   }
   SBPanels_[0]->setAccessibleName(tr("Итог"));
   SBPanels_[1]->setAccessibleName(tr("Время, с"));
-  PlaceStatusPanels();
 
-  client_->installEventFilter(new TResizeWatch([this] { FitClient(); }, this));
+  stage_ = new TStage({client_, lbmain_, Bevel1_, pn1_, pn2_, Button1_, Button2_, pbr_, SB_, {SBPanels_[0], SBPanels_[1]}},
+                      this);
 }
 
-QPushButton* TfrmMain::CreateButton(const char* name, const QString& caption, const QRect& geometry,
-                                    void (TfrmMain::*handler)()) {
+QPushButton* TfrmMain::CreateButton(const char* name, const QString& caption, void (TfrmMain::*handler)()) {
   auto* button = new QPushButton(caption, client_);
   button->setObjectName(QLatin1String(name));
-  button->setGeometry(geometry);
-  FitCaption(*button);
   connect(button, &QPushButton::clicked, this, Handler(handler));
   return button;
-}
-
-void TfrmMain::PlaceStatusPanels() {
-  // Panel 0 takes the first 300 pixels of the bar, panel 1 the rest; both its whole height.
-  const int width = SB_->width();
-  const int height = SB_->height();
-  const int first = ScaledLength(kStatusPanel0Width, scale_);
-  SBPanels_[0]->setGeometry(0, 0, first, height);
-  SBPanels_[1]->setGeometry(first, 0, qMax(width - first, 0), height);
-}
-
-void TfrmMain::FitClient() {
-  const QSize size = client_->size();
-  if (scaleChoice_.Kind() == TViewScale::TKind::FitWindow) {
-    scale_ = TViewScale::FitFactor(size);
-    LayOutControls();
-  }
-  // Bevel1 and SB follow the client area's size; SB keeps its height at the scale.
-  const int status = ScaledLength(kStatusHeight, scale_);
-  SB_->setGeometry(0, size.height() - status, size.width(), status);
-  PlaceStatusPanels();
-  Bevel1_->setGeometry(0, 0, size.width(), size.height() - status);
-}
-
-QPoint TfrmMain::StageOrigin() const {
-  if (scaleChoice_.Kind() != TViewScale::TKind::FitWindow) return QPoint();
-  // The controls in the middle of the room above the status bar, which spans the window.
-  const QSize size = client_->size();
-  const QSize stage(ScaledLength(kClientSize.width(), scale_), ScaledLength(kClientSize.height() - kStatusHeight, scale_));
-  const int above = size.height() - ScaledLength(kStatusHeight, scale_);
-  return QPoint(qMax((size.width() - stage.width()) / 2, 0), qMax((above - stage.height()) / 2, 0));
-}
-
-void TfrmMain::LayOutControls() {
-  const double s = scale_;
-  const QPoint origin = StageOrigin();
-  const QFont font = FormFont(ScaledLength(kFontHeight, s));
-  client_->setFont(font);
-  for (TStripPanel* strip : {pn1_, pn2_}) {
-    strip->setGeometry(ScaledRect(ToQRect(TBoard::StripRect(strip->Strip())), s, origin));
-    strip->SetScale(s);
-  }
-  for (auto [button, rect] : {std::pair{Button1_, kButton1Rect}, std::pair{Button2_, kButton2Rect}}) {
-    button->setGeometry(ScaledRect(rect, s, origin));
-    button->setFont(font);
-    FitCaption(*button);
-  }
-  pbr_->setGeometry(ScaledRect(kProgressRect, s, origin));
-  if (PauseNote_) {
-    PauseNote_->setGeometry(ScaledRect(kPauseNoteRect, s, origin));
-    PauseNote_->setFont(font);
-  }
-  QFont countFont = FormFont(ScaledLength(kCountFontHeight, s));
-  countFont.setBold(true);
-  lbmain_->setFont(countFont);
-  lbmain_->move(ScaledRect(QRect(kCountPosition, QSize(1, 1)), s, origin).topLeft());
-  if (!lbmain_->text().isEmpty()) lbmain_->adjustSize();
-  Bevel1_->SetScale(s);
-  const bool menusFollow = MenusFollowScale();
-  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation, menusFollow);
-  menuBar()->setFont(menusFollow ? font : QFont());
 }
 
 bool TfrmMain::MenusFollowScale() const {
   // The menus follow a chosen scale; fitted to the window they keep the desktop's size,
   // or a taller menu bar would shrink the board that made it taller.
-  return scaleChoice_.Kind() != TViewScale::TKind::FitWindow && scale_ != 1;
+  return stage_->Choice().Kind() != TViewScale::TKind::FitWindow && stage_->Factor() != 1;
 }
 
-void TfrmMain::ApplyScaleChoice() {
-  const bool fit = scaleChoice_.Kind() == TViewScale::TKind::FitWindow;
+void TfrmMain::ScaleMenus() {
+  const bool menusFollow = MenusFollowScale();
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation, menusFollow);
+  menuBar()->setFont(menusFollow ? client_->font() : QFont());
+}
+
+void TfrmMain::ApplyScaleChoice(const TViewScale& choice) {
+  const bool fit = choice.Kind() == TViewScale::TKind::FitWindow;
   // Only a window that follows its size may be maximised, as the game was not.
   if (fit != bool(windowFlags() & Qt::WindowMaximizeButtonHint)) {
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowMaximizeButtonHint, fit);
     if (shown) show();
   }
-  if (fit) {
-    FitClient();
-    return;
-  }
-  if (isMaximized()) showNormal();
+  if (!fit && isMaximized()) showNormal();
   // The room the screen leaves the client area, so that the window always fits.
-  const QSize room = RoomOnScreen(*this) - QSize(0, menuHeight_);
-  scale_ = scaleChoice_.Factor(room);
-  LayOutControls();
-  menuHeight_ = MenuHeight(ScaledLength(kClientSize.width(), scale_));
-  resize(ScaledLength(kClientSize.width(), scale_), menuHeight_ + ScaledLength(kClientSize.height(), scale_));
-  FitClient();
+  stage_->SetChoice(choice, RoomOnScreen(*this) - QSize(0, menuHeight_));
+  ScaleMenus();
+  if (fit) return;
+  const QSize client = stage_->ClientSize();
+  menuHeight_ = MenuHeight(client.width());
+  resize(client.width(), menuHeight_ + client.height());
 }
 
-void TfrmMain::ScaleItemClick(QAction* item) {
-  const TViewScale chosen = TViewScale::FromSetting(item->data().toString());
-  Kept(TSettings::SetScale(chosen.Setting()));
-  if (chosen == scaleChoice_) return;
-  scaleChoice_ = chosen;
-  ApplyScaleChoice();
+void TfrmMain::ChooseScale(const QString& value) {
+  const TViewScale chosen = TViewScale::FromSetting(value);
+  Kept(TSettings::SetChoice(TOptionId::Scale, chosen.Setting()));
+  if (chosen == stage_->Choice()) return;
+  ApplyScaleChoice(chosen);
   if (isVisible()) PlaceOnScreen(*this, frameGeometry().topLeft());
-}
-
-QPoint TfrmMain::BoardPoint(QPoint stripPoint) const {
-  if (scale_ == 1) return stripPoint;
-  return QPoint(static_cast<int>(std::floor(stripPoint.x() / scale_)), static_cast<int>(std::floor(stripPoint.y() / scale_)));
-}
-
-QPoint TfrmMain::BoardScreenPoint(QPoint screenPoint) const {
-  if (scale_ == 1) return screenPoint;
-  // Measured from the client area's corner as written, so that the frame's corner keeps its meaning.
-  const QPoint origin = client_->mapToGlobal(StageOrigin());
-  return origin + BoardPoint(screenPoint - origin);
 }
 
 QTimer* TfrmMain::CreateTimer(const char* name, void (TfrmMain::*handler)()) {
@@ -608,7 +463,8 @@ void TfrmMain::ShowMessage(const std::string& text) { TMessageBox::ShowMessage(Q
 
 std::string TfrmMain::AskName() {
   InNM().exec();
-  return InNM().Name().toStdString();
+  // The one rule for names, so that Record.txt, the history and the CSV keep one name.
+  return PlayerName(InNM().Name().toStdString());
 }
 
 // ---- IBoardObserver
@@ -634,8 +490,10 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
 
 void TfrmMain::FormCreate() {
   game_.Start();
-  // Only when on: off, the progress bar keeps the range it was made with.
-  if (TSettings::LongerShowing()) game_.SetLongerShowing(true);
+  for (const TOption& option : kOptions) {
+    if (option.type == TOptionType::Bool && option.applies == TApplies::AtGameStart)
+      ApplyOption(option.id, on_[static_cast<std::size_t>(option.id)]);
+  }
 }
 
 void TfrmMain::Button2Click() {
@@ -658,8 +516,8 @@ void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
 void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos) {
   playingByKeys_ = false;
   // Pieces move in the board's pixels: the pointer is taken into them here, at the window's edge.
-  at = BoardPoint(at);
-  screenPos = BoardScreenPoint(screenPos);
+  at = stage_->BoardPoint(at);
+  screenPos = stage_->BoardScreenPoint(screenPos);
   const QPoint frame = FrameTopLeft();
   drag_.PointerPress({at.x(), at.y()}, otherButtonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
   // The piece taken by the pointer becomes the keyboard's selection, unmarked.
@@ -670,7 +528,7 @@ void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPo
 }
 
 void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) {
-  screenPos = BoardScreenPoint(screenPos);
+  screenPos = stage_->BoardScreenPoint(screenPos);
   const QPoint frame = FrameTopLeft();
   drag_.PointerMove(buttonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
 }
@@ -736,7 +594,7 @@ void TfrmMain::KeepClientUnderMenu() {
 void TfrmMain::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
     Shape6PointerLost();
-    if (pauseWhenInactive_ && game_.Pause()) ShowPause();
+    if (on_[static_cast<std::size_t>(TOptionId::PauseWhenInactive)] && game_.Pause()) ShowPause();
   }
   QMainWindow::changeEvent(event);
 }
@@ -789,22 +647,17 @@ void TfrmMain::HowToPlayClick() {
   HelpBox_->exec();
 }
 
-void TfrmMain::LanguageSystemClick() { ChooseLanguage(std::nullopt); }
-
-void TfrmMain::LanguageRussianClick() { ChooseLanguage(TLanguage::Russian); }
-
-void TfrmMain::LanguageEnglishClick() { ChooseLanguage(TLanguage::English); }
-
-void TfrmMain::ChooseLanguage(std::optional<TLanguage> language) {
+void TfrmMain::ChooseLanguage(const QString& code) {
   const TLanguage before = GameLanguage();
-  const std::optional<TLanguage> chosenBefore = ChosenLanguage();
-  if (!Kept(SetChosenLanguage(language))) {
+  const QString chosenBefore = TSettings::Choice(TOptionId::Language);
+  if (!Kept(TSettings::SetChoice(TOptionId::Language, code))) {
     // A choice that is not kept changes nothing, this run or the next: the menu goes on
     // marking the language the next start will speak.
-    const char* marked = !chosenBefore                       ? "LanguageSystem"
-                         : *chosenBefore == TLanguage::English ? "LanguageEnglish"
-                                                              : "LanguageRussian";
-    if (auto* item = findChild<QAction*>(QLatin1String(marked))) item->setChecked(true);
+    if (auto* group = findChild<QActionGroup*>(QLatin1String(Option(TOptionId::Language).groupName))) {
+      for (QAction* item : group->actions()) {
+        if (item->data().toString() == chosenBefore) item->setChecked(true);
+      }
+    }
     return;
   }
   // The windows, the menus and the texts already shown keep the language they were
@@ -825,18 +678,6 @@ bool TfrmMain::Kept(bool kept) {
   return kept;
 }
 
-void TfrmMain::SetHistoryEnabled(bool enabled) {
-  if (HistoryItem_) HistoryItem_->setChecked(enabled);
-  history_.SetEnabled(enabled);
-}
-
-void TfrmMain::HistoryItemClick() {
-  const bool enabled = HistoryItem_->isChecked();
-  // On for this run all the same: the games are kept, only the switch is not.
-  SetHistoryEnabled(enabled);
-  Kept(TSettings::SetHistoryEnabled(enabled));
-}
-
 void TfrmMain::StatisticsItemClick() {
   InstallQtTranslation();  // the file dialog and the fields' context menus are Qt's
   IStatisticsModule* module = statistics_.Module();
@@ -855,10 +696,10 @@ void TfrmMain::StatisticsItemClick() {
   window->exec();
 }
 
-void TfrmMain::LongerShowingClick(bool on) {
-  // On for this run even when the choice cannot be kept: the player asked for the time now.
-  game_.SetLongerShowing(on);
-  Kept(TSettings::SetLongerShowing(on));
+void TfrmMain::OptionClick(TOptionId option, bool on) {
+  on_[static_cast<std::size_t>(option)] = on;
+  ApplyOption(option, on);
+  Kept(TSettings::SetOn(option, on));
 }
 
 void TfrmMain::UpdateGameCommands() {
@@ -893,7 +734,7 @@ void TfrmMain::ShowPause() {
       PauseNote_->setAccessibleName(PauseNote_->text());
       PauseNote_->setAlignment(Qt::AlignCenter);
       PauseNote_->setWordWrap(true);
-      PauseNote_->setGeometry(ScaledRect(kPauseNoteRect, scale_, StageOrigin()));
+      stage_->Follow(PauseNote_, kPauseNoteRect);
     }
     // Focused, a screen reader says it; the strips that had the focus are hidden.
     PauseNote_->setFocusPolicy(Qt::StrongFocus);
@@ -945,24 +786,35 @@ void TfrmMain::AnswerItemClick() {
       Qt::QueuedConnection);
 }
 
-void TfrmMain::PauseWhenInactiveClick(bool on) {
-  pauseWhenInactive_ = on;
-  Kept(TSettings::SetPauseWhenInactive(on));
+void TfrmMain::ApplyOption(TOptionId option, bool on) {
+  switch (option) {
+    case TOptionId::HistoryEnabled: history_.SetEnabled(on); break;
+    case TOptionId::SwapOnDrop: drag_.SetSwapOnDrop(on); break;
+    case TOptionId::ShowMistakes: pn2_->SetShowMistakes(on); break;
+    case TOptionId::LongerShowing: game_.SetLongerShowing(on); break;
+    case TOptionId::PauseWhenInactive: break;  // read as the window loses the focus (changeEvent)
+    case TOptionId::ColourMarks:
+      for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
+      break;
+    case TOptionId::Language:
+    case TOptionId::Scale: break;  // choices: ChoiceClick
+  }
 }
 
-void TfrmMain::ColourMarksClick(bool on) {
-  for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
-  Kept(TSettings::SetColourMarks(on));
+void TfrmMain::ChoiceClick(TOptionId option, const QString& value) {
+  switch (option) {
+    case TOptionId::Language: ChooseLanguage(value); break;
+    case TOptionId::Scale: ChooseScale(value); break;
+    default: break;  // on/off options: OptionClick
+  }
 }
 
-void TfrmMain::SwapOnDropClick(bool on) {
-  drag_.SetSwapOnDrop(on);
-  Kept(TSettings::SetSwapOnDrop(on));
-}
-
-void TfrmMain::ShowMistakesClick(bool on) {
-  pn2_->SetShowMistakes(on);
-  Kept(TSettings::SetShowMistakes(on));
+QString TfrmMain::ChoiceNow(TOptionId option) const {
+  switch (option) {
+    case TOptionId::Language: return TSettings::Choice(TOptionId::Language);
+    case TOptionId::Scale: return stage_->Choice().Setting();
+    default: return QString();
+  }
 }
 
 }  // namespace velnor
