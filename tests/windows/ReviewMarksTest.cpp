@@ -1,11 +1,13 @@
 // "Показывать ошибки": after a check a tick or a cross on each piece, exactly the wrong
-// ones crossed, told to screen readers, gone at the next game; off, the pixels of a check
-// are the written ones; the choice kept between runs.
+// ones crossed and numbered with the place they belong in, told to screen readers, gone
+// at the next game; off, the pixels of a check are the written ones; the choice kept
+// between runs.
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -45,6 +47,44 @@ TStripPanel* Pieces(const TWindows& w) { return static_cast<TStripPanel*>(w.pn2)
 QRect MarkArea(const QRect& box) {
   const int r = static_cast<int>(kVerdictRadius);
   return QRect(box.right() - 8 - r, box.top() + 9 - r, 2 * r + 1, 2 * r + 1);
+}
+
+// Where the number of the place a piece out of place belongs in lies: a disc in the box's top left corner.
+QRect NumberArea(const QRect& box) {
+  const int r = static_cast<int>(kVerdictRadius);
+  return QRect(box.left() + 9 - r, box.top() + 9 - r, 2 * r + 1, 2 * r + 1);
+}
+
+// The number, 1 to 6, that the area's disc shows inside its rim: the one whose drawing by
+// DrawPlaceNumber, in the strip's font, its pixels are nearest to; 0 for a disc without ink.
+int ShownNumber(const QImage& image, const QRect& area, const QFont& font) {
+  const QPointF centre = QRectF(area).center();
+  const auto inside = [&](int x, int y) { return QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() <= kVerdictRadius - 1.5; };
+  int ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (inside(x, y) && qGray(image.pixel(x, y)) < 128) ++ink;
+  if (ink < 10) return 0;
+  int nearest = 0;
+  long best = 0;
+  for (int number = 1; number <= kPairs; ++number) {
+    QImage drawn(image.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::gray);
+    {
+      QPainter painter(&drawn);
+      painter.setFont(font);
+      DrawPlaceNumber(painter, number, QPointF(area.left() + kVerdictRadius, area.top() + kVerdictRadius));
+    }
+    long distance = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (inside(x, y)) distance += std::abs(qGray(image.pixel(x, y)) - qGray(drawn.pixel(x, y)));
+    if (nearest == 0 || distance < best) {
+      nearest = number;
+      best = distance;
+    }
+  }
+  return nearest;
 }
 
 // The pixels inside the area's disc that are clearly the tick's or the cross's ink.
@@ -134,12 +174,20 @@ void ReviewMarksTest::checkMarksExactlyTheWrongPieces() {
     const bool inPlace = !wrong.contains(k);
     const QString where = QStringLiteral("pair %1").arg(k);
     QVERIFY2(Pieces(w)->ShownVerdict(k) == inPlace, qPrintable(where));
-    const QRect area = MarkArea(ToQRect(w.frmMain.Board().Figure(StripId::pn2, k).Box()));
+    const QRect box = ToQRect(w.frmMain.Board().Figure(StripId::pn2, k).Box());
+    const QRect area = MarkArea(box);
     marks += area;
     // A tick on a piece in place and a cross on one that is not, never both.
     QVERIFY2(InkPixels(after, area, inPlace) >= 10, qPrintable(where));
     QVERIFY2(InkPixels(after, area, !inPlace) == 0, qPrintable(where));
     QVERIFY2(InkPixels(before, area, inPlace) == 0, qPrintable(where));
+    // A piece out of place carries the place its figure has in the pattern, 1 to 6 from the left.
+    if (!inPlace) {
+      const int place = PatternSlot(w, k) + 1;
+      QCOMPARE(Pieces(w)->RightPlace(k), place);
+      QCOMPARE(ShownNumber(after, NumberArea(box), w.pn2->font()), place);
+      marks += NumberArea(box);  // a piece in place gets none: below, nothing else changed
+    }
   }
   // The marks are all that changed.
   for (int y = 0; y < after.height(); ++y)
@@ -176,7 +224,8 @@ void ReviewMarksTest::marksAreSpokenAndGoAtTheNextGame() {
   for (int k = 0; k < kPairs; ++k) QCOMPARE(PieceInterface(w, k)->text(QAccessible::Description), QString());
   Check(w);
   for (int k = 0; k < kPairs; ++k) {
-    const QString expected = k == 0 || k == 3 ? QStringLiteral("не на месте") : QStringLiteral("на месте");
+    const QString expected = k == 0 || k == 3 ? QStringLiteral("не на месте, его место %1").arg(PatternSlot(w, k) + 1)
+                                              : QStringLiteral("на месте");
     QCOMPARE(PieceInterface(w, k)->text(QAccessible::Description), expected);
   }
   // A piece moved after the check keeps the check's verdict, drawn where it now lies.
