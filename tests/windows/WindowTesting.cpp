@@ -48,6 +48,8 @@ void TypeText(QWidget* widget, const QString& text) {
   for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+void PaintPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+
 void PressKey(TWindows& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   w.frmMain.activateWindow();
   if (!QTest::qWaitForWindowActive(&w.frmMain)) qWarning("frmMain did not become active");
@@ -57,7 +59,6 @@ void PressKey(TWindows& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 TWindows::TWindows(IResultsStore* results) : frmMain(results, &Random), previousDir_(QDir::currentPath()) {
   InstallApplicationTitle();
   InstallApplicationFont();
-  frmMain.SetDialogs(&AboutBox, &InNM);
   pn1 = Child<QWidget>(frmMain, "pn1");
   pn2 = Child<QWidget>(frmMain, "pn2");
   QDir::setCurrent(dir_.path());

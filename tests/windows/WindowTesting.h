@@ -43,6 +43,10 @@ QString ExpectedTitle();
 // QTest::keyClicks it takes any letters, Cyrillic ones too.
 void TypeText(QWidget* widget, const QString& text);
 
+// Paints at once what the windows were asked to repaint (the update requests Qt has
+// posted), as the event loop would next: no time is given for it.
+void PaintPending();
+
 class TWindows;
 
 // A key pressed in the main window, made active again first: a closed modal window
@@ -73,8 +77,8 @@ class TWindows {
   static constexpr std::uint32_t kPatternSeed = 1;
   TSeededRandom Random{kPatternSeed};
   TfrmMain frmMain;
-  TAboutBox AboutBox{&frmMain};
-  TInNM InNM{&frmMain};
+  TAboutBox& AboutBox = frmMain.AboutBox();
+  TInNM& InNM = frmMain.InNM();
   QWidget* pn1;
   QWidget* pn2;
 
