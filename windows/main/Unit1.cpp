@@ -263,6 +263,7 @@ void TfrmMain::CreateControls() {
   pn2_->setObjectName(QStringLiteral("pn2"));
   pn2_->setAccessibleName(tr("Фишки"));
   pn2_->setVisible(board_.Visible(StripId::pn2));
+  for (TStripPanel* strip : {pn1_, pn2_}) TStripAccessible::Follow(*strip);
   // Tab reaches the pieces while they are shown; the pattern is only looked at.
   pn2_->setFocusPolicy(Qt::StrongFocus);
   // Only the pieces answer the pointer; the pattern figures have no handlers.
