@@ -104,6 +104,19 @@ void PlayAndCheck(TWindows& w, bool perfect, const QString& name, std::vector<TM
   QCOMPARE(script.Unexpected(), 0);
 }
 
+// The games in a history file, none while it is not there (or not yet readable): the
+// recorder writes on a thread of its own, which a busy machine can hold up for longer
+// than the statistics window waits for it.
+std::size_t KeptGames(const QString& file) {
+  if (!QFileInfo::exists(file)) return 0;
+  try {
+    TFixedClock clock;
+    return THistoryStore(file.toStdString(), clock).Entries(std::nullopt).size();
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
 // The statistics window reads the history off its thread: waits until what it read is shown.
 void WaitForFigures(QDialog* window) { QTRY_VERIFY_WITH_TIMEOUT(!window->property("reading").toBool(), 30000); }
 
@@ -225,6 +238,7 @@ void HistoryTest::onFromTheFirstGameAndOffAtOnce() {
   PlayAndCheck(w, true, QStringLiteral("Вера"), {}, 2);
   PlayAndCheck(w, false, QString(), {}, 1);
   QCOMPARE(w.ReadRecord(), QByteArray("Old 12\r\n") + QStringLiteral("Вера 2\r\n").toUtf8());
+  QTRY_COMPARE_WITH_TIMEOUT(KeptGames(DataFolder() + "/history.sqlite"), std::size_t(2), 30000);
   QVERIFY(QFileInfo::exists(DataFolder() + "/history.sqlite"));
   TFixedClock clock;
   THistoryStore store((DataFolder() + "/history.sqlite").toStdString(), clock);
@@ -236,6 +250,7 @@ void HistoryTest::onFromTheFirstGameAndOffAtOnce() {
   QCOMPARE(store.Entries(std::nullopt).size(), std::size_t(2));
   Child<QAction>(w.frmMain, "HistoryItem")->trigger();
   PlayAndCheck(w, false, QString(), {}, 1);
+  QTRY_COMPARE_WITH_TIMEOUT(KeptGames(DataFolder() + "/history.sqlite"), std::size_t(3), 30000);
   QCOMPARE(store.Entries(std::nullopt).size(), std::size_t(3));
 }
 
@@ -244,6 +259,7 @@ void HistoryTest::aPlayedGameAppearsInTheCharts() {
   Child<QAction>(w.frmMain, "N6")->trigger();  // Medium: the pattern for 6 s
   PlayAndCheck(w, true, QStringLiteral("Вера"), {}, 2);
   PlayAndCheck(w, false, QString(), {}, 1);
+  QTRY_COMPARE_WITH_TIMEOUT(KeptGames(DataFolder() + "/history.sqlite"), std::size_t(2), 30000);
 
   WithStatistics(w, [](QDialog* window) {
     QVERIFY(!Child<QLabel>(*window, "EmptyNote")->isVisible());
@@ -697,6 +713,7 @@ void HistoryTest::aRelativeDataHomeIsIgnored() {
   {
     TWindows w;  // in a working folder of its own
     PlayAndCheck(w, false, QString(), {}, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(KeptGames(home_.path() + "/.local/share/velnor/history.sqlite"), std::size_t(1), 30000);
     WithStatistics(w, [](QDialog* window) {
       QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 1.")), qPrintable(Records(window)));
     });

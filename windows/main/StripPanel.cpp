@@ -1,6 +1,7 @@
 // Drawing a strip's figures and turning pointer events into piece events.
 #include "windows/main/StripPanel.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,7 +9,6 @@
 #include <QVariantAnimation>
 
 #include "windows/look/FigureLook.h"
-#include "windows/access/StripAccessible.h"
 
 namespace velnor {
 
@@ -30,7 +30,7 @@ QRect PaintedArea(const QRect& box, qreal ratio, qreal scale) {
 }  // namespace
 
 void TStripPanel::FigureMoved(int pair, TRect before) {
-  TStripAccessible::NotifyMoved(this);
+  emit FigureMovedOnStrip();
   // A move of its own ends a piece's slide: it is drawn where it now is.
   if (const auto slide = slides_.find(pair); slide != slides_.end()) {
     update(SlideArea());
@@ -91,7 +91,7 @@ void TStripPanel::SetVerdicts(const std::array<bool, kPairs>& inPlace, const std
   rightPlaces_ = rightPlaces;
   if (!showMistakes_) return;
   update();
-  TStripAccessible::NotifyVerdicts(this);
+  emit VerdictsChanged();
 }
 
 void TStripPanel::ClearVerdicts() {
@@ -99,7 +99,7 @@ void TStripPanel::ClearVerdicts() {
   verdicts_.reset();
   if (!showMistakes_) return;
   update();
-  TStripAccessible::NotifyVerdicts(this);
+  emit VerdictsChanged();
 }
 
 void TStripPanel::SetShowMistakes(bool on) {
@@ -107,7 +107,7 @@ void TStripPanel::SetShowMistakes(bool on) {
   showMistakes_ = on;
   if (!verdicts_) return;
   update();
-  TStripAccessible::NotifyVerdicts(this);
+  emit VerdictsChanged();
 }
 
 std::optional<bool> TStripPanel::ShownVerdict(int pair) const {
@@ -224,7 +224,7 @@ void TStripPanel::SetSelection(int pair, bool held, bool byKey) {
   keyHeld_ = held;
   byKey_ = byKey;
   if (wasShown || MarkShown()) UpdateMark();
-  if (changed) TStripAccessible::NotifySelection(this);
+  if (changed) emit SelectionChanged();
 }
 
 void TStripPanel::keyPressEvent(QKeyEvent* event) {
@@ -248,7 +248,7 @@ void TStripPanel::focusInEvent(QFocusEvent* event) {
   // Qt announces the strip itself as focused after this handler; the selected piece's
   // focus must come after that, or a screen reader would be left on the list.
   if (QAccessible::isActive())
-    QMetaObject::invokeMethod(this, [this] { if (hasFocus()) TStripAccessible::NotifySelection(this); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { if (hasFocus()) emit SelectionChanged(); }, Qt::QueuedConnection);
 }
 
 void TStripPanel::focusOutEvent(QFocusEvent* event) {

@@ -35,7 +35,7 @@ inline QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); 
 // inside a solid frame kFrame pixels thick in the palette's highlight colour.
 //
 // Screen readers see the strip as a list of its figures (TStripAccessible), told of
-// every change of order, of the selection and of the verdicts shown.
+// every change of order, of the selection and of the verdicts shown by its signals.
 class TStripPanel : public TBevelPanel {
   Q_OBJECT
 
@@ -88,6 +88,11 @@ class TStripPanel : public TBevelPanel {
   void PointerReleased(bool buttonsStillDown);
   void PointerLost();
   void KeyPressed(int key);
+  // For screen readers (TStripAccessible::Follow): a figure moved; pn2's selection moved,
+  // or the strip took the focus; the verdicts shown on the pieces came or went.
+  void FigureMovedOnStrip();
+  void SelectionChanged();
+  void VerdictsChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

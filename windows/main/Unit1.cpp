@@ -24,6 +24,7 @@
 #include "windows/access/AccessibleFactory.h"
 #include "windows/access/FigureAccessible.h"
 #include "windows/dialogs/DialogOwner.h"
+#include "windows/main/DeferredMenu.h"
 #include "windows/main/EnterPressesButton.h"
 #include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
@@ -127,9 +128,9 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
 
   FormCreate();
   if (settingsMenu == TSettingsMenu::WithWindow) {
-    CreateSettingsMenu();
+    settingsMenu_->Fill();
   } else {
-    settingsMenuWaits_ = true;
+    settingsMenu_->FillAfterFirstPaint(*this);
   }
 }
 
@@ -141,24 +142,13 @@ TfrmMain::~TfrmMain() {
   board_.SetObserver(nullptr);
 }
 
-void TfrmMain::SetDialogs(TAboutBox* aboutBox, TInNM* inNM) {
-  AboutBox_ = aboutBox;
-  InNM_ = inNM;
-}
-
 TAboutBox& TfrmMain::AboutBox() {
-  if (!AboutBox_) {
-    ownAboutBox_ = std::make_unique<TAboutBox>(this);
-    AboutBox_ = ownAboutBox_.get();
-  }
+  if (!AboutBox_) AboutBox_ = std::make_unique<TAboutBox>(this);
   return *AboutBox_;
 }
 
 TInNM& TfrmMain::InNM() {
-  if (!InNM_) {
-    ownInNM_ = std::make_unique<TInNM>(this);
-    InNM_ = ownInNM_.get();
-  }
+  if (!InNM_) InNM_ = std::make_unique<TInNM>(this);
   return *InNM_;
 }
 
@@ -198,10 +188,9 @@ void TfrmMain::CreateMenu() {
   AnswerItem_ = AddCommand(N1, "AnswerItem", tr("Показать ответ"), &TfrmMain::AnswerItemClick);
   UpdateGameCommands();
 
-  N3_ = menuBar()->addMenu(tr("Настройки"));
-  N3_->setObjectName(QStringLiteral("N3"));
-  // Opened before its items were made (within a moment of the first paint): made now.
-  connect(N3_, &QMenu::aboutToShow, this, &TfrmMain::CreateSettingsMenu);
+  QMenu* N3 = menuBar()->addMenu(tr("Настройки"));
+  N3->setObjectName(QStringLiteral("N3"));
+  settingsMenu_ = new TDeferredMenu(*N3, [this, N3] { CreateSettingsMenu(N3); }, this);
 
   QMenu* N8 = menuBar()->addMenu(tr("Помощь"));
   N8->setObjectName(QStringLiteral("N8"));
@@ -212,10 +201,7 @@ void TfrmMain::CreateMenu() {
   TMnemonicStyle::Install(*this);
 }
 
-void TfrmMain::CreateSettingsMenu() {
-  if (!N3_->isEmpty()) return;
-  settingsMenuWaits_ = false;
-  QMenu* N3 = N3_;
+void TfrmMain::CreateSettingsMenu(QMenu* N3) {
   QMenu* N4 = N3->addMenu(tr("Уровень сложности"));
   N4->setObjectName(QStringLiteral("N4"));
   // The group moves the mark before the handler runs; choosing the marked item keeps it.
@@ -315,6 +301,7 @@ void TfrmMain::CreateControls() {
   pn2_->setObjectName(QStringLiteral("pn2"));
   pn2_->setAccessibleName(tr("Фишки"));
   pn2_->setVisible(board_.Visible(StripId::pn2));
+  for (TStripPanel* strip : {pn1_, pn2_}) TStripAccessible::Follow(*strip);
   // Tab reaches the pieces while they are shown; the pattern is only looked at.
   pn2_->setFocusPolicy(Qt::StrongFocus);
   // Only the pieces answer the pointer; the pattern figures have no handlers.
@@ -596,11 +583,6 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 bool TfrmMain::event(QEvent* event) {
   // A modal box took the pointer: the release will not come back to the strip.
   if (event->type() == QEvent::WindowBlocked) Shape6PointerLost();
-  // The first paint has begun: a zero timer runs once it is done, flushed to the screen.
-  if (event->type() == QEvent::Paint && settingsMenuWaits_) {
-    settingsMenuWaits_ = false;
-    QTimer::singleShot(0, this, &TfrmMain::CreateSettingsMenu);
-  }
   const bool handled = QMainWindow::event(event);
   // The menu bar asks for a new height when its font or style changes.
   if (event->type() == QEvent::LayoutRequest) KeepClientUnderMenu();

@@ -34,6 +34,7 @@ class QTimer;
 namespace velnor {
 
 class TAboutBox;
+class TDeferredMenu;
 class THelpBox;
 class TInNM;
 class IPlayerHistory;
@@ -119,10 +120,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   static constexpr QPoint kFirstPosition{219, 128};
   static constexpr int kAnswerSlideMs = 1000;
 
-  // When the items of Настройки (N3) are made. Its title is on the menu bar at once; its
-  // items, the game's largest menu, need not be made before the first paint, where they
-  // are not seen: AfterFirstPaint makes them once that paint is done, or as the menu is
-  // first opened if that comes sooner. The menu is the same either way.
+  // When the items of Настройки (N3), the game's largest menu, are made: with the window,
+  // or once its first paint is done (TDeferredMenu). The menu is the same either way.
   enum class TSettingsMenu { WithWindow, AfterFirstPaint };
 
   // Lays out every control, then runs FormCreate. Perfect games go to the results
@@ -132,10 +131,11 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
                     TSettingsMenu settingsMenu = TSettingsMenu::WithWindow);
   ~TfrmMain() override;
 
-  // The two modal windows, made by the caller after this one; used only while handling
-  // events. Without them each is made, over this window, the first time it is shown, and
-  // lives as long as this window: a hidden window is not worth making before the first paint.
-  void SetDialogs(TAboutBox* aboutBox, TInNM* inNM);
+  // The About and name entry windows, each made over this window the first time it is
+  // asked for and kept as long as this window: a hidden window is not worth making
+  // before the first paint.
+  TAboutBox& AboutBox();
+  TInNM& InNM();
   // Where the players and their training games are read; the history file unless a test
   // hands in its own. Used only while handling events.
   void SetPlayerHistory(IPlayerHistory* players) { players_ = players; }
@@ -245,8 +245,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
   void CreateControls();
   void CreateMenu();
-  // N3's items, marked as the window's state is; made once.
-  void CreateSettingsMenu();
+  // N3's items, marked as the window's state is; made once, by settingsMenu_.
+  void CreateSettingsMenu(QMenu* N3);
   // A Choice's submenu of exclusive items.
   void AddChoices(QMenu* settings, const TOption& option);
   // Настройки → Масштаб: keeps the choice and lays the window out at it.
@@ -289,8 +289,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TPieceKeys keys_;
   THistorySwitch history_{game_};
   TStatisticsLoader statistics_;
-  QMenu* N3_ = nullptr;
-  bool settingsMenuWaits_ = false;  // for the first paint
+  TDeferredMenu* settingsMenu_ = nullptr;  // N3
   std::array<bool, kOptionCount> on_{};  // each on/off option this run, by TOptionId
   QAction* PauseItem_ = nullptr;
   QAction* AbandonItem_ = nullptr;
@@ -322,13 +321,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   bool placed_ = false;  // put on its screen at the first show
   bool playingByKeys_ = false;  // the player's last press in the game was a key
 
-  TAboutBox& AboutBox();
-  TInNM& InNM();
-
-  TAboutBox* AboutBox_ = nullptr;
-  TInNM* InNM_ = nullptr;
-  std::unique_ptr<TAboutBox> ownAboutBox_;  // made on first use, unless given
-  std::unique_ptr<TInNM> ownInNM_;
+  std::unique_ptr<TAboutBox> AboutBox_;  // made on first use
+  std::unique_ptr<TInNM> InNM_;
   std::unique_ptr<THelpBox> HelpBox_;  // made on first use
   std::unique_ptr<TPlayerBox> PlayerBox_;  // made on first use
   IPlayerHistory& PlayerHistory();
