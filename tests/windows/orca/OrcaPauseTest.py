@@ -85,7 +85,8 @@ def PlayOnce(game):
                 raise Failure("%s at place %d was said %r; its figure is at place %d" % (colour, place, verdict, right))
             key = "Right"
 
-        player.Press("F10", lambda t: t.startswith("Игра"), "the Game menu")
+        # The menu opens on its first item; Orca names the menu first, or that item alone.
+        player.Press("F10", lambda t: t.startswith(("Игра", "Результаты")), "the Game menu")
         player.Press("Up", lambda t: t.startswith("Показать ответ"), "the answer's item")
         text, _ = player.Press("Return", lambda t: t.startswith("ответ:"), "the answer")
         answer = [name.split()[0] for name in text[len("ответ:"):].strip(" .").split(", ")]
