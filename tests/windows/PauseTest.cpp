@@ -39,6 +39,8 @@ class PauseTest : public QObject {
   void theAnswerPutsThePiecesInThePatternsOrderAndChangesNoRecord_data();
   void theAnswerPutsThePiecesInThePatternsOrderAndChangesNoRecord();
   void losingTheFocusPausesOnlyWhenAskedTo();
+  void theNoteTakesTheStripsPlaceAtEveryScale_data();
+  void theNoteTakesTheStripsPlaceAtEveryScale();
 };
 
 namespace {
@@ -107,6 +109,7 @@ void PauseTest::cleanup() {
   TSettings::SetOn(TOptionId::ShowMistakes, false);
   TSettings::SetOn(TOptionId::PauseWhenInactive, false);
   QApplication::setEffectEnabled(Qt::UI_General, true);
+  TSettings::SetChoice(TOptionId::Scale, QStringLiteral("100"));
 }
 
 void PauseTest::commandsAreEnabledOnlyWhenTheGameAllowsThem() {
@@ -345,6 +348,33 @@ void PauseTest::losingTheFocusPausesOnlyWhenAskedTo() {
   TWindows w;
   Item(w, "PauseWhenInactive")->trigger();
   QVERIFY(TSettings::On(TOptionId::PauseWhenInactive));
+}
+
+void PauseTest::theNoteTakesTheStripsPlaceAtEveryScale_data() {
+  QTest::addColumn<QString>("scale");
+  QTest::newRow("100 %") << QStringLiteral("100");
+  QTest::newRow("150 %") << QStringLiteral("150");
+  QTest::newRow("fitted to the window") << QStringLiteral("fit");
+}
+
+// Over the hidden strips, from the pattern's top to the pieces' bottom, at the window's
+// scale, and again when the window's size changes the scale during the pause.
+void PauseTest::theNoteTakesTheStripsPlaceAtEveryScale() {
+  QFETCH(QString, scale);
+  TSettings::SetChoice(TOptionId::Scale, scale);
+  TWindows w;
+  QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button2"), Qt::LeftButton);
+  w.FinishMemorising();
+  const QRect strips = w.pn1->geometry().united(w.pn2->geometry());
+  Item(w, "PauseItem")->trigger();
+  auto* note = Child<QLabel>(w.frmMain, "PauseNote");
+  QCOMPARE(note->geometry(), strips);
+  QCOMPARE(note->font(), w.frmMain.Client()->font());
+  if (scale == QLatin1String("fit")) {
+    w.frmMain.resize(w.frmMain.size() * 2);
+    QTRY_VERIFY(w.frmMain.ScaleFactor() > 1.5);
+    QCOMPARE(note->geometry(), w.pn1->geometry().united(w.pn2->geometry()));
+  }
 }
 
 QTEST_MAIN(PauseTest)

@@ -32,6 +32,8 @@ class ReviewMarksTest : public QObject {
   void cleanup();
   void checkMarksExactlyTheWrongPieces_data();
   void checkMarksExactlyTheWrongPieces();
+  void placeNumbersReadAtEveryScale_data();
+  void placeNumbersReadAtEveryScale();
   void offLeavesTheCheckedPiecesAsTheyWere();
   void marksAreSpokenAndGoAtTheNextGame();
   void choiceIsKeptBetweenRuns();
@@ -55,11 +57,15 @@ QRect NumberArea(const QRect& box) {
   return QRect(box.left() + 9 - r, box.top() + 9 - r, 2 * r + 1, 2 * r + 1);
 }
 
-// The number, 1 to 6, that the area's disc shows inside its rim: the one whose drawing by
-// DrawPlaceNumber, in the strip's font, its pixels are nearest to; 0 for a disc without ink.
-int ShownNumber(const QImage& image, const QRect& area, const QFont& font) {
-  const QPointF centre = QRectF(area).center();
-  const auto inside = [&](int x, int y) { return QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() <= kVerdictRadius - 1.5; };
+// The number, 1 to 6, that the disc of kVerdictRadius board pixels round centre (in board
+// pixels, drawn factor times larger) shows inside its rim: the one whose drawing by
+// DrawPlaceNumber at that factor, in the strip's font, its pixels are nearest to; 0 for a
+// disc without ink.
+int ShownNumber(const QImage& image, QPointF centre, const QFont& font, double factor = 1) {
+  const QPointF at = centre * factor;
+  const double radius = (kVerdictRadius - 1.5) * factor;
+  const QRect area = QRectF(at - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)).toAlignedRect();
+  const auto inside = [&](int x, int y) { return QLineF(at, QPointF(x + 0.5, y + 0.5)).length() <= radius; };
   int ink = 0;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x)
@@ -73,7 +79,8 @@ int ShownNumber(const QImage& image, const QRect& area, const QFont& font) {
     {
       QPainter painter(&drawn);
       painter.setFont(font);
-      DrawPlaceNumber(painter, number, QPointF(area.left() + kVerdictRadius, area.top() + kVerdictRadius));
+      painter.scale(factor, factor);
+      DrawPlaceNumber(painter, number, centre);
     }
     long distance = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -86,6 +93,9 @@ int ShownNumber(const QImage& image, const QRect& area, const QFont& font) {
   }
   return nearest;
 }
+
+// Where a piece's place number is drawn: in its box's top left corner, in board pixels.
+QPointF NumberCentre(const TShape& piece) { return QPointF(piece.Left + 9, piece.Top + 9); }
 
 // The pixels inside the area's disc that are clearly the tick's or the cross's ink.
 int InkPixels(const QImage& image, const QRect& area, bool inPlace) {
@@ -142,7 +152,10 @@ void ReviewMarksTest::initTestCase() {
 
 void ReviewMarksTest::init() { TSettings::SetOn(TOptionId::ShowMistakes, false); }
 
-void ReviewMarksTest::cleanup() { TSettings::SetOn(TOptionId::ShowMistakes, false); }
+void ReviewMarksTest::cleanup() {
+  TSettings::SetOn(TOptionId::ShowMistakes, false);
+  TSettings::SetChoice(TOptionId::Scale, QStringLiteral("100"));
+}
 
 void ReviewMarksTest::checkMarksExactlyTheWrongPieces_data() {
   QTest::addColumn<QList<int>>("wrong");
@@ -185,7 +198,7 @@ void ReviewMarksTest::checkMarksExactlyTheWrongPieces() {
     if (!inPlace) {
       const int place = PatternSlot(w, k) + 1;
       QCOMPARE(Pieces(w)->RightPlace(k), place);
-      QCOMPARE(ShownNumber(after, NumberArea(box), w.pn2->font()), place);
+      QCOMPARE(ShownNumber(after, NumberCentre(w.frmMain.Board().Figure(StripId::pn2, k)), w.pn2->font()), place);
       marks += NumberArea(box);  // a piece in place gets none: below, nothing else changed
     }
   }
@@ -258,6 +271,39 @@ void ReviewMarksTest::choiceIsKeptBetweenRuns() {
     w = std::make_unique<TWindows>();
     option = Child<QAction>(w->frmMain, "ShowMistakes");
     QCOMPARE(option->isChecked(), on);
+  }
+}
+
+void ReviewMarksTest::placeNumbersReadAtEveryScale_data() {
+  QTest::addColumn<QString>("scale");
+  QTest::addColumn<bool>("dark");
+  QTest::newRow("125 %") << QStringLiteral("125") << false;
+  QTest::newRow("150 %, dark palette") << QStringLiteral("150") << true;
+  QTest::newRow("200 %") << QStringLiteral("200") << false;
+}
+
+// The numbers grow with the strip: at every scale each wrong piece's number reads as its
+// place, in the strip's own pixels.
+void ReviewMarksTest::placeNumbersReadAtEveryScale() {
+  QFETCH(QString, scale);
+  QFETCH(bool, dark);
+  if (dark) {
+    QPalette palette(QColor(35, 38, 41), QColor(35, 38, 41));
+    palette.setColor(QPalette::Light, QColor(64, 69, 74));
+    QApplication::setPalette(palette);
+  }
+  auto restore = qScopeGuard([] { QApplication::setPalette(QPalette()); });
+  TSettings::SetChoice(TOptionId::Scale, scale);
+  TWindows w;
+  const double factor = w.frmMain.ScaleFactor();
+  QVERIFY(factor > 1);
+  Child<QAction>(w.frmMain, "ShowMistakes")->trigger();
+  Arrange(w, {0, 2, 5});
+  Check(w);
+  const QImage after = Grab(w.pn2);
+  for (int k : {0, 2, 5}) {
+    const QPointF centre = NumberCentre(w.frmMain.Board().Figure(StripId::pn2, k));
+    QCOMPARE(ShownNumber(after, centre, w.pn2->font(), factor), PatternSlot(w, k) + 1);
   }
 }
 

@@ -85,7 +85,7 @@ def PlayOnce(game):
                 raise Failure("%s at place %d was said %r; its figure is at place %d" % (colour, place, verdict, right))
             key = "Right"
 
-        # F10 opens Игра with its first item selected.
+        # The menu opens on its first item; Orca names the menu first, or that item alone.
         player.Press("F10", lambda t: t.startswith(("Игра", "Результаты")), "the Game menu")
         player.Press("Up", lambda t: t.startswith("Показать ответ"), "the answer's item")
         text, _ = player.Press("Return", lambda t: t.startswith("ответ:"), "the answer")
