@@ -70,6 +70,13 @@
     </message>
 </context>
 <context>
+    <name>TMenuItemAccessible</name>
+    <message>
+        <source>подменю</source>
+        <translation>submenu</translation>
+    </message>
+</context>
+<context>
     <name>TMoveReport</name>
     <message>
         <source>взят</source>
@@ -347,6 +354,14 @@
         <source>Всю игру можно пройти с клавиатуры вместе с экранным чтецом, например Orca; запустите чтец до игры, иначе игра его не увидит. Образец («Образец») и фишки («Фишки») — списки фигур в том порядке, в каком они стоят на экране. После «Сгенерировать» фокус переходит к образцу, и чтец сразу читает его цвета по порядку. Когда появляются фишки, фокус переходит к ним, на выбранную фишку; чтец называет её цвет, форму и место, а после каждого хода клавишами — что с ней стало. Счёт показа, итог и время названы «Показ образца, с», «Итог», «Время, с», и чтец читает их вместе со значением, например «Время: 12 с». С флажком «Показывать ошибки» после проверки чтец говорит о каждой фишке «на месте» или «не на месте».</source>
         <translation>The whole game can be played from the keyboard with a screen reader such as Orca; start the reader before the game, or the game will not see it. The pattern (“Pattern”) and the pieces (“Pieces”) are lists of their figures in the order they stand on the screen. After “Generate” the focus goes to the pattern, and the reader reads its colours in order at once. When the pieces appear, the focus goes to them, on the selected piece; the reader tells its colour, shape and place, and after each move made with the keys, what became of it. The count, the result and the time are named “Pattern shown, seconds”, “Result” and “Time, seconds”, and the reader reads them with their values, such as “Time: 12 s”. With “Show mistakes” on, after a check the reader says “in place” or “out of place” for each piece.</translation>
     </message>
+    <message>
+        <source>«Тренировка» подстраивает показ под игрока: первая тренировка показывает образец 8,0 с, две безошибочные игры подряд сокращают следующий показ (8,0 → 6,3 → 5,0 → 4,0 с …), любая другая удлиняет его на столько же; показ бывает от 0,5 до 16 с. Строка состояния показывает время показа, а после проверки сообщение называет ваше время с десятыми и следующий показ. Тренировка не спрашивает имя и не пишется в файл результатов, но остаётся в истории игр; следующая тренировка начнётся там, где закончилась прошлая.</source>
+        <translation>“Training” adapts the showing to the player: the first training game shows the pattern for 8.0 s, two perfect games in a row shorten the next showing (8.0 → 6.3 → 5.0 → 4.0 s …), any other game lengthens it by as much; a showing lasts from 0.5 to 16 s. The status bar shows the showing time, and after the check the message gives your time in tenths and the next showing. A training game asks no name and is not written to the results file, but stays in the game history; the next training starts where the last one left off.</translation>
+    </message>
+    <message>
+        <source>Игры записываются в историю под последним введённым именем. Игра → Игрок... выбирает другого игрока из тех, что есть в истории, или нового; пустое поле — «Без имени».</source>
+        <translation>Games go into the history under the last name typed. Game → Player... chooses another player among those in the history, or a new one; an empty field is “No name”.</translation>
+    </message>
 </context>
 <context>
     <name>velnor::THistorySwitch</name>
@@ -372,6 +387,32 @@
     <message>
         <source>Имя</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>velnor::TPlayerBox</name>
+    <message>
+        <source>Игрок</source>
+        <extracomment>The caption of Игра → Игрок..., where the current player is chosen.</extracomment>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Имя игрока</source>
+        <extracomment>The field of Игра → Игрок...: whose games are kept from now on.</extracomment>
+        <translation>Player&apos;s name</translation>
+    </message>
+    <message>
+        <source>Без имени</source>
+        <extracomment>Shown in the empty field of Игра → Игрок...: games are kept without a player.</extracomment>
+        <translation>No name</translation>
     </message>
 </context>
 <context>
@@ -801,6 +842,41 @@
         <source>Время: %1 с</source>
         <extracomment>The elapsed seconds in the status bar as a screen reader reads them; %1 is the seconds.</extracomment>
         <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>%1 правильных за %2 с. Следующий показ: %3 с</source>
+        <extracomment>The message box after a training game&apos;s check: %1 the figures in place, %2 the seconds the arranging took, %3 the next game&apos;s showing in seconds (both with tenths).</extracomment>
+        <translation>%1 correct in %2 s. Next showing: %3 s</translation>
+    </message>
+    <message>
+        <source>Тренировка: показ %1 с</source>
+        <extracomment>The status bar while a training game is played: %1 its showing in seconds, with tenths.</extracomment>
+        <translation>Training: showing %1 s</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>Between the seconds and the tenths of a time: &quot;6,3 с&quot;.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Игрок...</source>
+        <extracomment>Игра menu: who is playing, chosen from the history&apos;s players or typed anew.</extracomment>
+        <translation>Player...</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <extracomment>Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.</extracomment>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.</source>
+        <extracomment>%1 is why the history could not be read.</extracomment>
+        <translation>The player&apos;s training games could not be read from the history (%1). The showing starts at 8.0 s.</translation>
+    </message>
+    <message>
+        <source>Имена игроков не удалось прочитать из истории (%1).</source>
+        <extracomment>%1 is why the history could not be read.</extracomment>
+        <translation>The players&apos; names could not be read from the history (%1).</translation>
     </message>
 </context>
 </TS>

@@ -28,9 +28,15 @@
 #include <iterator>
 #include <thread>
 
+#include <algorithm>
+#include <sstream>
+
+#include <QRegularExpression>
+
 #include "WindowTesting.h"
 #include "tests/support/FixedClock.h"
 #include "game/Staircase.h"
+#include "results/HistoryCsv.h"
 #include "results/HistoryStore.h"
 
 using namespace velnor;
@@ -50,6 +56,8 @@ class HistoryTest : public QObject {
   void aHistoryThatCannotBeReadIsSaidInOneTrueNote();
   void aLockedHistoryIsSaidToBeBusy();
   void aLongNameDoesNotWidenTheWindow();
+  void aPastedNameIsOneNameInEveryStore_data();
+  void aPastedNameIsOneNameInEveryStore();
   void aLongHistoryIsDrawnInFewPointsAndFiltersAndExports();
   void aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame();
   void theTableByLevelAndTheChartsSayWhatTheGamesWere();
@@ -252,7 +260,10 @@ void HistoryTest::aPlayedGameAppearsInTheCharts() {
     auto* summary = Child<QTableWidget>(*window, "Summary");
     QCOMPARE(summary->verticalHeaderItem(1)->text(), QStringLiteral("Средний 6 с"));
     QCOMPARE(Cells(summary, 1).mid(0, 3), (QStringList{"2", "1", "50 %"}));
-    QVERIFY2(Cells(summary, 1)[3].startsWith(QStringLiteral("2 с, ")), qPrintable(Cells(summary, 1)[3]));
+    // The best time is the perfect game's arranging time as measured, in tenths of a
+    // second; the test's ticks come faster than the seconds they count.
+    static const QRegularExpression best(QStringLiteral("^\\d+(,\\d)? с, "));
+    QVERIFY2(best.match(Cells(summary, 1)[3]).hasMatch(), qPrintable(Cells(summary, 1)[3]));
     QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 2.")), qPrintable(Records(window)));
     auto* names = Child<QComboBox>(*window, "NameFilter");
     QCOMPARE(names->count(), 2);
@@ -376,6 +387,46 @@ void HistoryTest::aLongNameDoesNotWidenTheWindow() {
   QVERIFY(shortName > 0);
   QCOMPARE(longCyrillic, shortName);
   QCOMPARE(longLatin, shortName);
+}
+
+void HistoryTest::aPastedNameIsOneNameInEveryStore_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("kept");
+  QString grinning;
+  for (int i = 0; i < 255; ++i) grinning += QString::fromUcs4(U"\U0001F600", 1);
+  QTest::newRow("CR, LF and NUL") << QStringLiteral("Анна\r\nПетровна") + QChar(0) + QStringLiteral("x\ry")
+                                  << QStringLiteral("Анна  Петровна x y");
+  QTest::newRow("255 characters beyond the first plane") << grinning << grinning;
+  QTest::newRow("300 of them") << grinning + grinning.left(90) << grinning;
+}
+
+// Record.txt turned CR and LF into spaces while the history kept them (one player under
+// two names); a NUL went raw into all three; the field's 255 UTF-16 units left half an
+// emoji, written as a replacement character. One rule now, where the name enters.
+void HistoryTest::aPastedNameIsOneNameInEveryStore() {
+  QFETCH(QString, typed);
+  QFETCH(QString, kept);
+  QByteArray record;
+  {
+    TWindows w;
+    w.WriteRecord("");
+    PlayAndCheck(w, true, typed, {}, 2);
+    record = w.ReadRecord();
+  }
+  const QByteArray name = kept.toUtf8();
+  QVERIFY2(record.startsWith(name + ' ') && record.endsWith("\r\n") && record.count('\n') == 1, record.constData());
+  QVERIFY(!record.contains("\xEF\xBF\xBD"));  // no half of a character made a replacement one
+  TFixedClock clock;
+  THistoryStore store((DataFolder() + "/history.sqlite").toStdString(), clock);
+  std::vector<std::optional<std::string>> names;
+  store.ForEach(std::nullopt, [&](const THistoryGame& game) { names.push_back(game.name); });
+  QCOMPARE(names, std::vector<std::optional<std::string>>{name.toStdString()});
+  std::ostringstream csv;
+  WriteHistoryCsv(store, std::nullopt, csv);
+  const std::string lines = csv.str();
+  // The game's line: its name field (and the player it counts for) the same name.
+  QVERIFY2(lines.find("," + name.toStdString() + "," + name.toStdString() + ",") != std::string::npos, lines.c_str());
+  QCOMPARE(std::count(lines.begin(), lines.end(), '\n'), 2);
 }
 
 void HistoryTest::aLongHistoryIsDrawnInFewPointsAndFiltersAndExports() {

@@ -234,7 +234,7 @@ QStringList Mnemonics(const QWidget* owner) {
 void LayoutTest::menusHaveMnemonics() {
   TWindows w;
   QCOMPARE(Mnemonics(w.frmMain.menuBar()), (QStringList{"И", "Н", "П"}));
-  QCOMPARE(Mnemonics(Child<QMenu>(w.frmMain, "N4")), (QStringList{"Л", "С", "О"}));
+  QCOMPARE(Mnemonics(Child<QMenu>(w.frmMain, "N4")), (QStringList{"Л", "С", "О", "Т"}));
   // Every item of every menu has a letter of its own.
   for (QMenu* menu : w.frmMain.menuBar()->findChildren<QMenu*>()) {
     const QStringList letters = Mnemonics(menu);
@@ -269,9 +269,12 @@ void LayoutTest::mnemonicsShowOnlyForTheKeyboard() {
   QVERIFY(grab() != withMnemonics);
   QTest::keyRelease(bar, Qt::Key_Alt);
   QTest::keyClick(bar, Qt::Key_Escape);
-  // F10 opens the first menu, mnemonics shown; closing it hides them again.
+  // F10 opens the first menu with its first item selected, mnemonics shown; closing it
+  // hides them again.
   PressKey(w, Qt::Key_F10);
   QTRY_COMPARE(QApplication::activePopupWidget(), Child<QMenu>(w.frmMain, "N1"));
+  QCOMPARE(Child<QMenu>(w.frmMain, "N1")->activeAction(), Child<QMenu>(w.frmMain, "N1")->actions().value(0));
+  QVERIFY(Child<QMenu>(w.frmMain, "N1")->activeAction());
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
   QTest::keyClick(bar, Qt::Key_Escape);
   QTRY_VERIFY(!QApplication::activePopupWidget());
