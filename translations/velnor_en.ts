@@ -598,6 +598,11 @@
         <extracomment>Said while the games are being read, until the figures are shown.</extracomment>
         <translation>Reading the game history…</translation>
     </message>
+    <message>
+        <source>Историю игр не удаётся записать: %1. Проверенные игры в неё не попадают.</source>
+        <extracomment>%1 is why, as the system or SQLite says it.</extracomment>
+        <translation>The game history cannot be written: %1. Games checked are not kept in it.</translation>
+    </message>
 </context>
 <context>
     <name>velnor::TfrmMain</name>

@@ -3,7 +3,10 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <sstream>
 
@@ -84,12 +87,22 @@ QString WriteStatisticsCsv(const std::filesystem::path& history, const TNameFilt
   } catch (const std::exception& error) {
     return QString::fromStdString(error.what());
   }
-  // Written whole or not at all: a failed export leaves an older file as it was.
+  // Written whole or not at all: a failed export leaves an older file as it was. Unbuffered,
+  // so that the write that fails is the one that says why; a failure Qt leaves without
+  // words of its own ("Unknown error": a write cut short by a full disk, for one) is said
+  // in the system's.
   QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly) ||
-      out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) || !out.commit()) {
-    return out.errorString();
-  }
+  const auto why = [&out](int code) {
+    const QString said = out.errorString();
+    if (code != 0 && (said.isEmpty() || said == QFile().errorString())) return QString::fromLocal8Bit(std::strerror(code));
+    return said;
+  };
+  errno = 0;
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return why(errno);
+  errno = 0;
+  if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) return why(errno);
+  errno = 0;
+  if (!out.commit()) return why(errno);
   return QString();
 }
 
