@@ -692,6 +692,11 @@
         <source>показ в среднем %1 с</source>
         <translation>shown %1 s on average</translation>
     </message>
+    <message>
+        <source>Историю игр не удаётся записать: %1. Проверенные игры в неё не попадают.</source>
+        <extracomment>%1 is why, as the system or SQLite says it.</extracomment>
+        <translation>The game history cannot be written: %1. Games checked are not kept in it.</translation>
+    </message>
 </context>
 <context>
     <name>velnor::TfrmMain</name>

@@ -790,6 +790,7 @@ void TfrmMain::StatisticsItemClick() {
   history_.WaitUntilWritten();
   const std::unique_ptr<QDialog> window(
       module->CreateStatisticsWindow(THistorySwitch::FileName(), history_.Enabled(), this));
+  window->setProperty("notWritten", history_.NotWritten());
   window->resize(window->size().boundedTo(RoomOnScreen(*window)));
   TPlaceOverOwnerWhenShown place;
   window->installEventFilter(&place);
