@@ -20,17 +20,27 @@ constexpr double kTargetMs = 50;
 constexpr int kLoud = 300;
 
 // parec on the null sink's monitor, read as it comes: the time the first heard sample arrives.
+// A stream of silence keeps the sink running from the start, as the sound test's does.
 class TMonitor {
  public:
   TMonitor() {
+    silence_.start(QStringLiteral("pacat"), {QStringLiteral("--playback"), QStringLiteral("--raw"),
+                                            QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                                            QStringLiteral("--channels=2"), QStringLiteral("/dev/zero")});
     parec_.start(QStringLiteral("parec"), {QStringLiteral("--device=velnor_test.monitor"), QStringLiteral("--raw"),
                                           QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                                          QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=2")});
-    if (!parec_.waitForStarted()) qFatal("parec does not start");
+                                          QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=10")});
+    if (!parec_.waitForStarted() || !silence_.waitForStarted()) qFatal("parec or pacat does not start");
+    // Until the monitor records.
+    qint64 recorded = 0;
+    while (recorded < 4 * 4410 && parec_.waitForReadyRead(10000)) recorded += parec_.readAllStandardOutput().size();
+    if (recorded < 4 * 4410) qFatal("the sink's monitor records nothing");
   }
   ~TMonitor() {
-    parec_.kill();
-    parec_.waitForFinished();
+    for (QProcess* process : {&parec_, &silence_}) {
+      process->kill();
+      process->waitForFinished();
+    }
   }
   // Reads what has come; whether a sample in it is heard.
   bool Heard() {
@@ -59,6 +69,7 @@ class TMonitor {
   }
 
  private:
+  QProcess silence_;
   QProcess parec_;
 };
 

@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +26,7 @@ class AccessibilityTest : public QObject {
   void treeInEveryPhase();
   void valueLabelsAndFields();
   void dialogsAreNamedAndReadable();
+  void menuItemsTellTheirKind();
   void changesAreAnnounced();
   void patternTakesTheFocus();
   void moveReports_data();
@@ -250,6 +253,64 @@ void AccessibilityTest::dialogsAreNamedAndReadable() {
     QCOMPARE(Iface(label)->text(QAccessible::Name), label->text());
   }
   QCOMPARE(Iface(Child<QPushButton>(w.AboutBox, "OKButton"))->text(QAccessible::Name), QStringLiteral("OK"));
+}
+
+// The menus' items as a screen reader walks them, from the menu down: an option is a check
+// box, checked or not, a choice of a group a radio button, an item that opens a submenu
+// says so; commands stay plain menu items. Each keeps its name, without the mnemonic's mark.
+void AccessibilityTest::menuItemsTellTheirKind() {
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));  // as start-up does: the options are kept
+  TWindows w;
+  const auto describe = [](QAccessibleInterface* item) {
+    const QAccessible::State s = item->state();
+    const QAccessible::Role role = item->role();
+    const QString kind = role == QAccessible::CheckBox      ? QStringLiteral("check box")
+                         : role == QAccessible::RadioButton ? QStringLiteral("radio button")
+                         : role == QAccessible::MenuItem    ? QStringLiteral("menu item")
+                                                            : QString::number(role);
+    return QStringLiteral("%1: %2%3%4%5 children %6 %7")
+        .arg(item->text(QAccessible::Name), kind, s.checkable ? QStringLiteral(", checkable") : QString(),
+             s.checked ? QStringLiteral(", checked") : QString(),
+             s.expandable ? QStringLiteral(", collapsed") : QString())
+        .arg(item->childCount())
+        .arg(item->text(QAccessible::Description));
+  };
+  // Each item as its menu's interface hands it out, the way the bridge finds them.
+  const auto fromMenu = [&](const char* menuName, const char* itemName) {
+    auto* menu = Child<QMenu>(w.frmMain, menuName);
+    auto* action = Child<QAction>(w.frmMain, itemName);
+    QAccessibleInterface* menuIface = Iface(menu);
+    const int index = menu->actions().indexOf(action);
+    QAccessibleInterface* item = menuIface && index >= 0 ? menuIface->child(index) : nullptr;
+    if (!item) return QStringLiteral("no item %1").arg(QLatin1String(itemName));
+    if (item->parent() == nullptr || item->parent()->object() != menu) return QStringLiteral("parent lost");
+    if (menuIface->indexOfChild(item) != index) return QStringLiteral("index lost");
+    return describe(item);
+  };
+  // Whatever the last run kept, this one's states are known: the option off, the history on.
+  Child<QAction>(w.frmMain, "SwapOnDrop")->setChecked(false);
+  Child<QAction>(w.frmMain, "HistoryItem")->setChecked(true);
+  QCOMPARE(fromMenu("N3", "SwapOnDrop"), QStringLiteral("Менять местами: check box, checkable children 0 "));
+  QCOMPARE(fromMenu("N3", "HistoryItem"), QStringLiteral("Вести историю игр: check box, checkable, checked children 0 "));
+  QCOMPARE(fromMenu("N4", "N5"), QStringLiteral("Легкий: radio button, checkable, checked children 0 "));
+  QCOMPARE(fromMenu("N4", "N6"), QStringLiteral("Средний: radio button, checkable children 0 "));
+  QCOMPARE(fromMenu("N1", "N10"), QStringLiteral("Результаты: menu item children 0 "));
+  auto* N3 = Child<QMenu>(w.frmMain, "N3");
+  auto* N4 = Child<QMenu>(w.frmMain, "N4");
+  QAccessibleInterface* levels = Iface(N3)->child(N3->actions().indexOf(N4->menuAction()));
+  QVERIFY(levels);
+  QCOMPARE(describe(levels), QStringLiteral("Уровень сложности: menu item, collapsed children 1 подменю"));
+  QCOMPARE(levels->child(0)->object(), static_cast<QObject*>(N4));
+
+  // Toggled through the reader, an option changes as from the menu, and says so.
+  QAccessibleInterface* swap = Iface(N3)->child(N3->actions().indexOf(Child<QAction>(w.frmMain, "SwapOnDrop")));
+  QVERIFY(swap->actionInterface());
+  QVERIFY(swap->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  swap->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QVERIFY(Child<QAction>(w.frmMain, "SwapOnDrop")->isChecked());
+  QVERIFY(swap->state().checked);
+  swap->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QVERIFY(!Child<QAction>(w.frmMain, "SwapOnDrop")->isChecked());
 }
 
 void AccessibilityTest::changesAreAnnounced() {

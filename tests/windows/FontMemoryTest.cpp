@@ -1,6 +1,9 @@
 // The fonts taken from the cache folder: Button1's caption in the same font as measuring
 // gives, a stale memory corrected once the game is played, a damaged file worked out afresh.
+#include <QAction>
 #include <QDir>
+#include <QMenuBar>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPushButton>
@@ -25,6 +28,9 @@ class FontMemoryTest : public QObject {
   void aDamagedMemoryIsMeasuredAfreshAndWrittenAgain();
   void aRememberedCaptionHasTheMeasuredFont();
   void aStaleMemoryIsCorrectedOnceTheGameIsPlayed();
+  void aStretchFittingNeverGivesIsMeasuredAfresh_data();
+  void aStretchFittingNeverGivesIsMeasuredAfresh();
+  void fittedToTheWindowTheCaptionsKeepTheirSizeAfterAGame();
 
  private:
   static constexpr char kPlantedFamily[] = "DejaVu Serif";
@@ -47,6 +53,8 @@ class FontMemoryTest : public QObject {
 
 void FontMemoryTest::initTestCase() {
   QStandardPaths::setTestModeEnabled(true);
+  // The game's own settings file, in the folder CTest gives this test alone: the scale is chosen below.
+  QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
   InstallApplicationTitle();  // as the windows name the cache folder
   // Read by the first window: noise, a stretch out of range and a line without one.
   QDir().mkpath(QFileInfo(MemoryFile()).path());
@@ -67,6 +75,7 @@ void FontMemoryTest::aDamagedMemoryIsMeasuredAfreshAndWrittenAgain() {
   const QFont measured = Measured(button, &key);
   QCOMPARE(button->font(), measured);
   QVERIFY(measured.stretch() < 100 && measured.stretch() >= 70);  // the Russian caption is narrowed here
+  TFontMemory::Flush();  // written a second after the last change, on a thread of its own
   QFile file(MemoryFile());
   QVERIFY(file.open(QIODevice::ReadOnly));
   QVERIFY(file.readAll().contains(QByteArray::number(measured.stretch()) + '\t' + key.toUtf8() + '\n'));
@@ -100,6 +109,47 @@ void FontMemoryTest::aStaleMemoryIsCorrectedOnceTheGameIsPlayed() {
   QVERIFY(TFontMemory::Recall(TFontMemory::FamilyKey(GenericFamily())).value_or(QString()) !=
           QString::fromLatin1(kPlantedFamily));
   QCOMPARE(w.frmMain.Client()->font().family(), QString::fromLatin1(kPlantedFamily));
+}
+
+void FontMemoryTest::aStretchFittingNeverGivesIsMeasuredAfresh_data() {
+  QTest::addColumn<QString>("stretch");
+  QTest::newRow("1: specks") << QStringLiteral("1");
+  QTest::newRow("narrower than legible") << QStringLiteral("65");
+  QTest::newRow("wider than the font") << QStringLiteral("400");
+}
+
+void FontMemoryTest::aStretchFittingNeverGivesIsMeasuredAfresh() {
+  QFETCH(QString, stretch);
+  QString key;
+  QFont measured;
+  {
+    TWindows w;
+    measured = Measured(Child<QPushButton>(w.frmMain, "Button1"), &key);
+  }
+  TFontMemory::Keep(key, stretch);
+  TWindows w;
+  QCOMPARE(Child<QPushButton>(w.frmMain, "Button1")->font(), measured);
+  QCOMPARE(TFontMemory::Recall(key), std::optional<QString>(QString::number(measured.stretch())));
+}
+
+// A caption remembered for the window's first size was measured again for that size once
+// the game went on, after the window had been made three times larger: the 100 % font in
+// a button three times its size.
+void FontMemoryTest::fittedToTheWindowTheCaptionsKeepTheirSizeAfterAGame() {
+  TWindows w;  // its captions remembered from the windows before
+  auto* button = Child<QPushButton>(w.frmMain, "Button1");
+  const int written = button->font().pixelSize();
+  Child<QAction>(w.frmMain, "ScaleFit")->trigger();
+  const auto restore = qScopeGuard([&] { Child<QAction>(w.frmMain, "Scale100")->trigger(); });
+  w.frmMain.resize(1263, w.frmMain.menuBar()->height() + 723);
+  QTRY_VERIFY(w.frmMain.ScaleFactor() > 2.5);
+  const QFont fitted = button->font();
+  QVERIFY(fitted.pixelSize() > 2 * written);
+  w.frmMain.Button2Click();
+  w.FinishMemorising();
+  QVERIFY(button->isEnabled());
+  QCOMPARE(button->font(), fitted);
+  QCOMPARE(Child<QPushButton>(w.frmMain, "Button2")->font().pixelSize(), fitted.pixelSize());
 }
 
 QTEST_MAIN(FontMemoryTest)

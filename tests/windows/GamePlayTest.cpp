@@ -1,5 +1,6 @@
 // Whole games played with events: Generate, the memorise ticks, dragging every piece,
 // Check, the message box, the name entry and the record in Record.txt.
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,9 @@ class GamePlayTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void perfectGameIsRecorded();
+  void everyPerfectGameTakesTheTypedName();
   void gameBelowSixAsksNothingAndWritesNothing();
   void recordErrorIsShownAndTheGameGoesOn_data();
   void recordErrorIsShownAndTheGameGoesOn();
@@ -127,6 +130,37 @@ void GamePlayTest::perfectGameIsRecorded() {
   for (int k = 0; k < kPairs; ++k) QCOMPARE(w.frmMain.Board().Figure(StripId::pn2, k).Left, SlotLeft(k));
 }
 
+// The name entry opens the same way after every perfect game of a run, however the last
+// one was closed: the field has the focus with the last name selected, so the letters typed
+// replace it, and Tab then Enter on OK keeps them.
+void GamePlayTest::everyPerfectGameTakesTheTypedName() {
+  TWindows w;
+  QStringList selected;
+  QStringList focused;
+  for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("Zoe"), QStringLiteral("Ida")}) {
+    PlayMemorisePhase(w);
+    if (QTest::currentTestFailed()) return;
+    ArrangePieces(w, [](int k) { return k; });
+    TModalScript script({TModalScript::PressOk(nullptr), [&](QWidget* modal) {
+                           QVERIFY(QTest::qWaitForWindowActive(modal));
+                           QWidget* focus = QApplication::focusWidget();
+                           focused << (focus ? focus->objectName() : QString());
+                           auto* edName = qobject_cast<QLineEdit*>(focus);
+                           selected << (edName ? edName->selectedText() : QString());
+                           TypeText(focus, name);
+                           QTest::keyClick(focus, Qt::Key_Tab);
+                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                           QVERIFY2(!modal->isVisible(), "Tab and Enter left the name entry open");
+                         }});
+    QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button1"), Qt::LeftButton);
+    QCOMPARE(script.Answered(), 2);
+    QCOMPARE(script.Unexpected(), 0);
+  }
+  QCOMPARE(focused, QStringList({"edName", "edName", "edName"}));
+  QCOMPARE(selected, QStringList({"", "Ann", "Zoe"}));
+  QCOMPARE(w.ReadRecord(), QByteArray("Ann 1\r\nZoe 1\r\nIda 1\r\n"));
+}
+
 void GamePlayTest::gameBelowSixAsksNothingAndWritesNothing() {
   TWindows w;
   w.WriteRecord("Old 12\r\n");
@@ -137,8 +171,8 @@ void GamePlayTest::gameBelowSixAsksNothingAndWritesNothing() {
 
   TModalScript::Box message;
   TModalScript script({TModalScript::PressOk(&message)});
+  // The handler asks for a name, when it does, before the click returns.
   QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button1"), Qt::LeftButton);
-  QTest::qWait(50);  // room for a name entry that must not come
 
   QCOMPARE(script.Answered(), 1);
   QCOMPARE(script.Unexpected(), 0);
@@ -189,7 +223,7 @@ void GamePlayTest::enablingARunningTimerKeepsItsPeriod() {
   TWindows w;
   QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button2"), Qt::LeftButton);
   auto* Timer1 = Child<QTimer>(w.frmMain, "Timer1");
-  QTest::qWait(30);
+  QTRY_VERIFY(Timer1->remainingTime() < 1000);
   // No event is handled between the two readings, so the time left can only shrink
   // unless the timer was started again.
   const int left = Timer1->remainingTime();
@@ -200,6 +234,10 @@ void GamePlayTest::enablingARunningTimerKeepsItsPeriod() {
   w.frmMain.SetTimerEnabled(TimerId::Timer2, false);  // disabling a stopped timer: nothing
   QVERIFY(!Child<QTimer>(w.frmMain, "Timer2")->isActive());
 }
+
+// The settings file is the game's, as start-up names it: the name typed is kept there as
+// the player, in the settings of this test's own (XDG_CONFIG_HOME).
+void GamePlayTest::initTestCase() { QCoreApplication::setOrganizationName(QStringLiteral("velnor")); }
 
 QTEST_MAIN(GamePlayTest)
 #include "GamePlayTest.moc"

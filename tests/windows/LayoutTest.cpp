@@ -234,7 +234,7 @@ QStringList Mnemonics(const QWidget* owner) {
 void LayoutTest::menusHaveMnemonics() {
   TWindows w;
   QCOMPARE(Mnemonics(w.frmMain.menuBar()), (QStringList{"И", "Н", "П"}));
-  QCOMPARE(Mnemonics(Child<QMenu>(w.frmMain, "N4")), (QStringList{"Л", "С", "О"}));
+  QCOMPARE(Mnemonics(Child<QMenu>(w.frmMain, "N4")), (QStringList{"Л", "С", "О", "Т"}));
   // Every item of every menu has a letter of its own.
   for (QMenu* menu : w.frmMain.menuBar()->findChildren<QMenu*>()) {
     const QStringList letters = Mnemonics(menu);
@@ -269,9 +269,12 @@ void LayoutTest::mnemonicsShowOnlyForTheKeyboard() {
   QVERIFY(grab() != withMnemonics);
   QTest::keyRelease(bar, Qt::Key_Alt);
   QTest::keyClick(bar, Qt::Key_Escape);
-  // F10 opens the first menu, mnemonics shown; closing it hides them again.
+  // F10 opens the first menu with its first item selected, mnemonics shown; closing it
+  // hides them again.
   PressKey(w, Qt::Key_F10);
   QTRY_COMPARE(QApplication::activePopupWidget(), Child<QMenu>(w.frmMain, "N1"));
+  QCOMPARE(Child<QMenu>(w.frmMain, "N1")->activeAction(), Child<QMenu>(w.frmMain, "N1")->actions().value(0));
+  QVERIFY(Child<QMenu>(w.frmMain, "N1")->activeAction());
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
   QTest::keyClick(bar, Qt::Key_Escape);
   QTRY_VERIFY(!QApplication::activePopupWidget());
@@ -319,12 +322,12 @@ void LayoutTest::settingsMenuMadeAfterFirstPaint() {
   QFETCH(QString, scale);
   QCoreApplication::setOrganizationName(QStringLiteral("velnor"));  // as the game's start-up does
   const auto forget = qScopeGuard([] { QSettings().clear(); });
-  QVERIFY(TSettings::SetScale(scale));
-  for (bool (*set)(bool) : {&TSettings::SetColourMarks, &TSettings::SetShowMistakes, &TSettings::SetSwapOnDrop,
-                            &TSettings::SetLongerShowing})
-    QVERIFY(set(choices));
-  QVERIFY(TSettings::SetHistoryEnabled(!choices));
-  QVERIFY(TSettings::SetLanguage(choices ? QStringLiteral("en") : QString()));
+  QVERIFY(TSettings::SetChoice(TOptionId::Scale, scale));
+  for (TOptionId option :
+       {TOptionId::ColourMarks, TOptionId::ShowMistakes, TOptionId::SwapOnDrop, TOptionId::LongerShowing})
+    QVERIFY(TSettings::SetOn(option, choices));
+  QVERIFY(TSettings::SetOn(TOptionId::HistoryEnabled, !choices));
+  QVERIFY(TSettings::SetChoice(TOptionId::Language, choices ? QStringLiteral("en") : QString()));
 
   TSeededRandom random(TWindows::kPatternSeed);
   TfrmMain withWindow(nullptr, &random);
@@ -376,7 +379,7 @@ void LayoutTest::longerShowingIsKeptAndOffAtFirst() {
     QCOMPARE(Child<QProgressBar>(w.frmMain, "pbr")->maximum(), 17);
     Child<QAction>(w.frmMain, "LongerShowing")->trigger();
   }
-  QVERIFY(!TSettings::LongerShowing());
+  QVERIFY(!TSettings::On(TOptionId::LongerShowing));
   QCOMPARE(none.Unexpected(), 0);
 }
 

@@ -36,6 +36,7 @@ class SettingsTest : public QObject {
   void languageTakesOnlyKnownCodes_data();
   void languageTakesOnlyKnownCodes();
   void emptyLanguageRemovesTheKey();
+  void thePlayerIsKeptAsTyped();
   void onlyARegularFileIsRead_data();
   void onlyARegularFileIsRead();
   void aFileThatCannotBeWrittenKeepsNothingAndSaysSo();
@@ -103,35 +104,35 @@ void SettingsTest::boolsTakeOnlyWhatIsWritten() {
   QFETCH(QVariant, stored);
   QFETCH(bool, read);
   if (stored.isValid()) QSettings().setValue(key, stored);
-  const std::map<QString, bool (*)()> readers{{QStringLiteral("history/enabled"), &TSettings::HistoryEnabled},
-                                              {QStringLiteral("view/colourMarks"), &TSettings::ColourMarks},
-                                              {QStringLiteral("view/showMistakes"), &TSettings::ShowMistakes},
-                                              {QStringLiteral("play/swapOnDrop"), &TSettings::SwapOnDrop},
-                                              {QStringLiteral("access/longerShowing"), &TSettings::LongerShowing}};
-  QCOMPARE(readers.at(key)(), read);
+  const std::map<QString, TOptionId> options{{QStringLiteral("history/enabled"), TOptionId::HistoryEnabled},
+                                             {QStringLiteral("view/colourMarks"), TOptionId::ColourMarks},
+                                             {QStringLiteral("view/showMistakes"), TOptionId::ShowMistakes},
+                                             {QStringLiteral("play/swapOnDrop"), TOptionId::SwapOnDrop},
+                                             {QStringLiteral("access/longerShowing"), TOptionId::LongerShowing}};
+  QCOMPARE(TSettings::On(options.at(key)), read);
 }
 
 void SettingsTest::boolsAreKept() {
-  TSettings::SetHistoryEnabled(true);
-  TSettings::SetColourMarks(true);
-  TSettings::SetShowMistakes(true);
-  TSettings::SetSwapOnDrop(true);
-  QVERIFY(TSettings::HistoryEnabled());
-  QVERIFY(TSettings::ColourMarks());
-  QVERIFY(TSettings::ShowMistakes());
-  QVERIFY(TSettings::SwapOnDrop());
-  TSettings::SetColourMarks(false);
-  TSettings::SetSwapOnDrop(false);
-  QVERIFY(TSettings::HistoryEnabled());
-  QVERIFY(!TSettings::ColourMarks());
-  QVERIFY(TSettings::ShowMistakes());
-  QVERIFY(!TSettings::SwapOnDrop());
-  TSettings::SetHistoryEnabled(false);
-  QVERIFY(!TSettings::HistoryEnabled());
-  QVERIFY(!TSettings::ColourMarks());
-  QVERIFY(!TSettings::LongerShowing());
-  TSettings::SetLongerShowing(true);
-  QVERIFY(TSettings::LongerShowing());
+  TSettings::SetOn(TOptionId::HistoryEnabled, true);
+  TSettings::SetOn(TOptionId::ColourMarks, true);
+  TSettings::SetOn(TOptionId::ShowMistakes, true);
+  TSettings::SetOn(TOptionId::SwapOnDrop, true);
+  QVERIFY(TSettings::On(TOptionId::HistoryEnabled));
+  QVERIFY(TSettings::On(TOptionId::ColourMarks));
+  QVERIFY(TSettings::On(TOptionId::ShowMistakes));
+  QVERIFY(TSettings::On(TOptionId::SwapOnDrop));
+  TSettings::SetOn(TOptionId::ColourMarks, false);
+  TSettings::SetOn(TOptionId::SwapOnDrop, false);
+  QVERIFY(TSettings::On(TOptionId::HistoryEnabled));
+  QVERIFY(!TSettings::On(TOptionId::ColourMarks));
+  QVERIFY(TSettings::On(TOptionId::ShowMistakes));
+  QVERIFY(!TSettings::On(TOptionId::SwapOnDrop));
+  TSettings::SetOn(TOptionId::HistoryEnabled, false);
+  QVERIFY(!TSettings::On(TOptionId::HistoryEnabled));
+  QVERIFY(!TSettings::On(TOptionId::ColourMarks));
+  QVERIFY(!TSettings::On(TOptionId::LongerShowing));
+  TSettings::SetOn(TOptionId::LongerShowing, true);
+  QVERIFY(TSettings::On(TOptionId::LongerShowing));
 }
 
 // Start-up reads every key from one opening of the files: the values are the file's, a
@@ -141,41 +142,55 @@ void SettingsTest::aReadingSeesTheFileAndItsOwnWrites() {
   QSettings().setValue(QStringLiteral("view/scale"), QStringLiteral("150"));
   {
     const TSettings::TReading reading;
-    QVERIFY(TSettings::ColourMarks());
-    QCOMPARE(TSettings::Scale(), QStringLiteral("150"));
-    QVERIFY(TSettings::HistoryEnabled());
+    QVERIFY(TSettings::On(TOptionId::ColourMarks));
+    QCOMPARE(TSettings::Choice(TOptionId::Scale), QStringLiteral("150"));
+    QVERIFY(TSettings::On(TOptionId::HistoryEnabled));
     {
       const TSettings::TReading inner;
-      QVERIFY(TSettings::SetColourMarks(false));
-      QVERIFY(!TSettings::ColourMarks());
+      QVERIFY(TSettings::SetOn(TOptionId::ColourMarks, false));
+      QVERIFY(!TSettings::On(TOptionId::ColourMarks));
     }
-    QVERIFY(!TSettings::ColourMarks());
-    QVERIFY(TSettings::SetScale(QStringLiteral("fit")));
-    QCOMPARE(TSettings::Scale(), QStringLiteral("fit"));
-    QVERIFY(TSettings::SetLanguage(QStringLiteral("en")));
-    QCOMPARE(TSettings::Language(), QStringLiteral("en"));
+    QVERIFY(!TSettings::On(TOptionId::ColourMarks));
+    QVERIFY(TSettings::SetChoice(TOptionId::Scale, QStringLiteral("fit")));
+    QCOMPARE(TSettings::Choice(TOptionId::Scale), QStringLiteral("fit"));
+    QVERIFY(TSettings::SetChoice(TOptionId::Language, QStringLiteral("en")));
+    QCOMPARE(TSettings::Choice(TOptionId::Language), QStringLiteral("en"));
   }
   QCOMPARE(QSettings().value(QStringLiteral("view/colourMarks")).toBool(), false);
   QCOMPARE(QSettings().value(QStringLiteral("view/scale")).toString(), QStringLiteral("fit"));
   QSettings().setValue(QStringLiteral("view/colourMarks"), true);
-  QVERIFY(TSettings::ColourMarks());
+  QVERIFY(TSettings::On(TOptionId::ColourMarks));
 }
 
 // A player who never chose anything has no settings file: the defaults, nothing made by
 // reading, and the first choice kept, read back in a reading begun before it.
+// The name comes back as it was typed, whatever its characters; a value that is not one
+// text (a list, as a hand-edited "a, b" reads) is no player, and an empty name removes the key.
+void SettingsTest::thePlayerIsKeptAsTyped() {
+  QCOMPARE(TSettings::Text(TOptionId::Player), QString());
+  for (const QString& name : {QStringLiteral("Аня"), QStringLiteral("a, b = \"c\"; [d]"), QStringLiteral(" x ")}) {
+    QVERIFY(TSettings::SetText(TOptionId::Player, name));
+    QCOMPARE(TSettings::Text(TOptionId::Player), name);
+  }
+  QSettings().setValue(QStringLiteral("play/player"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
+  QCOMPARE(TSettings::Text(TOptionId::Player), QString());
+  QVERIFY(TSettings::SetText(TOptionId::Player, QString()));
+  QVERIFY(!QSettings().contains(QStringLiteral("play/player")));
+}
+
 void SettingsTest::withoutAFileEveryKeyIsItsDefault() {
   QVERIFY(QFile::remove(gameFile_) || !QFile::exists(gameFile_));
   QVERIFY(!QFile::exists(organisationFile_));
   const TSettings::TReading reading;
-  QVERIFY(TSettings::HistoryEnabled());
-  QVERIFY(!TSettings::ColourMarks());
-  QCOMPARE(TSettings::Scale(), QStringLiteral("100"));
-  QCOMPARE(TSettings::Language(), QString());
+  QVERIFY(TSettings::On(TOptionId::HistoryEnabled));
+  QVERIFY(!TSettings::On(TOptionId::ColourMarks));
+  QCOMPARE(TSettings::Choice(TOptionId::Scale), QStringLiteral("100"));
+  QCOMPARE(TSettings::Choice(TOptionId::Language), QString());
   QVERIFY(!QFile::exists(gameFile_));
-  QVERIFY(TSettings::SetSwapOnDrop(true));
+  QVERIFY(TSettings::SetOn(TOptionId::SwapOnDrop, true));
   QVERIFY(QFile::exists(gameFile_));
-  QVERIFY(TSettings::SwapOnDrop());
-  QVERIFY(TSettings::HistoryEnabled());
+  QVERIFY(TSettings::On(TOptionId::SwapOnDrop));
+  QVERIFY(TSettings::On(TOptionId::HistoryEnabled));
 }
 
 void SettingsTest::languageTakesOnlyKnownCodes_data() {
@@ -192,13 +207,13 @@ void SettingsTest::languageTakesOnlyKnownCodes() {
   QFETCH(QString, stored);
   QFETCH(QString, read);
   QSettings().setValue(QStringLiteral("language"), stored);
-  QCOMPARE(TSettings::Language(), read);
+  QCOMPARE(TSettings::Choice(TOptionId::Language), read);
 }
 
 void SettingsTest::emptyLanguageRemovesTheKey() {
-  TSettings::SetLanguage(QStringLiteral("en"));
+  TSettings::SetChoice(TOptionId::Language, QStringLiteral("en"));
   QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
-  TSettings::SetLanguage(QString());
+  TSettings::SetChoice(TOptionId::Language, QString());
   QVERIFY(!QSettings().contains(QStringLiteral("language")));
 }
 
@@ -215,14 +230,14 @@ void SettingsTest::onlyARegularFileIsRead_data() {
 void SettingsTest::onlyARegularFileIsRead() {
   QFETCH(bool, organisationFile);
   QFETCH(bool, pipe);
-  QVERIFY(TSettings::SetColourMarks(true));  // in the game's file, which a pipe then takes or stands beside
-  QVERIFY(TSettings::ColourMarks());
+  QVERIFY(TSettings::SetOn(TOptionId::ColourMarks, true));  // in the game's file, which a pipe then takes or stands beside
+  QVERIFY(TSettings::On(TOptionId::ColourMarks));
   const QString file = organisationFile ? organisationFile_ : gameFile_;
   if (!organisationFile) QVERIFY(QFile::remove(gameFile_));
   const QByteArray name = QFile::encodeName(file);
   QVERIFY(pipe ? ::mkfifo(name.constData(), 0600) == 0 : QDir().mkpath(file));
 
-  auto read = std::async(std::launch::async, [] { return std::make_pair(TSettings::ColourMarks(), TSettings::Language()); });
+  auto read = std::async(std::launch::async, [] { return std::make_pair(TSettings::On(TOptionId::ColourMarks), TSettings::Choice(TOptionId::Language)); });
   if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     // Lets the reader go with an end of file at each open, so that the test can end.
     while (read.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
@@ -232,10 +247,10 @@ void SettingsTest::onlyARegularFileIsRead() {
     QFAIL("reading the settings waited on a pipe");
   }
   QCOMPARE(read.get(), std::make_pair(false, QString()));
-  QVERIFY(!TSettings::SetColourMarks(true));
-  QVERIFY(!TSettings::ColourMarks());
-  QVERIFY(!TSettings::SetHistoryEnabled(false));
-  QVERIFY(TSettings::HistoryEnabled());  // its default
+  QVERIFY(!TSettings::SetOn(TOptionId::ColourMarks, true));
+  QVERIFY(!TSettings::On(TOptionId::ColourMarks));
+  QVERIFY(!TSettings::SetOn(TOptionId::HistoryEnabled, false));
+  QVERIFY(TSettings::On(TOptionId::HistoryEnabled));  // its default
   struct stat info {};
   QCOMPARE(::lstat(name.constData(), &info), 0);
   QVERIFY(pipe ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode));
@@ -250,18 +265,18 @@ void SettingsTest::aFileThatCannotBeWrittenKeepsNothingAndSaysSo() {
     QFile blocker(folder);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
   }
-  QVERIFY(!TSettings::SetHistoryEnabled(false));
-  QVERIFY(!TSettings::SetColourMarks(true));
-  QVERIFY(!TSettings::SetLanguage(QStringLiteral("en")));
-  QVERIFY(TSettings::HistoryEnabled());  // its default
-  QVERIFY(!TSettings::ColourMarks());
-  QCOMPARE(TSettings::Language(), QString());
+  QVERIFY(!TSettings::SetOn(TOptionId::HistoryEnabled, false));
+  QVERIFY(!TSettings::SetOn(TOptionId::ColourMarks, true));
+  QVERIFY(!TSettings::SetChoice(TOptionId::Language, QStringLiteral("en")));
+  QVERIFY(TSettings::On(TOptionId::HistoryEnabled));  // its default
+  QVERIFY(!TSettings::On(TOptionId::ColourMarks));
+  QCOMPARE(TSettings::Choice(TOptionId::Language), QString());
   QVERIFY(QFile::remove(folder));
 
-  QVERIFY(TSettings::SetLanguage(QStringLiteral("ru")));
+  QVERIFY(TSettings::SetChoice(TOptionId::Language, QStringLiteral("ru")));
   if (::geteuid() == 0) QSKIP("root writes a read-only file all the same");
   QVERIFY(QFile::setPermissions(gameFile_, QFile::ReadOwner));
-  QVERIFY(!TSettings::SetLanguage(QStringLiteral("en")));
+  QVERIFY(!TSettings::SetChoice(TOptionId::Language, QStringLiteral("en")));
   QVERIFY(QFile::setPermissions(gameFile_, QFile::ReadOwner | QFile::WriteOwner));
 }
 

@@ -56,9 +56,9 @@ void SwapOnDropTest::initTestCase() {
   QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
 }
 
-void SwapOnDropTest::init() { TSettings::SetSwapOnDrop(false); }
+void SwapOnDropTest::init() { TSettings::SetOn(TOptionId::SwapOnDrop, false); }
 
-void SwapOnDropTest::cleanup() { TSettings::SetSwapOnDrop(false); }
+void SwapOnDropTest::cleanup() { TSettings::SetOn(TOptionId::SwapOnDrop, false); }
 
 void SwapOnDropTest::dropOverAPieceSwapsThem_data() {
   QTest::addColumn<bool>("swap");

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +44,18 @@ QString ExpectedTitle();
 // QTest::keyClicks it takes any letters, Cyrillic ones too.
 void TypeText(QWidget* widget, const QString& text);
 
+// For a test's child process: the test's environment with HOME and the XDG config, data
+// and cache folders in home, so that nothing of the child reaches another's files.
+QProcessEnvironment EnvironmentAtHome(const QString& home);
+
+// Reads what the process writes on its standard output until it has said text or ended,
+// however long that takes; all it said.
+QByteArray ReadUntil(QProcess& process, const QByteArray& text);
+
+// Paints at once what the windows were asked to repaint (the update requests Qt has
+// posted), as the event loop would next: no time is given for it.
+void PaintPending();
+
 class TWindows;
 
 // A key pressed in the main window, made active again first: a closed modal window
@@ -73,8 +86,8 @@ class TWindows {
   static constexpr std::uint32_t kPatternSeed = 1;
   TSeededRandom Random{kPatternSeed};
   TfrmMain frmMain;
-  TAboutBox AboutBox{&frmMain};
-  TInNM InNM{&frmMain};
+  TAboutBox& AboutBox = frmMain.AboutBox();
+  TInNM& InNM = frmMain.InNM();
   QWidget* pn1;
   QWidget* pn2;
 

@@ -2,7 +2,11 @@
 #include "windows/access/AccessibleFactory.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QMenu>
 
+#include "windows/access/MenuAccessible.h"
+#include "windows/access/MenuItemAccessible.h"
 #include "windows/access/StripAccessible.h"
 #include "windows/main/StripPanel.h"
 #include "windows/main/ValueLabel.h"
@@ -18,6 +22,12 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   }
   if (className == QLatin1String(TValueLabel::staticMetaObject.className())) {
     if (auto* label = qobject_cast<TValueLabel*>(object)) return new TValueLabelAccessible(label);
+  }
+  if (className == QLatin1String(QMenu::staticMetaObject.className())) {
+    if (auto* menu = qobject_cast<QMenu*>(object)) return new TMenuAccessible(menu);
+  }
+  if (className == QLatin1String(QAction::staticMetaObject.className())) {
+    return TMenuItemAccessible::For(qobject_cast<QAction*>(object));
   }
   return nullptr;
 }

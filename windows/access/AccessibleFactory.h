@@ -3,8 +3,9 @@
 
 namespace velnor {
 
-// Installs the factory for the strips (TStripAccessible) and the value labels
-// (TValueLabelAccessible). Qt calls it only when an accessible interface is wanted,
+// Installs the factory for the strips (TStripAccessible), the value labels
+// (TValueLabelAccessible) and the drop-down menus (TMenuAccessible, TMenuItemAccessible).
+// Qt calls it only when an accessible interface is wanted,
 // that is when accessibility is active, so installing it costs nothing at start-up.
 void InstallAccessibleFactory();
 

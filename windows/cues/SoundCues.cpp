@@ -12,19 +12,14 @@
 namespace velnor {
 
 TSoundCues::TSoundCues(std::function<void(const QString&)> tell, QObject* parent)
-    : QObject(parent), tell_(std::move(tell)), loader_("velnor-sound.so"), step_(new QTimer(this)) {
-  step_->setTimerType(Qt::PreciseTimer);
-  step_->setInterval(kCueStepMs);
-  connect(step_, &QTimer::timeout, this, &TSoundCues::PlayNextOfPattern);
-}
+    : QObject(parent), tell_(std::move(tell)) {}
 
 TSoundCues::~TSoundCues() = default;
 
 void TSoundCues::SetOn(bool on) {
   on_ = on;
   if (!on) {
-    step_->stop();
-    next_ = kPairs;
+    PatternHidden();
     // Off, nothing of the sound output is kept open.
     player_.reset();
   } else if (painted_) {
@@ -48,12 +43,13 @@ void TSoundCues::Load() {
   if (player_ || !on_) return;
   if (!module_ && !loadTried_) {
     loadTried_ = true;
-    module_ = qobject_cast<ISoundModule*>(loader_.Instance());
+    loader_.emplace("velnor-sound.so");
+    module_ = qobject_cast<ISoundModule*>(loader_->Instance());
   }
   ISoundModule* module = module_;
   if (!module) {
-    const QString why = loader_.Error().isEmpty() ? QStringLiteral("%1: not the sound module").arg(loader_.ModuleFile())
-                                                  : loader_.Error();
+    const QString why = loader_->Error().isEmpty() ? QStringLiteral("%1: not the sound module").arg(loader_->ModuleFile())
+                                                   : loader_->Error();
     //: The status bar when the sound cues cannot be played; %1 says why.
     Tell(QCoreApplication::translate("TSoundCues", "Звуковые сигналы не звучат: %1").arg(why));
     return;
@@ -80,6 +76,12 @@ void TSoundCues::PatternShown(const std::array<int, kPairs>& pairsFromLeft) {
   if (!on_) return;
   pattern_ = pairsFromLeft;
   next_ = 0;
+  if (!step_) {
+    step_ = new QTimer(this);
+    step_->setTimerType(Qt::PreciseTimer);
+    step_->setInterval(kCueStepMs);
+    connect(step_, &QTimer::timeout, this, &TSoundCues::PlayNextOfPattern);
+  }
   step_->start();
   PlayNextOfPattern();
 }
@@ -94,7 +96,7 @@ void TSoundCues::PlayNextOfPattern() {
 }
 
 void TSoundCues::PatternHidden() {
-  step_->stop();
+  if (step_) step_->stop();
   next_ = kPairs;
 }
 

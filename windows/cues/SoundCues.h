@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/Board.h"
 #include "windows/history/ModuleLoader.h"
@@ -67,10 +68,10 @@ class TSoundCues : public QObject {
   void Tell(const QString& line);
 
   std::function<void(const QString&)> tell_;
-  TModuleLoader loader_;
+  std::optional<TModuleLoader> loader_;  // made by the first loading: nothing of it before the first paint
   ISoundModule* module_ = nullptr;  // loaded once, kept for the run
   std::unique_ptr<ICuePlayer> player_;  // while on: its output stream is open
-  QTimer* step_;  // the pattern's next cue
+  QTimer* step_ = nullptr;  // the pattern's next cue; made with the first pattern played
   std::array<int, kPairs> pattern_{};
   int next_ = kPairs;  // the pattern's place to play next; kPairs when all are played
   bool on_ = false;

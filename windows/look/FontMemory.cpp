@@ -1,13 +1,21 @@
 // The fonts' memory in a small file of the cache folder: one line of value and key each.
 #include "windows/look/FontMemory.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtGlobal>
+#include <cerrno>
+#include <mutex>
+#include <thread>
 
 namespace velnor {
 
@@ -20,14 +28,80 @@ QString MemoryFile() {
 // Qt's version in every key: another version may match and hint the same fonts otherwise.
 QString Key(const QString& what) { return QLatin1String(qVersion()) + QLatin1Char('|') + what; }
 
+// A few lines; anything longer is not this file.
+constexpr qsizetype kLongest = 64 * 1024;
+
+bool PlayersOwnRegularFile(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+// Never through a link (O_NOFOLLOW), never waiting for a pipe's writer (O_NONBLOCK), and
+// only the player's own regular file, as it is once opened.
+QByteArray ReadMemory(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return {};
+  QByteArray bytes;
+  if (PlayersOwnRegularFile(fd)) {
+    bytes.resize(kLongest);
+    qsizetype filled = 0;
+    while (filled < kLongest) {
+      const ssize_t got = ::read(fd, bytes.data() + filled, static_cast<size_t>(kLongest - filled));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      filled += got;
+    }
+    bytes.truncate(filled);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += wrote;
+  }
+  return true;
+}
+
+// A new file beside the memory, renamed over it: a reader sees the old lines or the new,
+// and the name is replaced, never what it may point to. Whatever stands there that the
+// player does not own as a regular file is left as it is.
+void WriteMemory(const QString& path, const QByteArray& bytes) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat there {};
+  if (::lstat(name.constData(), &there) == 0 && (!S_ISREG(there.st_mode) || there.st_uid != ::geteuid())) return;
+  if (!QDir().mkpath(QFileInfo(path).path())) return;
+  QByteArray temporary = name + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return;
+  const bool written = WriteAll(fd, bytes);
+  if (::close(fd) == 0 && written && ::rename(temporary.constData(), name.constData()) == 0) return;
+  ::unlink(temporary.constData());
+}
+
+// The lines to write and the thread writing the last of them.
+struct TWriting {
+  std::mutex mutex;
+  std::thread thread;
+  bool dirty = false;
+  QTimer* soon = nullptr;
+};
+
+TWriting& Writing() {
+  static TWriting writing;
+  return writing;
+}
+
 // Read once, at the first recall.
 QHash<QString, QString>& Remembered() {
   static QHash<QString, QString> remembered = [] {
     QHash<QString, QString> found;
-    QFile file(MemoryFile());
-    if (!file.open(QIODevice::ReadOnly)) return found;
-    // A few lines; anything longer is not this file.
-    for (const QByteArray& line : file.read(64 * 1024).split('\n')) {
+    for (const QByteArray& line : ReadMemory(MemoryFile()).split('\n')) {
       const qsizetype tab = line.indexOf('\t');
       if (tab <= 0 || tab == line.size() - 1) continue;
       found.insert(QString::fromUtf8(line.mid(tab + 1)), QString::fromUtf8(line.left(tab)));
@@ -35,6 +109,43 @@ QHash<QString, QString>& Remembered() {
     return found;
   }();
   return remembered;
+}
+
+// Hands the lines to a thread of their own, after the one before it is done.
+void WriteNow(bool wait) {
+  TWriting& writing = Writing();
+  if (writing.soon) writing.soon->stop();
+  if (writing.thread.joinable()) writing.thread.join();
+  if (writing.dirty) {
+    writing.dirty = false;
+    QByteArray bytes;
+    const QHash<QString, QString>& remembered = Remembered();
+    for (auto it = remembered.cbegin(); it != remembered.cend(); ++it) {
+      bytes += it.value().toUtf8() + '\t' + it.key().toUtf8() + '\n';
+    }
+    writing.thread = std::thread([path = MemoryFile(), bytes = std::move(bytes)] { WriteMemory(path, bytes); });
+  }
+  if (wait && writing.thread.joinable()) writing.thread.join();
+}
+
+void WriteBeforeTheEnd() { WriteNow(true); }
+
+void WriteSoon() {
+  TWriting& writing = Writing();
+  writing.dirty = true;
+  if (!writing.soon) {
+    if (!QCoreApplication::instance()) {
+      WriteNow(true);
+      return;
+    }
+    writing.soon = new QTimer(QCoreApplication::instance());
+    writing.soon->setSingleShot(true);
+    writing.soon->setInterval(1000);
+    QObject::connect(writing.soon, &QTimer::timeout, [] { WriteNow(false); });
+    QObject::connect(writing.soon, &QObject::destroyed, [] { Writing().soon = nullptr; });
+    qAddPostRoutine(WriteBeforeTheEnd);
+  }
+  writing.soon->start();
 }
 
 }  // namespace
@@ -62,14 +173,9 @@ void TFontMemory::Keep(const QString& key, const QString& value) {
   const QString clean = QString(value).replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
   if (clean.isEmpty() || remembered.value(key) == clean) return;
   remembered.insert(key, clean);
-  const QString path = MemoryFile();
-  QDir().mkpath(QFileInfo(path).path());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  for (auto it = remembered.cbegin(); it != remembered.cend(); ++it) {
-    file.write(it.value().toUtf8() + '\t' + it.key().toUtf8() + '\n');
-  }
-  file.commit();
+  WriteSoon();
 }
+
+void TFontMemory::Flush() { WriteNow(true); }
 
 }  // namespace velnor

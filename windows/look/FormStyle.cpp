@@ -98,6 +98,13 @@ QString FamilyWithLetters(const QString& name) {
   return family;
 }
 
+// Only what FamilyWithLetters could have found: a family installed now, with both languages' letters.
+bool IsFamilyWithLetters(const QString& family) {
+  if (!QFontDatabase::hasFamily(family)) return false;
+  const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+  return systems.contains(QFontDatabase::Latin) && systems.contains(QFontDatabase::Cyrillic);
+}
+
 // The system's general font with its family made real: as the last run found it, else
 // worked out now (and kept for the next run).
 const QFont& SystemFont() {
@@ -105,6 +112,7 @@ const QFont& SystemFont() {
     QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     const QString key = TFontMemory::FamilyKey(system.family());
     QString family = TFontMemory::Recall(key).value_or(QString());
+    if (!family.isEmpty() && !IsFamilyWithLetters(family)) family.clear();  // damaged, or since removed
     if (family.isEmpty()) {
       family = FamilyWithLetters(system.family());
       TFontMemory::Keep(key, family);
@@ -136,8 +144,13 @@ QFont FormFont(int pixelHeight) {
 
 void InstallApplicationFont() { QGuiApplication::setFont(FormFont()); }
 
+namespace {
+
+constexpr int kNarrowest = 70;  // percent; narrower lettering stops being legible
+
+}  // namespace
+
 QFont NarrowedToFit(QFont font, const QString& text, int room) {
-  constexpr int kNarrowest = 70;  // percent; narrower lettering stops being legible
   const int width = QFontMetrics(font).horizontalAdvance(text);
   if (width <= std::max(room, 0)) return font;  // fits, or has no width to narrow
   // Every stretch measured loads a font of its own, so start from the one the widths'
@@ -154,11 +167,15 @@ namespace {
 // that is, once a game is being played, and narrows it afresh if the fonts have changed;
 // the family is looked up again then too.
 class TCaptionCheck : public QObject {
+  Q_OBJECT
+
  public:
   TCaptionCheck(QPushButton& button, QFont font, int room, QString key)
       : QObject(&button), button_(button), font_(std::move(font)), room_(room), key_(std::move(key)) {
     button.installEventFilter(this);
   }
+
+  const QString& Key() const { return key_; }
 
   bool eventFilter(QObject*, QEvent* event) override {
     // The game's start sets the buttons before the window is shown: not yet.
@@ -189,19 +206,32 @@ void FitCaption(QPushButton& button) {
   const int room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
   const QFont font = button.font();
   const QString key = TFontMemory::CaptionKey(font, button.text(), room);
+  // A check made for another size or font would bring that size's caption back.
+  bool checked = false;
+  for (TCaptionCheck* check : button.findChildren<TCaptionCheck*>(Qt::FindDirectChildrenOnly)) {
+    if (check->Key() == key) {
+      checked = true;
+    } else {
+      RecheckFamily();  // as the check would have
+      delete check;
+    }
+  }
   bool remembered = false;
   const int stretch = TFontMemory::Recall(key).value_or(QString()).toInt(&remembered);
-  if (remembered && stretch >= 0 && stretch <= 100) {
+  // Only a stretch that fitting could have given: the font's own, or a narrowing.
+  if (remembered && (stretch == font.stretch() || (stretch >= kNarrowest && stretch <= 100))) {
     // The same font NarrowedToFit gives, without measuring: a caption that fits keeps its
     // font as it is, a narrowed one differs by its stretch only.
     QFont recalled = font;
     if (stretch != font.stretch()) recalled.setStretch(stretch);
     button.setFont(recalled);
-    new TCaptionCheck(button, font, room, key);
+    if (!checked) new TCaptionCheck(button, font, room, key);
     return;
   }
   const QFont fitted = NarrowedToFit(font, button.text(), room);
-  TFontMemory::Keep(key, QString::number(fitted.stretch()));
+  // The memory is for the first paint: every size a shown window is dragged through is
+  // measured, and no line of the file.
+  if (!button.window()->isVisible()) TFontMemory::Keep(key, QString::number(fitted.stretch()));
   button.setFont(fitted);
 }
 
@@ -249,3 +279,5 @@ void PlaceOnScreen(QWidget& window, QPoint topLeft) {
 }
 
 }  // namespace velnor
+
+#include "FormStyle.moc"

@@ -54,6 +54,15 @@ void TMnemonicStyle::Install(QMainWindow& window) {
     if (menus.isEmpty()) return;
     style->Show(true);
     window.menuBar()->setActiveAction(menus.front());
+    // Its first item selected, as a screen reader expects: with none, the reader has
+    // nothing to say, and Right reads the window behind the menu.
+    if (QMenu* first = menus.front()->menu(); first && first->isVisible()) {
+      for (QAction* item : first->actions()) {
+        if (item->isSeparator() || !item->isVisible() || !item->isEnabled()) continue;
+        first->setActiveAction(item);
+        break;
+      }
+    }
   });
 }
 

@@ -19,7 +19,7 @@ void GiveMnemonics(QWidget* menuBarOrMenu);
 // while Alt is held, after F10, or while a menu opened from the keyboard is open, as on
 // the classic desktop; the menus look as before until then. The window's menu bar and
 // its menus use it (Install); message boxes keep the application's style and their
-// underlined "OK". F10 opens the first menu.
+// underlined "OK". F10 opens the first menu with its first item selected.
 class TMnemonicStyle : public QProxyStyle {
   Q_OBJECT
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "windows/settings/Options.h"
+
 namespace velnor {
 
 namespace {
@@ -21,8 +23,9 @@ int Round(double value) { return static_cast<int>(std::lround(value)); }
 TViewScale TViewScale::FromSetting(const QString& value) {
   if (value == QLatin1String("fit")) return TViewScale(TKind::FitWindow, 0);
   if (value == QLatin1String("font")) return TViewScale(TKind::SystemFont, 0);
-  for (int percent : {125, 150, 200}) {
-    if (value == QString::number(percent)) return TViewScale(TKind::Percent, percent);
+  // The other choices are per cent, named by their numbers.
+  for (const TChoiceItem& item : kScaleItems) {
+    if (value == QLatin1String(item.value)) return TViewScale(TKind::Percent, value.toInt());
   }
   return TViewScale(TKind::Percent, 100);
 }

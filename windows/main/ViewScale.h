@@ -17,7 +17,7 @@ class TViewScale {
 
   static constexpr QSize kClientSize{421, 241};
 
-  // From the settings' value (TSettings::Scale); anything unknown is 100 %.
+  // From the settings' value (kScaleItems, TOptionId::Scale); anything unknown is 100 %.
   static TViewScale FromSetting(const QString& value);
   QString Setting() const;
 

@@ -39,7 +39,7 @@ TLanguage LanguageFor(const QStringList& uiLanguages) {
 }
 
 std::optional<TLanguage> ChosenLanguage() {
-  const QString code = TSettings::Language();
+  const QString code = TSettings::Choice(TOptionId::Language);
   for (TLanguage language : {TLanguage::Russian, TLanguage::English}) {
     if (code == Code(language)) return language;
   }
@@ -47,7 +47,7 @@ std::optional<TLanguage> ChosenLanguage() {
 }
 
 bool SetChosenLanguage(std::optional<TLanguage> language) {
-  return TSettings::SetLanguage(language ? Code(*language) : QString());
+  return TSettings::SetChoice(TOptionId::Language, language ? Code(*language) : QString());
 }
 
 TLanguage GameLanguage() { return ChosenLanguage().value_or(LanguageFor(QLocale::system().uiLanguages())); }

@@ -16,22 +16,6 @@ namespace velnor {
 
 namespace {
 
-struct TBoolKey {
-  const char* key;
-  bool fallback;
-};
-
-constexpr TBoolKey kHistoryEnabled{"history/enabled", true};
-constexpr TBoolKey kColourMarks{"view/colourMarks", false};
-constexpr TBoolKey kShowMistakes{"view/showMistakes", false};
-constexpr TBoolKey kSwapOnDrop{"play/swapOnDrop", false};
-constexpr TBoolKey kLongerShowing{"access/longerShowing", false};
-constexpr TBoolKey kSoundCues{"sound/cues", false};
-constexpr TBoolKey kSoundMono{"sound/mono", false};
-constexpr char kLanguage[] = "language";
-constexpr char kScale[] = "view/scale";
-constexpr char kScaleDefault[] = "100";
-
 // The files a default QSettings reads on this system, the user's first: for the
 // application, then for the whole organisation; the user's, then the system's.
 QStringList Files() {
@@ -66,7 +50,7 @@ TFound Look() {
 std::unique_ptr<QSettings> Open() { return Look() != TFound::Refused ? std::make_unique<QSettings>() : nullptr; }
 
 // Without a file every key is its default: a QSettings would only find that out (about
-// 60 000 instructions at start-up, for the player who never chose anything).
+// 50 000 instructions at start-up, docs/performance.md, for the player who never chose anything).
 std::unique_ptr<QSettings> OpenToRead() {
   return Look() == TFound::RegularFiles ? std::make_unique<QSettings>() : nullptr;
 }
@@ -127,50 +111,43 @@ bool BoolOr(const QVariant& value, bool fallback) {
 
 }  // namespace
 
-bool TSettings::HistoryEnabled() { return BoolOr(Read(kHistoryEnabled.key), kHistoryEnabled.fallback); }
-
-bool TSettings::SetHistoryEnabled(bool on) { return Write(kHistoryEnabled.key, on); }
-
-bool TSettings::ColourMarks() { return BoolOr(Read(kColourMarks.key), kColourMarks.fallback); }
-
-bool TSettings::SetColourMarks(bool on) { return Write(kColourMarks.key, on); }
-
-bool TSettings::ShowMistakes() { return BoolOr(Read(kShowMistakes.key), kShowMistakes.fallback); }
-
-bool TSettings::SetShowMistakes(bool on) { return Write(kShowMistakes.key, on); }
-
-bool TSettings::SwapOnDrop() { return BoolOr(Read(kSwapOnDrop.key), kSwapOnDrop.fallback); }
-
-bool TSettings::SetSwapOnDrop(bool on) { return Write(kSwapOnDrop.key, on); }
-bool TSettings::LongerShowing() { return BoolOr(Read(kLongerShowing.key), kLongerShowing.fallback); }
-
-bool TSettings::SetLongerShowing(bool on) { return Write(kLongerShowing.key, on); }
-
-bool TSettings::SoundCues() { return BoolOr(Read(kSoundCues.key), kSoundCues.fallback); }
-
-bool TSettings::SetSoundCues(bool on) { return Write(kSoundCues.key, on); }
-
-bool TSettings::SoundMono() { return BoolOr(Read(kSoundMono.key), kSoundMono.fallback); }
-
-bool TSettings::SetSoundMono(bool on) { return Write(kSoundMono.key, on); }
-
-QString TSettings::Language() {
-  const QString code = Read(kLanguage).toString();
-  return code == QLatin1String("ru") || code == QLatin1String("en") ? code : QString();
+bool TSettings::On(TOptionId id) {
+  const TOption& option = Option(id);
+  Q_ASSERT(option.type == TOptionType::Bool);
+  return BoolOr(Read(option.key), option.on);
 }
 
-bool TSettings::SetLanguage(const QString& code) { return Write(kLanguage, code.isEmpty() ? QVariant() : QVariant(code)); }
+bool TSettings::SetOn(TOptionId id, bool on) {
+  Q_ASSERT(Option(id).type == TOptionType::Bool);
+  return Write(Option(id).key, on);
+}
+
+QString TSettings::Choice(TOptionId id) {
+  const TOption& option = Option(id);
+  Q_ASSERT(option.type == TOptionType::Choice);
+  const QString value = Read(option.key).toString();
+  for (const TChoiceItem& item : option.items) {
+    if (value == QLatin1String(item.value)) return value;
+  }
+  return QLatin1String(option.choice);
+}
+
+bool TSettings::SetChoice(TOptionId id, const QString& value) {
+  Q_ASSERT(Option(id).type == TOptionType::Choice);
+  return Write(Option(id).key, value.isEmpty() ? QVariant() : QVariant(value));
+}
+
+QString TSettings::Text(TOptionId id) {
+  Q_ASSERT(Option(id).type == TOptionType::Text);
+  const QVariant text = Read(Option(id).key);
+  return text.typeId() == QMetaType::QString ? text.toString() : QString();
+}
+
+bool TSettings::SetText(TOptionId id, const QString& text) {
+  Q_ASSERT(Option(id).type == TOptionType::Text);
+  return Write(Option(id).key, text.isEmpty() ? QVariant() : QVariant(text));
+}
 
 QString TSettings::FileName() { return Files().front(); }
-
-QString TSettings::Scale() {
-  const QString scale = Read(kScale).toString();
-  for (const char* known : kScales) {
-    if (scale == QLatin1String(known)) return scale;
-  }
-  return QLatin1String(kScaleDefault);
-}
-
-bool TSettings::SetScale(const QString& scale) { return Write(kScale, scale); }
 
 }  // namespace velnor

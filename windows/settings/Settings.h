@@ -1,8 +1,10 @@
-// Every choice the game keeps between runs: its key, its type and its default, in one place.
+// The settings file: each option's kept value, read and written, from regular files only.
 #pragma once
 
 #include <QString>
 #include <memory>
+
+#include "windows/settings/Options.h"
 
 class QSettings;
 class QVariant;
@@ -10,23 +12,8 @@ class QVariant;
 namespace velnor {
 
 // The per-user settings file, ~/.config/velnor/velnor.conf (QSettings for the organisation
-// "velnor"). Each entry below is one key of that file:
-//
-//   key                   type    default  what
-//   history/enabled       bool    true     keep a history of every game checked
-//   view/colourMarks      bool    false    a mark on each pair of figures, beside its colour
-//   view/showMistakes     bool    false    after a check, a tick or a cross on each piece
-//   play/swapOnDrop       bool    false    a piece dropped on another trades places with it
-//   access/longerShowing  bool    false    the pattern shown twice as long, for players who listen to it
-//   sound/cues            bool    false    a sound for each colour shown, piece moved by keys, check
-//   sound/mono            bool    false    the sound cues alike in both ears, not panned by place
-//   language              string  ""       "ru" or "en"; empty (or absent) follows the system
-//   view/scale            string  "100"    the main window's scale: "100", "125", "150", "200" (per
-//                                          cent), "fit" (to the window) or "font" (the system font's)
-//
-// A value of the wrong type (a bool that is neither true nor false, say) reads as the
-// default, so a hand-edited file cannot turn an option on by accident. Nothing else in
-// the game reads or writes the settings file; add a new option here, with its default.
+// "velnor"), holds one key per row of kOptions (windows/settings/Options.h), with the
+// row's type and default. Nothing else in the game reads or writes the settings file.
 //
 // Only regular files are read: when one of the files QSettings would read (the user's and
 // the system's, for the application and for the organisation) is a pipe, a folder or a
@@ -56,39 +43,23 @@ class TSettings {
     bool opened_ = false;
   };
 
-  static bool HistoryEnabled();
-  static bool SetHistoryEnabled(bool on);
+  // A Bool option's kept value; true and false only, anything else is its default.
+  static bool On(TOptionId option);
+  static bool SetOn(TOptionId option, bool on);
 
-  static bool ColourMarks();
-  static bool SetColourMarks(bool on);
+  // A Choice option's kept value: one of its items' values; anything else is its default.
+  static QString Choice(TOptionId option);
+  // An empty value removes the key, so the file says nothing where the default decides.
+  static bool SetChoice(TOptionId option, const QString& value);
 
-  static bool ShowMistakes();
-  static bool SetShowMistakes(bool on);
-
-  static bool SwapOnDrop();
-  static bool SetSwapOnDrop(bool on);
-
-  static bool LongerShowing();
-  static bool SetLongerShowing(bool on);
-
-  static bool SoundCues();
-  static bool SetSoundCues(bool on);
-
-  static bool SoundMono();
-  static bool SetSoundMono(bool on);
-
-  // "ru", "en", or empty for the system's language; any other stored value reads as empty.
-  static QString Language();
-  // An empty code removes the key, so the file says nothing where the system decides.
-  static bool SetLanguage(const QString& code);
+  // A Text option's kept value as it was typed; empty when there is none, or the stored
+  // value is not one text (a list, as a hand-edited "a, b" reads).
+  static QString Text(TOptionId option);
+  // An empty text removes the key.
+  static bool SetText(TOptionId option, const QString& text);
 
   // The user's settings file, for a message that names it.
   static QString FileName();
-
-  // One of kScales; any other stored value reads as "100", the game's own size.
-  static constexpr const char* kScales[] = {"100", "125", "150", "200", "fit", "font"};
-  static QString Scale();
-  static bool SetScale(const QString& scale);
 
  private:
   static QVariant Read(const char* key);

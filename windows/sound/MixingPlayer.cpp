@@ -90,9 +90,12 @@ void TMixingPlayer::Feed() {
     return;
   }
   // Topped up to kAheadMs, not to the whole buffer, whatever size the server gave it: a cue
-  // then always starts the same short time after it is asked for.
+  // then always starts the same short time after it is asked for. The server starts (and
+  // after running dry starts again) only once the stream holds its pre-buffer, by default
+  // two thirds of the buffer: never less than that.
+  const qsizetype ahead = std::max<qsizetype>(kCueRate / 1000 * kAheadMs * 4, sink_->bufferSize() * 3 / 4);
   const qsizetype held = sink_->bufferSize() - sink_->bytesFree();
-  const qsizetype room = std::min<qsizetype>(sink_->bytesFree(), kCueRate / 1000 * kAheadMs * 4 - held) / 4 * 4;
+  const qsizetype room = std::min<qsizetype>(sink_->bytesFree(), ahead - held) / 4 * 4;
   if (room <= 0) return;
   QByteArray samples(room, Qt::Uninitialized);
   mixer_->Mix(reinterpret_cast<std::int16_t*>(samples.data()), static_cast<std::size_t>(room / 4));

@@ -34,7 +34,7 @@ class TMixingPlayer : public QObject, public ICuePlayer {
  public:
   static constexpr int kBufferMs = 30;
   // What the stream is kept ahead of the output by, topped up every kFeedMs.
-  static constexpr int kAheadMs = 20;
+  static constexpr int kAheadMs = 25;
   static constexpr int kFeedMs = 5;
 
   explicit TMixingPlayer(std::function<void()> noDevice);

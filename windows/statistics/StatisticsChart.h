@@ -22,7 +22,8 @@ namespace velnor {
 // Its chart, series and axes are put in the view only with the first points it shows,
 // filled: a chart that the event loop has once laid out lays its axes out again at each
 // change of range, about 15 ms a chart over a long history, while one filled before it is
-// given its room is laid out once.
+// given its room is laid out once. Until then the chart, <name>Plot, is the view's child,
+// so that a view destroyed before it shows figures takes its chart along.
 //
 // It draws in the colours of its palette (a dark palette gives a dark chart) and in its
 // font, both followed when they change; each axis has as many ticks as its labels have
@@ -37,9 +38,13 @@ class TStatisticsChart : public QChartView {
 
   TStatisticsChart(const char* name, const QString& title, const QString& xTitle, const QString& yTitle,
                    const QStringList& levelNames, QWidget* parent);
+  // A chart of other series than the levels': one for each key (series <name><key>), named
+  // in the legend as levelNames say.
+  TStatisticsChart(const char* name, const QString& title, const QString& xTitle, const QString& yTitle,
+                   const QStringList& levelNames, const QStringList& keys, QWidget* parent);
 
   void SetTip(TTip tip) { tip_ = std::move(tip); }
-  // Draws each level's points (as many as kLevels); seconds chooses the time, else the score.
+  // Draws each series' points (as many as kLevels, or keys); seconds chooses the time, else the score.
   void Show(const std::vector<std::vector<TChartPoint>>& points, bool seconds);
 
  protected:
@@ -58,6 +63,7 @@ class TStatisticsChart : public QChartView {
   QString xTitle_;
   QString yTitle_;
   QStringList levelNames_;
+  QStringList keys_;
   QChart* chart_ = nullptr;
   QValueAxis* xAxis_ = nullptr;
   QValueAxis* yAxis_ = nullptr;

@@ -27,6 +27,16 @@ def Missing():
     return missing
 
 
+def OrcaCommand():
+    """Orca's launcher without its one-per-user check, under the Python Orca is installed for
+    (the one its launcher names), which may not be the one running this script."""
+    launcher = shutil.which("orca")
+    with open(launcher) as script:
+        first = script.readline()
+    python = first[2:].strip().split() if first.startswith("#!") else [sys.executable]
+    return python + [os.path.join(HERE, "orca-launch.py")]
+
+
 class OrcaSession:
     def __init__(self, language="C.UTF-8"):
         self.work = tempfile.mkdtemp(prefix="velnor-orca-")
@@ -77,7 +87,8 @@ class OrcaSession:
         prefs = os.path.join(self.work, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
         shutil.copy(os.path.join(HERE, "orca-customizations.py"), prefs)
-        self.orca = self._start(["orca", "-u", prefs, "--debug-file", self.debugLog])
+        # Beside any other Orca of this user: the launcher's one-per-user check is left out.
+        self.orca = self._start(OrcaCommand() + ["-u", prefs, "--debug-file", self.debugLog])
         # Its first words are "Screen reader on." in its own language; on a loaded machine
         # that takes a while.
         return self.WaitFor(lambda text: True, 90, "Orca to start")
