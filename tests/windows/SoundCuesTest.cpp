@@ -285,11 +285,8 @@ void SoundCuesTest::patternKeysAndChecksHeardInStereo() {
   QTRY_VERIFY_WITH_TIMEOUT(w.pn2->isVisible(), 20000);
   QTRY_VERIFY_WITH_TIMEOUT(recording.Sounds(mark).size() >= kPairs + 3, 5000);
   const auto withTicks = recording.Sounds(mark);
-  QCOMPARE(withTicks.size(), std::size_t(kPairs + 3));
-  for (std::size_t i = kPairs; i < withTicks.size(); ++i) {
-    QCOMPARE(QString::fromStdString(Heard(recording, withTicks[i])), QStringLiteral("tick"));
-    QVERIFY(recording.Peak(withTicks[i]) < cuePeak / 2);
-  }
+  QCOMPARE(Printed(HeardAll(recording, withTicks)), Printed(PairNames(pattern)) + QStringLiteral(" tick tick tick"));
+  for (std::size_t i = kPairs; i < withTicks.size(); ++i) QVERIFY(recording.Peak(withTicks[i]) < cuePeak / 2);
 
   // Each piece moved by a key: its colour from its new place; a key that moves nothing is silent.
   for (int place = 0; place < kPairs; ++place) {
@@ -333,9 +330,9 @@ void SoundCuesTest::patternKeysAndChecksHeardInStereo() {
   QTRY_VERIFY_WITH_TIMEOUT(w.pn2->isVisible(), 20000);
   QTRY_VERIFY_WITH_TIMEOUT(recording.Sounds(mark).size() >= kPairs + 2, 5000);
   const auto hard = recording.Sounds(mark);
-  QCOMPARE(hard.size(), std::size_t(kPairs + 2));
-  QCOMPARE(QString::fromStdString(Heard(recording, hard[kPairs])), QStringLiteral("tick"));
-  QCOMPARE(QString::fromStdString(Heard(recording, hard[kPairs + 1])), QStringLiteral("tick"));
+  QStringList ticks;
+  for (std::size_t i = kPairs; i < hard.size(); ++i) ticks << QString::fromStdString(Heard(recording, hard[i]));
+  QCOMPARE(ticks.join(u' '), QStringLiteral("tick tick"));
   mark = recording.Frames();
   Check(w, false);
   QCOMPARE(QString::fromStdString(checkSound(mark)), QStringLiteral("not"));

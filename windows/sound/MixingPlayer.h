@@ -32,9 +32,9 @@ class TCueMixer;
 // the window's thread) and nothing is played from then on.
 class TMixingPlayer : public QObject, public ICuePlayer {
  public:
-  static constexpr int kBufferMs = 30;
+  static constexpr int kBufferMs = 50;
   // What the stream is kept ahead of the output by, topped up every kFeedMs.
-  static constexpr int kAheadMs = 25;
+  static constexpr int kAheadMs = 35;
   static constexpr int kFeedMs = 5;
 
   explicit TMixingPlayer(std::function<void()> noDevice);
