@@ -34,8 +34,11 @@
 #include <algorithm>
 #include <sstream>
 
+#include <QRegularExpression>
+
 #include "WindowTesting.h"
 #include "tests/support/FixedClock.h"
+#include "game/Staircase.h"
 #include "results/HistoryCsv.h"
 #include "results/HistoryStore.h"
 
@@ -63,6 +66,7 @@ class HistoryTest : public QObject {
   void aHistoryThatCannotBeWrittenIsNotCalledEmpty();
   void theTableByLevelAndTheChartsSayWhatTheGamesWere();
   void thePeriodFollowsTheDaysAndTheExportFollowsBothFilters();
+  void aPlayersTrainingShowsItsThresholdAndBestTimesInTenths();
   void aDarkPaletteGivesDarkCharts();
   void noAxisLabelIsCutShort_data();
   void noAxisLabelIsCutShort();
@@ -102,6 +106,19 @@ void PlayAndCheck(TWindows& w, bool perfect, const QString& name, std::vector<TM
   QTest::qWait(50);
   QTRY_COMPARE(script.Answered(), expectedModals);
   QCOMPARE(script.Unexpected(), 0);
+}
+
+// The games in a history file, none while it is not there (or not yet readable): the
+// recorder writes on a thread of its own, which a busy machine can hold up for longer
+// than the statistics window waits for it.
+std::size_t KeptGames(const QString& file) {
+  if (!QFileInfo::exists(file)) return 0;
+  try {
+    TFixedClock clock;
+    return THistoryStore(file.toStdString(), clock).Entries(std::nullopt).size();
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
 // The statistics window reads the history off its thread: waits until what it read is shown.
@@ -225,6 +242,7 @@ void HistoryTest::onFromTheFirstGameAndOffAtOnce() {
   PlayAndCheck(w, true, QStringLiteral("Вера"), {}, 2);
   PlayAndCheck(w, false, QString(), {}, 1);
   QCOMPARE(w.ReadRecord(), QByteArray("Old 12\r\n") + QStringLiteral("Вера 2\r\n").toUtf8());
+  QTRY_COMPARE_WITH_TIMEOUT(KeptGames(DataFolder() + "/history.sqlite"), std::size_t(2), 30000);
   QVERIFY(QFileInfo::exists(DataFolder() + "/history.sqlite"));
   TFixedClock clock;
   THistoryStore store((DataFolder() + "/history.sqlite").toStdString(), clock);
@@ -236,6 +254,7 @@ void HistoryTest::onFromTheFirstGameAndOffAtOnce() {
   QCOMPARE(store.Entries(std::nullopt).size(), std::size_t(2));
   Child<QAction>(w.frmMain, "HistoryItem")->trigger();
   PlayAndCheck(w, false, QString(), {}, 1);
+  QTRY_COMPARE_WITH_TIMEOUT(KeptGames(DataFolder() + "/history.sqlite"), std::size_t(3), 30000);
   QCOMPARE(store.Entries(std::nullopt).size(), std::size_t(3));
 }
 
@@ -244,6 +263,7 @@ void HistoryTest::aPlayedGameAppearsInTheCharts() {
   Child<QAction>(w.frmMain, "N6")->trigger();  // Medium: the pattern for 6 s
   PlayAndCheck(w, true, QStringLiteral("Вера"), {}, 2);
   PlayAndCheck(w, false, QString(), {}, 1);
+  QTRY_COMPARE_WITH_TIMEOUT(KeptGames(DataFolder() + "/history.sqlite"), std::size_t(2), 30000);
 
   WithStatistics(w, [](QDialog* window) {
     QVERIFY(!Child<QLabel>(*window, "EmptyNote")->isVisible());
@@ -260,7 +280,10 @@ void HistoryTest::aPlayedGameAppearsInTheCharts() {
     auto* summary = Child<QTableWidget>(*window, "Summary");
     QCOMPARE(summary->verticalHeaderItem(1)->text(), QStringLiteral("Средний 6 с"));
     QCOMPARE(Cells(summary, 1).mid(0, 3), (QStringList{"2", "1", "50 %"}));
-    QVERIFY2(Cells(summary, 1)[3].startsWith(QStringLiteral("2 с, ")), qPrintable(Cells(summary, 1)[3]));
+    // The best time is the perfect game's arranging time as measured, in tenths of a
+    // second; the test's ticks come faster than the seconds they count.
+    static const QRegularExpression best(QStringLiteral("^\\d+(,\\d)? с, "));
+    QVERIFY2(best.match(Cells(summary, 1)[3]).hasMatch(), qPrintable(Cells(summary, 1)[3]));
     QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 2.")), qPrintable(Records(window)));
     auto* names = Child<QComboBox>(*window, "NameFilter");
     QCOMPARE(names->count(), 2);
@@ -536,6 +559,9 @@ void HistoryTest::theTableByLevelAndTheChartsSayWhatTheGamesWere() {
     QCOMPARE(Cells(summary, 2), (QStringList{"0", "0", "—", "—", "—", "—"}));
     QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 25. Самая длинная серия 6 из 6 подряд: 7. ")),
              qPrintable(Records(window)));
+    // No training games: neither their line nor their chart.
+    QVERIFY(!Child<QLabel>(*window, "Training")->isVisible());
+    QVERIFY(!window->findChild<QChartView*>(QStringLiteral("ShowingChart"))->isVisible());
 
     // The points by game number, and their moving average of ten.
     QLineSeries* time6 = Series(window, "Time", 6);
@@ -594,6 +620,54 @@ void HistoryTest::thePeriodFollowsTheDaysAndTheExportFollowsBothFilters() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), QByteArray("played_at,level,score,seconds,name,player,mode,shown_ms,time_ms,longer_showing\r\n") +
                                QByteArray::fromStdString(Utc(now - 60)) + ",8,4,15,Anna,Anna,level,,,0\r\n");
+}
+
+// Anna's training games (14, the staircase through eight reversals) and one level game to
+// the millisecond; Boris's one training game. The threshold is one player's only.
+void HistoryTest::aPlayersTrainingShowsItsThresholdAndBestTimesInTenths() {
+  constexpr qint64 kDay0 = 1796083200;  // 2026-12-01T00:00:00Z
+  const std::vector<bool> outcomes{true, true, false, true, true, false, true, true, false, true, true, false, true, true};
+  std::vector<THistoryGame> games;
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    const auto shown = static_cast<std::int64_t>(
+        TStaircase::Replay({outcomes.begin(), outcomes.begin() + static_cast<long>(i)}).ShowingMs());
+    games.push_back({Utc(kDay0 + static_cast<qint64>(i) * 60), 0, outcomes[i] ? 6 : 3, 12, std::nullopt, false, "Anna",
+                     TGameMode::Training, shown, 12450 - static_cast<std::int64_t>(i) * 10});
+  }
+  games.push_back({Utc(kDay0 + 86400), 8, 6, 21, std::nullopt, false, "Anna", TGameMode::Level, 8000, 21370});
+  games.push_back({Utc(kDay0 + 2 * 86400), 0, 6, 7, std::nullopt, false, "Boris", TGameMode::Training, 8000, 7080});
+  WriteHistory(DataFolder() + "/history.sqlite", games);
+  const TThreshold threshold = *TStaircase::Replay(outcomes).Threshold();
+  const auto tenths = [](double ms) { return QLocale(QLocale::Russian).toString(ms / 1000.0, 'f', 1); };
+  TWindows w;
+  WithStatistics(w, [&](QDialog* window) {
+    auto* training = Child<QLabel>(*window, "Training");
+    // Everyone's: the training games counted, no one's threshold.
+    QVERIFY(training->isVisible());
+    QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 15, 6 из 6: 11, лучшее время: 7,1 с, 03.12.2026."));
+    QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 1. ")), qPrintable(Records(window)));
+    QCOMPARE(Cells(Child<QTableWidget>(*window, "Summary"), 0).at(3), QStringLiteral("21,4 с, 02.12.2026"));
+    // The showing time of each training game, numbered across the players chosen.
+    auto* view = window->findChild<QChartView*>(QStringLiteral("ShowingChart"));
+    QVERIFY(view && view->isVisible());
+    const auto showing = [view] {
+      for (QAbstractSeries* series : view->chart()->series()) {
+        if (series->objectName() == QStringLiteral("ShowingTraining")) return qobject_cast<QLineSeries*>(series);
+      }
+      return static_cast<QLineSeries*>(nullptr);
+    };
+    QVERIFY(showing());
+    QCOMPARE(showing()->count(), 15);
+    QCOMPARE(showing()->at(0), QPointF(1, 8));
+    QVERIFY(qAbs(showing()->at(2).y() - 6.349) < 0.001);
+    Choose(window, "NameFilter", 1);  // Anna
+    QCOMPARE(showing()->count(), 14);
+    QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 14, 6 из 6: 10, лучшее время: 12,3 с, 01.12.2026. Порог: ") +
+                                   tenths(threshold.ms) + " с (" + tenths(threshold.lowMs) + "–" + tenths(threshold.highMs) +
+                                   ")");
+    Choose(window, "NameFilter", 2);  // Boris: too few games for a threshold
+    QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 1, 6 из 6: 1, лучшее время: 7,1 с, 03.12.2026."));
+  });
 }
 
 void HistoryTest::aDarkPaletteGivesDarkCharts() {
@@ -666,6 +740,7 @@ void HistoryTest::aRelativeDataHomeIsIgnored() {
   {
     TWindows w;  // in a working folder of its own
     PlayAndCheck(w, false, QString(), {}, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(KeptGames(home_.path() + "/.local/share/velnor/history.sqlite"), std::size_t(1), 30000);
     WithStatistics(w, [](QDialog* window) {
       QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 1.")), qPrintable(Records(window)));
     });

@@ -19,6 +19,7 @@ class KeyboardTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void perfectGameWithKeysOnly();
   void enterPressesTheFocusedButton_data();
   void enterPressesTheFocusedButton();
@@ -364,7 +365,7 @@ void KeyboardTest::heldPieceIsLiftedInAHighlightFrame() {
   Key(Qt::Key_Right);
   Key(Qt::Key_Space);
   QVERIFY(!StripOf(w)->HeldMarkShown());
-  QTest::qWait(20);
+  PaintPending();
   const QImage after = Grab(w.pn2);
   for (int y = 0; y < after.height(); ++y)
     for (int x = 0; x < after.width(); ++x)
@@ -450,6 +451,10 @@ void KeyboardTest::ctrlQQuitsAsCtrlXDoes() {
   PressKey(w, Qt::Key_X, Qt::ControlModifier);
   QVERIFY(!w.frmMain.isVisible());
 }
+
+// The settings file is the game's, as start-up names it: the name typed is kept there as
+// the player, in the settings of this test's own (XDG_CONFIG_HOME).
+void KeyboardTest::initTestCase() { QCoreApplication::setOrganizationName(QStringLiteral("velnor")); }
 
 QTEST_MAIN(KeyboardTest)
 #include "KeyboardTest.moc"

@@ -50,7 +50,7 @@ TFound Look() {
 std::unique_ptr<QSettings> Open() { return Look() != TFound::Refused ? std::make_unique<QSettings>() : nullptr; }
 
 // Without a file every key is its default: a QSettings would only find that out (about
-// 60 000 instructions at start-up, for the player who never chose anything).
+// 50 000 instructions at start-up, docs/performance.md, for the player who never chose anything).
 std::unique_ptr<QSettings> OpenToRead() {
   return Look() == TFound::RegularFiles ? std::make_unique<QSettings>() : nullptr;
 }
@@ -135,6 +135,17 @@ QString TSettings::Choice(TOptionId id) {
 bool TSettings::SetChoice(TOptionId id, const QString& value) {
   Q_ASSERT(Option(id).type == TOptionType::Choice);
   return Write(Option(id).key, value.isEmpty() ? QVariant() : QVariant(value));
+}
+
+QString TSettings::Text(TOptionId id) {
+  Q_ASSERT(Option(id).type == TOptionType::Text);
+  const QVariant text = Read(Option(id).key);
+  return text.typeId() == QMetaType::QString ? text.toString() : QString();
+}
+
+bool TSettings::SetText(TOptionId id, const QString& text) {
+  Q_ASSERT(Option(id).type == TOptionType::Text);
+  return Write(Option(id).key, text.isEmpty() ? QVariant() : QVariant(text));
 }
 
 QString TSettings::FileName() { return Files().front(); }
