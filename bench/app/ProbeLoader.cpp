@@ -7,9 +7,6 @@
 //   VELNOR_PROBE=count     ends the process at once when the first paint is done, before
 //                          anything else runs, so that an instruction counter run around
 //                          the program (callgrind) counts the way to the first paint only.
-//   VELNOR_PROBE=quit      quits as Игра → Закрыть does when the first paint is done, so
-//                          that what the game keeps at its end (the fonts' memory) is
-//                          kept: a start before counted ones, which count a later start.
 //   VELNOR_PROBE=scenario  plays one game (GameScenario) and adds its rows to the
 //                          benchmark table (VELNOR_BENCH_TABLE). VELNOR_IDLE_SECONDS (20),
 //                          VELNOR_DRAG_MOVES (5000) and VELNOR_ARRANGE_SECONDS (60)
@@ -60,8 +57,6 @@ void StartProbe() {
     new velnor::bench::FirstPaintWatch(ReportFirstPaint, app);
   } else if (mode == "count") {
     new velnor::bench::FirstPaintWatch([] { _exit(0); }, app);
-  } else if (mode == "quit") {
-    new velnor::bench::FirstPaintWatch([] { QCoreApplication::quit(); }, app);
   } else if (mode == "scenario") {
     auto* scenario = new velnor::bench::GameScenario(EnvInt("VELNOR_IDLE_SECONDS", 20), EnvInt("VELNOR_DRAG_MOVES", 5000),
                                                      EnvInt("VELNOR_ARRANGE_SECONDS", 60));
