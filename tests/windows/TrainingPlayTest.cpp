@@ -36,6 +36,7 @@ class TrainingPlayTest : public QObject {
   void thePlayerChosenStartsWhereTheirTrainingLeftOff();
   void aLevelAfterTrainingIsPlayedAsWritten();
   void theNextRunStartsWhereTheHistorySaysTrainingLeftOff();
+  void aPlayerTypedIsKeptByTheNamesRule();
 };
 
 namespace {
@@ -280,6 +281,23 @@ void TrainingPlayTest::theNextRunStartsWhereTheHistorySaysTrainingLeftOff() {
   TWindows w;
   ChooseTraining(w);
   QCOMPARE(PlayTraining(w, false).showingMs, 6350);
+}
+
+
+// A player typed into Игрок... is kept as the name entry keeps a name: its line breaks as spaces.
+void TrainingPlayTest::aPlayerTypedIsKeptByTheNamesRule() {
+  TWindows w;
+  TMemoryPlayers players;
+  w.frmMain.SetPlayerHistory(&players);
+  TModalScript script({[&](QWidget* modal) {
+    auto* field = Child<QComboBox>(*modal, "cbPlayer");
+    field->setEditText(QStringLiteral("Зоя\r\nи Петя"));
+    QTest::mouseClick(Child<QPushButton>(*modal, "Button1"), Qt::LeftButton);
+  }});
+  Child<QAction>(w.frmMain, "PlayerItem")->trigger();
+  QCOMPARE(script.Answered(), 1);
+  QVERIFY(w.frmMain.Game().Player() == std::optional<std::string>("Зоя  и Петя"));
+  QCOMPARE(TSettings::Text(TOptionId::Player), QStringLiteral("Зоя  и Петя"));
 }
 
 QTEST_MAIN(TrainingPlayTest)

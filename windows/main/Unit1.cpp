@@ -104,7 +104,8 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   ShowingTimer_ = CreateTimer("ShowingTimer", &TfrmMain::ShowingTimerTimer);
   ShowingTimer_->setSingleShot(true);
   steady_.start();
-  if (const QString player = TSettings::Text(TOptionId::Player); !player.isEmpty()) game_.SetPlayer(player.toStdString());
+  // Kept as the name entry keeps names, even when the settings file was edited by hand.
+  if (const QString player = TSettings::Text(TOptionId::Player); !player.isEmpty()) game_.SetPlayer(PlayerName(player.toStdString()));
   board_.SetObserver(this);
   TGameTexts texts;
   //: The message box after a check; %1 is the number of figures in their places, 0 to 6.
@@ -720,9 +721,9 @@ void TfrmMain::PlayerItemClick() {
   if (!PlayerBox_) PlayerBox_ = std::make_unique<TPlayerBox>(this);
   PlayerBox_->SetPlayers(players, current);
   if (PlayerBox_->exec() != QDialog::Accepted) return;
-  const QString chosen = PlayerBox_->Player();
+  const std::string chosen = PlayerName(PlayerBox_->Player().toStdString());
   const std::optional<std::string> before = game_.Player();
-  game_.SetPlayer(chosen.isEmpty() ? std::nullopt : std::optional<std::string>(chosen.toStdString()));
+  game_.SetPlayer(chosen.empty() ? std::nullopt : std::optional<std::string>(chosen));
   PlayerChanged(before);
 }
 
