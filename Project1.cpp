@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "results/FileSizeSignal.h"
+#include "results/HomeFolder.h"
+#include "windows/history/HistorySwitch.h"
 #include "windows/main/ApplicationTitle.h"
+#include "windows/main/GameEnding.h"
 #include "windows/look/FormStyle.h"
 #include "windows/settings/Language.h"
 #include "windows/settings/Settings.h"
@@ -40,6 +43,9 @@ int main(int argc, char* argv[]) {
   // From the start, before any file is written: a file-size limit must never end the
   // game between a check and its record.
   velnor::IgnoreFileSizeSignal();
+  // With HOME unset Qt puts the settings and the cache under "/", while the history goes to
+  // the account's home: one home for all three.
+  velnor::SettleHomeFolder();
   QApplication application(argc, argv);
   // No cache, no 30 s flush timer waking a game that waits for the player; its few pixmaps are cheap.
   QPixmapCache::setCacheLimit(0);
@@ -58,6 +64,13 @@ int main(int argc, char* argv[]) {
   velnor::TfrmMain frmMain(nullptr, nullptr, velnor::TfrmMain::TSettingsMenu::AfterFirstPaint);
   reading.reset();
 
+  // A signal, the window destroyed by another program or the display lost end the game as
+  // Закрыть does, its last games written to the history first.
+  velnor::TGameEnding ending(frmMain);
+
   frmMain.show();
-  return application.exec();
+  const int status = application.exec();
+  // The history's writer is waited for no longer than this, however the game ended.
+  if (!velnor::THistorySwitch::LastGamesWritten()) std::_Exit(status);
+  return status;
 }

@@ -1,6 +1,8 @@
 // CSV export of the game history, quoted as RFC 4180 asks.
 #include "results/HistoryCsv.h"
 
+#include "results/PlayerName.h"
+
 namespace velnor {
 
 std::string CsvField(std::string_view text, bool quoted) {
@@ -25,8 +27,9 @@ std::string CsvTextField(std::string_view text, bool quoted) {
 
 namespace {
 
+// A name kept before the one rule for names (PlayerName) held may still break a line or end a text.
 void WriteText(std::ostream& out, const std::optional<std::string>& text) {
-  if (text) out << CsvTextField(*text, text->empty());
+  if (text) out << CsvTextField(PlayerName(*text), text->empty());
 }
 
 void WriteNumber(std::ostream& out, const std::optional<std::int64_t>& number) {

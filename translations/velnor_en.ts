@@ -14,11 +14,6 @@
         <translation>in place</translation>
     </message>
     <message>
-        <source>не на месте</source>
-        <extracomment>A piece&apos;s description after a check, with Настройки → Показывать ошибки on: it is not in its place.</extracomment>
-        <translation>out of place</translation>
-    </message>
-    <message>
         <source>красный</source>
         <extracomment>The red square&apos;s colour, alone as the pattern is spoken when shown, or before its shape.</extracomment>
         <translation>red</translation>
@@ -67,6 +62,11 @@
         <source>%1 %2</source>
         <extracomment>A figure&apos;s name for a screen reader: %1 its colour, %2 its shape (&quot;красный квадрат&quot;).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>не на месте, его место %1</source>
+        <extracomment>A piece&apos;s description after a check, with Настройки → Показывать ошибки on: it is not in its place; %1 is the place (1 to 6, from the left) it belongs in.</extracomment>
+        <translation>not in place, belongs in place %1</translation>
     </message>
 </context>
 <context>
@@ -279,10 +279,6 @@
         <translation>Show mistakes</translation>
     </message>
     <message>
-        <source>после проверки на каждой фишке галочка, если она на месте, или крестик, если нет.</source>
-        <translation>after a check, each piece shows a tick if it is in place or a cross if it is not.</translation>
-    </message>
-    <message>
         <source>Метки цвета</source>
         <translation>Colour-blind marks</translation>
     </message>
@@ -351,8 +347,40 @@
         <translation>the game&apos;s size: 100 %, 125, 150 or 200 %; “Fit to window” grows the board with the window; “As the system font” makes the game&apos;s text the size of the desktop&apos;s font.</translation>
     </message>
     <message>
-        <source>Всю игру можно пройти с клавиатуры вместе с экранным чтецом, например Orca; запустите чтец до игры, иначе игра его не увидит. Образец («Образец») и фишки («Фишки») — списки фигур в том порядке, в каком они стоят на экране. После «Сгенерировать» фокус переходит к образцу, и чтец сразу читает его цвета по порядку. Когда появляются фишки, фокус переходит к ним, на выбранную фишку; чтец называет её цвет, форму и место, а после каждого хода клавишами — что с ней стало. Счёт показа, итог и время названы «Показ образца, с», «Итог», «Время, с», и чтец читает их вместе со значением, например «Время: 12 с». С флажком «Показывать ошибки» после проверки чтец говорит о каждой фишке «на месте» или «не на месте».</source>
-        <translation>The whole game can be played from the keyboard with a screen reader such as Orca; start the reader before the game, or the game will not see it. The pattern (“Pattern”) and the pieces (“Pieces”) are lists of their figures in the order they stand on the screen. After “Generate” the focus goes to the pattern, and the reader reads its colours in order at once. When the pieces appear, the focus goes to them, on the selected piece; the reader tells its colour, shape and place, and after each move made with the keys, what became of it. The count, the result and the time are named “Pattern shown, seconds”, “Result” and “Time, seconds”, and the reader reads them with their values, such as “Time: 12 s”. With “Show mistakes” on, after a check the reader says “in place” or “out of place” for each piece.</translation>
+        <source>Пауза, прерванная игра и ответ</source>
+        <translation>Pause, abandoning and the answer</translation>
+    </message>
+    <message>
+        <source>Игра → Пауза (клавиша P или Pause) останавливает игру, пока показывается образец или расставляются фишки: обе полосы скрываются, счёт показа и время стоят, и окно пишет, что игра на паузе. Та же клавиша или тот же пункт продолжает игру. Образец, показ которого прервала пауза, показывается снова с начала; время расстановки идёт дальше с того места, где остановилось, и секунды паузы нигде не считаются. Игра → Прервать игру во время игры возвращает окно к началу: образец в исходном порядке, фишек нет, «Сгенерировать» снова доступна, и ничего не записывается. После проверки Игра → Показать ответ переставляет фишки в порядок образца, чтобы сравнить обе полосы; счёт, история и файл результатов от этого не меняются.</source>
+        <translation>Game → Pause (the P or Pause key) stops the game while the pattern is shown or the pieces are arranged: both strips are hidden, the count and the time stand still, and the window says the game is paused. The same key or item goes on with the game. A pattern whose showing was paused is shown again from its start; the arranging time goes on from where it stopped, and the seconds of a pause are counted nowhere. Game → Abandon game during a game puts the window back as it was before: the pattern in its first order, no pieces, “Generate” available again, and nothing is recorded. After a check, Game → Show the answer puts the pieces in the pattern’s order so that both strips can be compared; the score, the history and the results file do not change.</translation>
+    </message>
+    <message>
+        <source>Игра → Пауза: остановить игру или продолжить её</source>
+        <translation>Game → Pause: stop the game or go on with it</translation>
+    </message>
+    <message>
+        <source>после проверки на каждой фишке галочка, если она на месте, или крестик, если нет, а рядом с крестиком номер места (1–6 слева направо), где фишка должна стоять.</source>
+        <translation>after a check, each piece shows a tick if it is in place or a cross if it is not, and beside the cross the number of the place (1–6 from the left) it belongs in.</translation>
+    </message>
+    <message>
+        <source>Пауза, когда окно неактивно</source>
+        <translation>Pause when the window loses focus</translation>
+    </message>
+    <message>
+        <source>игра встаёт на паузу, как только окно игры теряет фокус, например когда открывается справка или другое окно; продолжает её клавиша P.</source>
+        <translation>the game pauses as soon as its window loses the focus, for instance when the help or another window opens; P goes on with it.</translation>
+    </message>
+    <message>
+        <source>Всю игру можно пройти с клавиатуры вместе с экранным чтецом, например Orca; запустите чтец до игры, иначе игра его не увидит. Образец («Образец») и фишки («Фишки») — списки фигур в том порядке, в каком они стоят на экране. После «Сгенерировать» фокус переходит к образцу, и чтец сразу читает его цвета по порядку. Когда появляются фишки, фокус переходит к ним, на выбранную фишку; чтец называет её цвет, форму и место, а после каждого хода клавишами — что с ней стало. Счёт показа, итог и время названы «Показ образца, с», «Итог», «Время, с», и чтец читает их вместе со значением, например «Время: 12 с». С флажком «Показывать ошибки» после проверки чтец говорит о каждой фишке «на месте» или «не на месте, его место 3». На паузе фокус переходит к надписи о паузе, и чтец её читает; после паузы он снова читает образец или фишки. Игра → Показать ответ переводит фокус к фишкам, и чтец называет их новый порядок.</source>
+        <translation>The whole game can be played from the keyboard with a screen reader such as Orca; start the reader before the game, or the game will not see it. The pattern (“Pattern”) and the pieces (“Pieces”) are lists of their figures in the order they stand on the screen. After “Generate” the focus goes to the pattern, and the reader reads its colours in order at once. When the pieces appear, the focus goes to them, on the selected piece; the reader tells its colour, shape and place, and after each move made with the keys, what became of it. The count, the result and the time are named “Pattern shown, seconds”, “Result” and “Time, seconds”, and the reader reads them with their values, such as “Time: 12 s”. With “Show mistakes” on, after a check the reader says “in place” or “not in place, belongs in place 3” for each piece. In a pause the focus goes to the note that says so, and the reader reads it; after the pause it reads the pattern or the pieces again. Game → Show the answer takes the focus to the pieces, and the reader tells their new order.</translation>
+    </message>
+    <message>
+        <source>«Тренировка» подстраивает показ под игрока: первая тренировка показывает образец 8,0 с, две безошибочные игры подряд сокращают следующий показ (8,0 → 6,3 → 5,0 → 4,0 с …), любая другая удлиняет его на столько же; показ бывает от 0,5 до 16 с. Строка состояния показывает время показа, а после проверки сообщение называет ваше время с десятыми и следующий показ. Тренировка не спрашивает имя и не пишется в файл результатов, но остаётся в истории игр; следующая тренировка начнётся там, где закончилась прошлая.</source>
+        <translation>“Training” adapts the showing to the player: the first training game shows the pattern for 8.0 s, two perfect games in a row shorten the next showing (8.0 → 6.3 → 5.0 → 4.0 s …), any other game lengthens it by as much; a showing lasts from 0.5 to 16 s. The status bar shows the showing time, and after the check the message gives your time in tenths and the next showing. A training game asks no name and is not written to the results file, but stays in the game history; the next training starts where the last one left off.</translation>
+    </message>
+    <message>
+        <source>Игры записываются в историю под последним введённым именем. Игра → Игрок... выбирает другого игрока из тех, что есть в истории, или нового; пустое поле — «Без имени».</source>
+        <translation>Games go into the history under the last name typed. Game → Player... chooses another player among those in the history, or a new one; an empty field is “No name”.</translation>
     </message>
 </context>
 <context>
@@ -379,6 +407,32 @@
     <message>
         <source>Имя</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>velnor::TPlayerBox</name>
+    <message>
+        <source>Игрок</source>
+        <extracomment>The caption of Игра → Игрок..., where the current player is chosen.</extracomment>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Имя игрока</source>
+        <extracomment>The field of Игра → Игрок...: whose games are kept from now on.</extracomment>
+        <translation>Player&apos;s name</translation>
+    </message>
+    <message>
+        <source>Без имени</source>
+        <extracomment>Shown in the empty field of Игра → Игрок...: games are kept without a player.</extracomment>
+        <translation>No name</translation>
     </message>
 </context>
 <context>
@@ -598,6 +652,51 @@
         <extracomment>Said while the games are being read, until the figures are shown.</extracomment>
         <translation>Reading the game history…</translation>
     </message>
+    <message>
+        <source>Тренировка: игр %1, 6 из 6: %2, лучшее время: %3.</source>
+        <extracomment>The training games shown: how many, how many with all six in place, and the best time of such a game (seconds in tenths) with its date, or &quot;—&quot;.</extracomment>
+        <translation>Training: %1 games, 6 of 6: %2, best time: %3.</translation>
+    </message>
+    <message>
+        <source>Порог: %1 с (%2–%3)</source>
+        <extracomment>The player&apos;s training threshold: the showing time (seconds in tenths) at which about 71 % of their games are perfect, with the shortest and longest showing it was worked out from.</extracomment>
+        <translation>Threshold: %1 s (%2–%3)</translation>
+    </message>
+    <message>
+        <source>Время показа в тренировке</source>
+        <extracomment>Chart of the training games: how long the pattern was shown at each of them.</extracomment>
+        <translation>Showing time in training</translation>
+    </message>
+    <message>
+        <source>Номер тренировочной игры</source>
+        <translation>Training game number</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Тренировка, игра %1, %2</source>
+        <extracomment>A training chart point&apos;s tip: the game&apos;s number and date, then the showing time; or for a run of games, the first and last game&apos;s numbers and the first one&apos;s date, then their mean showing.</extracomment>
+        <translation>Training, game %1, %2</translation>
+    </message>
+    <message>
+        <source>показ %1 с</source>
+        <translation>shown %1 s</translation>
+    </message>
+    <message>
+        <source>Тренировка, игры %1–%2, с %3</source>
+        <translation>Training, games %1–%2, from %3</translation>
+    </message>
+    <message>
+        <source>показ в среднем %1 с</source>
+        <translation>shown %1 s on average</translation>
+    </message>
+    <message>
+        <source>Историю игр не удаётся записать: %1. Проверенные игры в неё не попадают.</source>
+        <extracomment>%1 is why, as the system or SQLite says it.</extracomment>
+        <translation>The game history cannot be written: %1. Games checked are not kept in it.</translation>
+    </message>
 </context>
 <context>
     <name>velnor::TfrmMain</name>
@@ -768,6 +867,75 @@
         <source>Время: %1 с</source>
         <extracomment>The elapsed seconds in the status bar as a screen reader reads them; %1 is the seconds.</extracomment>
         <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>%1 правильных за %2 с. Следующий показ: %3 с</source>
+        <extracomment>The message box after a training game&apos;s check: %1 the figures in place, %2 the seconds the arranging took, %3 the next game&apos;s showing in seconds (both with tenths).</extracomment>
+        <translation>%1 correct in %2 s. Next showing: %3 s</translation>
+    </message>
+    <message>
+        <source>Тренировка: показ %1 с</source>
+        <extracomment>The status bar while a training game is played: %1 its showing in seconds, with tenths.</extracomment>
+        <translation>Training: showing %1 s</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>Between the seconds and the tenths of a time: &quot;6,3 с&quot;.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Игрок...</source>
+        <extracomment>Игра menu: who is playing, chosen from the history&apos;s players or typed anew.</extracomment>
+        <translation>Player...</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <extracomment>Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.</extracomment>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.</source>
+        <extracomment>%1 is why the history could not be read.</extracomment>
+        <translation>The player&apos;s training games could not be read from the history (%1). The showing starts at 8.0 s.</translation>
+    </message>
+    <message>
+        <source>Имена игроков не удалось прочитать из истории (%1).</source>
+        <extracomment>%1 is why the history could not be read.</extracomment>
+        <translation>The players&apos; names could not be read from the history (%1).</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <extracomment>Игра menu: stops both counts and hides the strips until chosen again (P, Pause).</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Прервать игру</source>
+        <extracomment>Игра menu: ends the game under way without scoring or recording it.</extracomment>
+        <translation>Abandon game</translation>
+    </message>
+    <message>
+        <source>Показать ответ</source>
+        <extracomment>Игра menu, after a check: puts the pieces in the pattern&apos;s order.</extracomment>
+        <translation>Show the answer</translation>
+    </message>
+    <message>
+        <source>Пауза, когда окно неактивно</source>
+        <extracomment>Settings menu: a game pauses when another window takes the focus from the game&apos;s.</extracomment>
+        <translation>Pause when the window loses focus</translation>
+    </message>
+    <message>
+        <source>Пауза. Нажмите P, чтобы продолжить.</source>
+        <extracomment>Over the hidden strips while the game is paused.</extracomment>
+        <translation>Paused. Press P to go on.</translation>
+    </message>
+    <message>
+        <source>ответ: %1</source>
+        <extracomment>Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.</extracomment>
+        <translation>the answer: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

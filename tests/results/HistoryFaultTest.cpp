@@ -160,8 +160,11 @@ TEST_F(HistoryFaultTest, AWorkingHistoryKeepsEveryCheckedGameWithItsLevelAndName
   THistoryStore store(history_, clock);
   std::vector<THistoryGame> kept;
   store.ForEach(std::nullopt, [&](const THistoryGame& game) { kept.push_back(game); });
-  EXPECT_EQ(kept, (std::vector<THistoryGame>{{"2026-12-15T08:00:00Z", 8, 6, 5, "Vera"},
-                                             {"2026-12-15T08:00:01Z", 8, 3, 5, std::nullopt}}));
+  // The name typed after the perfect game makes Vera the player of both; the display's
+  // steady clock stood still, so no arranging time was measured.
+  EXPECT_EQ(kept, (std::vector<THistoryGame>{
+                      {"2026-12-15T08:00:00Z", 8, 6, 5, "Vera", false, "Vera", TGameMode::Level, 8000, std::nullopt},
+                      {"2026-12-15T08:00:01Z", 8, 3, 5, std::nullopt, false, "Vera", TGameMode::Level, 8000, std::nullopt}}));
 }
 
 // Each case spoils the history file or its folder before the games; the games must go on.

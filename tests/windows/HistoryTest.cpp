@@ -1,5 +1,7 @@
 // The game history in the window: on from the first game, the switch in Настройки, the statistics
 // window's table, charts, filters and look, its empty and long histories, its CSV export, and a failure shown once.
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
@@ -11,6 +13,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -28,8 +31,15 @@
 #include <iterator>
 #include <thread>
 
+#include <algorithm>
+#include <sstream>
+
+#include <QRegularExpression>
+
 #include "WindowTesting.h"
 #include "tests/support/FixedClock.h"
+#include "game/Staircase.h"
+#include "results/HistoryCsv.h"
 #include "results/HistoryStore.h"
 
 using namespace velnor;
@@ -49,10 +59,14 @@ class HistoryTest : public QObject {
   void aHistoryThatCannotBeReadIsSaidInOneTrueNote();
   void aLockedHistoryIsSaidToBeBusy();
   void aLongNameDoesNotWidenTheWindow();
+  void aPastedNameIsOneNameInEveryStore_data();
+  void aPastedNameIsOneNameInEveryStore();
   void aLongHistoryIsDrawnInFewPointsAndFiltersAndExports();
   void aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame();
+  void aHistoryThatCannotBeWrittenIsNotCalledEmpty();
   void theTableByLevelAndTheChartsSayWhatTheGamesWere();
   void thePeriodFollowsTheDaysAndTheExportFollowsBothFilters();
+  void aPlayersTrainingShowsItsThresholdAndBestTimesInTenths();
   void aDarkPaletteGivesDarkCharts();
   void noAxisLabelIsCutShort_data();
   void noAxisLabelIsCutShort();
@@ -267,7 +281,10 @@ void HistoryTest::aPlayedGameAppearsInTheCharts() {
     auto* summary = Child<QTableWidget>(*window, "Summary");
     QCOMPARE(summary->verticalHeaderItem(1)->text(), QStringLiteral("Средний 6 с"));
     QCOMPARE(Cells(summary, 1).mid(0, 3), (QStringList{"2", "1", "50 %"}));
-    QVERIFY2(Cells(summary, 1)[3].startsWith(QStringLiteral("2 с, ")), qPrintable(Cells(summary, 1)[3]));
+    // The best time is the perfect game's arranging time as measured, in tenths of a
+    // second; the test's ticks come faster than the seconds they count.
+    static const QRegularExpression best(QStringLiteral("^\\d+(,\\d)? с, "));
+    QVERIFY2(best.match(Cells(summary, 1)[3]).hasMatch(), qPrintable(Cells(summary, 1)[3]));
     QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 2.")), qPrintable(Records(window)));
     auto* names = Child<QComboBox>(*window, "NameFilter");
     QCOMPARE(names->count(), 2);
@@ -393,6 +410,46 @@ void HistoryTest::aLongNameDoesNotWidenTheWindow() {
   QCOMPARE(longLatin, shortName);
 }
 
+void HistoryTest::aPastedNameIsOneNameInEveryStore_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("kept");
+  QString grinning;
+  for (int i = 0; i < 255; ++i) grinning += QString::fromUcs4(U"\U0001F600", 1);
+  QTest::newRow("CR, LF and NUL") << QStringLiteral("Анна\r\nПетровна") + QChar(0) + QStringLiteral("x\ry")
+                                  << QStringLiteral("Анна  Петровна x y");
+  QTest::newRow("255 characters beyond the first plane") << grinning << grinning;
+  QTest::newRow("300 of them") << grinning + grinning.left(90) << grinning;
+}
+
+// Record.txt turned CR and LF into spaces while the history kept them (one player under
+// two names); a NUL went raw into all three; the field's 255 UTF-16 units left half an
+// emoji, written as a replacement character. One rule now, where the name enters.
+void HistoryTest::aPastedNameIsOneNameInEveryStore() {
+  QFETCH(QString, typed);
+  QFETCH(QString, kept);
+  QByteArray record;
+  {
+    TWindows w;
+    w.WriteRecord("");
+    PlayAndCheck(w, true, typed, {}, 2);
+    record = w.ReadRecord();
+  }
+  const QByteArray name = kept.toUtf8();
+  QVERIFY2(record.startsWith(name + ' ') && record.endsWith("\r\n") && record.count('\n') == 1, record.constData());
+  QVERIFY(!record.contains("\xEF\xBF\xBD"));  // no half of a character made a replacement one
+  TFixedClock clock;
+  THistoryStore store((DataFolder() + "/history.sqlite").toStdString(), clock);
+  std::vector<std::optional<std::string>> names;
+  store.ForEach(std::nullopt, [&](const THistoryGame& game) { names.push_back(game.name); });
+  QCOMPARE(names, std::vector<std::optional<std::string>>{name.toStdString()});
+  std::ostringstream csv;
+  WriteHistoryCsv(store, std::nullopt, csv);
+  const std::string lines = csv.str();
+  // The game's line: its name field (and the player it counts for) the same name.
+  QVERIFY2(lines.find("," + name.toStdString() + "," + name.toStdString() + ",") != std::string::npos, lines.c_str());
+  QCOMPARE(std::count(lines.begin(), lines.end(), '\n'), 2);
+}
+
 void HistoryTest::aLongHistoryIsDrawnInFewPointsAndFiltersAndExports() {
   constexpr int kGames = 100000;
   {
@@ -458,6 +515,29 @@ void HistoryTest::aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame() {
 // Level 8: three games on 1 and 2 December 2026. Level 6: games 1 to 22, two a day from
 // 4 December, game i taking 40 - i seconds, perfect when i is a multiple of 3 and from 15
 // to 21 in a row. The figures below are worked out by hand, as in the core's own test.
+// Статистика said "пока пуста: каждая проверенная игра появится здесь" of a history that
+// could not be written at all (a full disk, a file-size limit): it says that it cannot be, and why.
+void HistoryTest::aHistoryThatCannotBeWrittenIsNotCalledEmpty() {
+  rlimit before {};
+  QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  TWindows w;
+  TModalScript::Box message;
+  {
+    // No byte may be written: the history's file is made, empty, and nothing goes into it.
+    rlimit none = before;
+    none.rlim_cur = 0;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    const auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_FSIZE, &before); });
+    PlayAndCheck(w, false, QString(), {TModalScript::PressOk(&message)}, 2);
+  }
+  QVERIFY2(message.text.startsWith(QStringLiteral("Историю игр не удалось записать: ")), qPrintable(message.text));
+  const QString why = message.text.section(QStringLiteral(": "), 1).section(QStringLiteral(". Игра"), 0, 0);
+  WithStatistics(w, [&](QDialog* window) {
+    QCOMPARE(Child<QLabel>(*window, "EmptyNote")->text(),
+             QStringLiteral("Историю игр не удаётся записать: %1. Проверенные игры в неё не попадают.").arg(why));
+  });
+}
+
 void HistoryTest::theTableByLevelAndTheChartsSayWhatTheGamesWere() {
   constexpr qint64 kDay0 = 1796083200;  // 2026-12-01T00:00:00Z
   const auto at = [](int day, int hour) { return Utc(kDay0 + day * 86400 + hour * 3600); };
@@ -480,6 +560,9 @@ void HistoryTest::theTableByLevelAndTheChartsSayWhatTheGamesWere() {
     QCOMPARE(Cells(summary, 2), (QStringList{"0", "0", "—", "—", "—", "—"}));
     QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 25. Самая длинная серия 6 из 6 подряд: 7. ")),
              qPrintable(Records(window)));
+    // No training games: neither their line nor their chart.
+    QVERIFY(!Child<QLabel>(*window, "Training")->isVisible());
+    QVERIFY(!window->findChild<QChartView*>(QStringLiteral("ShowingChart"))->isVisible());
 
     // The points by game number, and their moving average of ten.
     QLineSeries* time6 = Series(window, "Time", 6);
@@ -538,6 +621,54 @@ void HistoryTest::thePeriodFollowsTheDaysAndTheExportFollowsBothFilters() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), QByteArray("played_at,level,score,seconds,name,player,mode,shown_ms,time_ms,longer_showing\r\n") +
                                QByteArray::fromStdString(Utc(now - 60)) + ",8,4,15,Anna,Anna,level,,,0\r\n");
+}
+
+// Anna's training games (14, the staircase through eight reversals) and one level game to
+// the millisecond; Boris's one training game. The threshold is one player's only.
+void HistoryTest::aPlayersTrainingShowsItsThresholdAndBestTimesInTenths() {
+  constexpr qint64 kDay0 = 1796083200;  // 2026-12-01T00:00:00Z
+  const std::vector<bool> outcomes{true, true, false, true, true, false, true, true, false, true, true, false, true, true};
+  std::vector<THistoryGame> games;
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    const auto shown = static_cast<std::int64_t>(
+        TStaircase::Replay({outcomes.begin(), outcomes.begin() + static_cast<long>(i)}).ShowingMs());
+    games.push_back({Utc(kDay0 + static_cast<qint64>(i) * 60), 0, outcomes[i] ? 6 : 3, 12, std::nullopt, false, "Anna",
+                     TGameMode::Training, shown, 12450 - static_cast<std::int64_t>(i) * 10});
+  }
+  games.push_back({Utc(kDay0 + 86400), 8, 6, 21, std::nullopt, false, "Anna", TGameMode::Level, 8000, 21370});
+  games.push_back({Utc(kDay0 + 2 * 86400), 0, 6, 7, std::nullopt, false, "Boris", TGameMode::Training, 8000, 7080});
+  WriteHistory(DataFolder() + "/history.sqlite", games);
+  const TThreshold threshold = *TStaircase::Replay(outcomes).Threshold();
+  const auto tenths = [](double ms) { return QLocale(QLocale::Russian).toString(ms / 1000.0, 'f', 1); };
+  TWindows w;
+  WithStatistics(w, [&](QDialog* window) {
+    auto* training = Child<QLabel>(*window, "Training");
+    // Everyone's: the training games counted, no one's threshold.
+    QVERIFY(training->isVisible());
+    QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 15, 6 из 6: 11, лучшее время: 7,1 с, 03.12.2026."));
+    QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 1. ")), qPrintable(Records(window)));
+    QCOMPARE(Cells(Child<QTableWidget>(*window, "Summary"), 0).at(3), QStringLiteral("21,4 с, 02.12.2026"));
+    // The showing time of each training game, numbered across the players chosen.
+    auto* view = window->findChild<QChartView*>(QStringLiteral("ShowingChart"));
+    QVERIFY(view && view->isVisible());
+    const auto showing = [view] {
+      for (QAbstractSeries* series : view->chart()->series()) {
+        if (series->objectName() == QStringLiteral("ShowingTraining")) return qobject_cast<QLineSeries*>(series);
+      }
+      return static_cast<QLineSeries*>(nullptr);
+    };
+    QVERIFY(showing());
+    QCOMPARE(showing()->count(), 15);
+    QCOMPARE(showing()->at(0), QPointF(1, 8));
+    QVERIFY(qAbs(showing()->at(2).y() - 6.349) < 0.001);
+    Choose(window, "NameFilter", 1);  // Anna
+    QCOMPARE(showing()->count(), 14);
+    QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 14, 6 из 6: 10, лучшее время: 12,3 с, 01.12.2026. Порог: ") +
+                                   tenths(threshold.ms) + " с (" + tenths(threshold.lowMs) + "–" + tenths(threshold.highMs) +
+                                   ")");
+    Choose(window, "NameFilter", 2);  // Boris: too few games for a threshold
+    QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 1, 6 из 6: 1, лучшее время: 7,1 с, 03.12.2026."));
+  });
 }
 
 void HistoryTest::aDarkPaletteGivesDarkCharts() {

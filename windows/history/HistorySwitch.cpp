@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QMetaObject>
+#include <cstdio>
 
 #include "results/HistoryStore.h"
 #include "windows/dialogs/MessageBox.h"
@@ -12,11 +13,26 @@ namespace velnor {
 namespace {
 // How long a window about to read the history waits for the games still being written.
 constexpr std::chrono::milliseconds kHistoryWait{300};
+
+// The switch whose games the way out waits for; the window's thread's only.
+THistorySwitch* last = nullptr;
 }  // namespace
 
-THistorySwitch::THistorySwitch(TGame& game) : game_(game) {}
+THistorySwitch::THistorySwitch(TGame& game) : game_(game) { last = this; }
 
-THistorySwitch::~THistorySwitch() { game_.SetHistory(nullptr); }
+THistorySwitch::~THistorySwitch() {
+  game_.SetHistory(nullptr);
+  if (last == this) last = nullptr;
+}
+
+bool THistorySwitch::LastGamesWritten() {
+  if (!last || !last->recorder_ || last->recorder_->WaitUntilWritten(kLastGamesWait)) return true;
+  std::fprintf(stderr, "velnor: the last games checked could not be written to the history %s in %lld s; "
+                       "they are lost to it (Record.txt keeps the perfect ones).\n",
+               last->recorder_->File().c_str(), static_cast<long long>(kLastGamesWait.count()));
+  std::fflush(stderr);
+  return false;
+}
 
 void THistorySwitch::SetEnabled(bool enabled) {
   enabled_ = enabled;
@@ -33,7 +49,17 @@ void THistorySwitch::WaitUntilWritten() {
 
 QString THistorySwitch::FileName() { return QFile::decodeName(THistoryStore::DefaultFile().c_str()); }
 
+QString THistorySwitch::NotWritten() const {
+  std::lock_guard lock(notWrittenMutex_);
+  return notWritten_;
+}
+
 void THistorySwitch::Trouble(const THistoryTrouble& trouble) {
+  if (trouble.kind == THistoryTrouble::Kind::NotWritten) {
+    // At once, not with the message: the statistics window may be opened before it is shown.
+    std::lock_guard lock(notWrittenMutex_);
+    notWritten_ = QString::fromStdString(trouble.detail);
+  }
   // Called on the history's writer thread: the message is made and shown on the window's
   // thread, once the game's own flow (its message, the name entry, Record.txt) is over.
   QMetaObject::invokeMethod(

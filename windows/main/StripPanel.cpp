@@ -40,11 +40,10 @@ void TStripPanel::FigureMoved(int pair, TRect before) {
   update(FigureArea(pair, board_.Figure(strip_, pair).Box()));
 }
 
-void TStripPanel::SlideFrom(const std::map<int, TPoint>& from) {
-  if (from.empty()) return;
+void TStripPanel::SlideFrom(const std::map<int, TPoint>& from, int ms) {
+  if (from.empty() || ms <= 0) return;
   if (!slide_) {
     slide_ = new QVariantAnimation(this);
-    slide_->setDuration(kSlideMs);
     slide_->setStartValue(0.0);
     slide_->setEndValue(1.0);
     slide_->setEasingCurve(QEasingCurve::OutCubic);
@@ -56,6 +55,7 @@ void TStripPanel::SlideFrom(const std::map<int, TPoint>& from) {
   }
   slide_->stop();
   update(SlideArea());
+  slide_->setDuration(ms);
   slides_ = from;
   slide_->start();
   update(SlideArea());
@@ -86,8 +86,9 @@ void TStripPanel::SetColourMarks(bool on) {
   update();
 }
 
-void TStripPanel::SetVerdicts(const std::array<bool, kPairs>& inPlace) {
+void TStripPanel::SetVerdicts(const std::array<bool, kPairs>& inPlace, const std::array<int, kPairs>& rightPlaces) {
   verdicts_ = inPlace;
+  rightPlaces_ = rightPlaces;
   if (!showMistakes_) return;
   update();
   emit VerdictsChanged();
@@ -173,6 +174,8 @@ void TStripPanel::PaintFigure(QPainter& painter, int pair, QPoint offset) const 
   if (const std::optional<bool> inPlace = ShownVerdict(pair)) {
     // In the box's top right corner, clear of the dice marks in the middle.
     DrawVerdictMark(painter, *inPlace, QPointF(left + kFigureWidth - 9, top + 9));
+    // Where it belonged, in the other top corner, so that a miss can be learnt from.
+    if (!*inPlace) DrawPlaceNumber(painter, RightPlace(pair), QPointF(left + 9, top + 9));
   }
 }
 

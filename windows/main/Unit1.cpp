@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
@@ -16,9 +17,12 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cassert>
+#include <map>
 #include <exception>
 
+#include "results/PlayerName.h"
 #include "windows/access/AccessibleFactory.h"
+#include "windows/access/FigureAccessible.h"
 #include "windows/dialogs/DialogOwner.h"
 #include "windows/main/DeferredMenu.h"
 #include "windows/main/EnterPressesButton.h"
@@ -28,6 +32,9 @@
 #include "windows/history/HistorySwitch.h"
 #include "windows/settings/Language.h"
 #include "windows/dialogs/MessageBox.h"
+#include "windows/dialogs/PlayerBox.h"
+#include "windows/history/HistoryPlayers.h"
+#include "results/HistoryError.h"
 #include "windows/look/Mnemonics.h"
 #include "windows/access/MoveReport.h"
 #include "windows/settings/Settings.h"
@@ -46,6 +53,8 @@ namespace {
 
 constexpr QSize kClientSize = TViewScale::kClientSize;
 constexpr int kTimerInterval = 1000;
+// Where the strips lie, from the pattern's top to the pieces' bottom: the pause says so there.
+constexpr QRect kPauseNoteRect{24, 32, 369, 145};
 
 // Puts a window made elsewhere (the statistics module's) over the main window once it is
 // shown, when its frame is known, as the game's own dialogs put themselves.
@@ -92,12 +101,23 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   }
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
   Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
+  ShowingTimer_ = CreateTimer("ShowingTimer", &TfrmMain::ShowingTimerTimer);
+  ShowingTimer_->setSingleShot(true);
+  steady_.start();
+  if (const QString player = TSettings::Text(TOptionId::Player); !player.isEmpty()) game_.SetPlayer(player.toStdString());
   board_.SetObserver(this);
   TGameTexts texts;
   //: The message box after a check; %1 is the number of figures in their places, 0 to 6.
   texts.scoreMessage = tr("%1 правильных").toStdString();
   //: The status bar after a check; %1 is the number of figures in their places, 0 to 6.
   texts.scoreStatus = tr("Вы угадали %1 из 6").toStdString();
+  //: The message box after a training game's check: %1 the figures in place, %2 the seconds
+  //: the arranging took, %3 the next game's showing in seconds (both with tenths).
+  texts.trainingScoreMessage = tr("%1 правильных за %2 с. Следующий показ: %3 с").toStdString();
+  //: The status bar while a training game is played: %1 its showing in seconds, with tenths.
+  texts.trainingStatus = tr("Тренировка: показ %1 с").toStdString();
+  //: Between the seconds and the tenths of a time: "6,3 с".
+  texts.decimalSeparator = tr(",").toStdString();
   game_.SetTexts(std::move(texts));
 
   menuHeight_ = MenuHeight(kClientSize.width());
@@ -151,9 +171,22 @@ void TfrmMain::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   AddCommand(N1, "N10", tr("Результаты"), &TfrmMain::N10Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   AddCommand(N1, "StatisticsItem", tr("Статистика"), &TfrmMain::StatisticsItemClick);
+  const TOption& player = Option(TOptionId::Player);
+  AddCommand(N1, player.objectName, tr(player.caption), &TfrmMain::PlayerItemClick);
   // Ctrl+Q, the desktops' quit key, beside the game's own Ctrl+X; the menu shows the first.
   AddCommand(N1, "N2", tr("Закрыть"), &TfrmMain::N2Click)
       ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  // The game's own commands after the written ones, each enabled when the game allows it.
+  N1->addSeparator();
+  //: Игра menu: stops both counts and hides the strips until chosen again (P, Pause).
+  PauseItem_ = AddCommand(N1, "PauseItem", tr("Пауза"), &TfrmMain::PauseItemClick);
+  PauseItem_->setCheckable(true);
+  PauseItem_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+  //: Игра menu: ends the game under way without scoring or recording it.
+  AbandonItem_ = AddCommand(N1, "AbandonItem", tr("Прервать игру"), &TfrmMain::AbandonItemClick);
+  //: Игра menu, after a check: puts the pieces in the pattern's order.
+  AnswerItem_ = AddCommand(N1, "AnswerItem", tr("Показать ответ"), &TfrmMain::AnswerItemClick);
+  UpdateGameCommands();
 
   QMenu* N3 = menuBar()->addMenu(tr("Настройки"));
   N3->setObjectName(QStringLiteral("N3"));
@@ -185,12 +218,17 @@ void TfrmMain::CreateSettingsMenu(QMenu* N3) {
     QAction* level = AddCommand(N4, item.name, item.caption, item.handler);
     level->setCheckable(true);
     levels->addAction(level);
-    if (item.limit == game_.LevelLimit()) level->setChecked(true);
+    if (item.limit == game_.LevelLimit() && !game_.Training()) level->setChecked(true);
   }
+  //: Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.
+  QAction* training = AddCommand(N4, "TrainingItem", tr("Тренировка"), &TfrmMain::TrainingItemClick);
+  training->setCheckable(true);
+  training->setChecked(game_.Training());
+  levels->addAction(training);
   for (const TOption& option : kOptions) {
     if (option.type == TOptionType::Bool) {
       AddOption(N3, option);
-    } else {
+    } else if (option.type == TOptionType::Choice) {
       AddChoices(N3, option);
     }
   }
@@ -411,10 +449,15 @@ void TfrmMain::SetCountText(const std::string& text) {
   lbmain_->adjustSize();
 }
 
-void TfrmMain::SetCheckEnabled(bool enabled) { Button1_->setEnabled(enabled); }
+// The buttons change with every change of phase, so Игра's game commands follow them here.
+void TfrmMain::SetCheckEnabled(bool enabled) {
+  Button1_->setEnabled(enabled);
+  UpdateGameCommands();
+}
 
 void TfrmMain::SetGenerateEnabled(bool enabled) {
   Button2_->setEnabled(enabled);
+  UpdateGameCommands();
   // After a check the next game is one Enter away.
   if (enabled) Button2_->setFocus(Qt::OtherFocusReason);
 }
@@ -424,11 +467,18 @@ void TfrmMain::SetStatusText(int panel, const std::string& text) {
   SBPanels_[panel]->SetValue(QString::fromStdString(text));
 }
 
+void TfrmMain::StartShowingTimer(std::int64_t ms) { ShowingTimer_->start(static_cast<int>(ms)); }
+
+void TfrmMain::StopShowingTimer() { ShowingTimer_->stop(); }
+
+std::int64_t TfrmMain::SteadyMs() { return steady_.elapsed(); }
+
 void TfrmMain::ShowMessage(const std::string& text) { TMessageBox::ShowMessage(QString::fromStdString(text)); }
 
 std::string TfrmMain::AskName() {
   InNM().exec();
-  return InNM().Name().toStdString();
+  // The one rule for names, so that Record.txt, the history and the CSV keep one name.
+  return PlayerName(InNM().Name().toStdString());
 }
 
 // ---- IBoardObserver
@@ -445,7 +495,8 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
     pn2_->setFocus(Qt::OtherFocusReason);
   }
   // The pattern comes back over the pieces: that is the check; its verdicts go with the pieces.
-  if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2)) pn2_->SetVerdicts(game_.InPlace());
+  if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2))
+    pn2_->SetVerdicts(game_.InPlace(), game_.RightPlaces());
   if (strip == StripId::pn2 && !visible) pn2_->ClearVerdicts();
 }
 
@@ -460,6 +511,7 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::Button2Click() {
+  if (game_.Training()) TakeStaircase();
   game_.Generate();
   if (pn1_->isVisible()) pn1_->setFocus(Qt::OtherFocusReason);
 }
@@ -470,11 +522,22 @@ void TfrmMain::GenerateKeyPress() {
   Button2_->click();
 }
 
-void TfrmMain::Button1Click() { game_.Check(); }
+void TfrmMain::Button1Click() {
+  const std::optional<std::string> before = game_.Player();
+  try {
+    game_.Check();
+  } catch (...) {
+    PlayerChanged(before);  // the name typed is the player's even when Record.txt failed
+    throw;
+  }
+  PlayerChanged(before);
+}
 
 void TfrmMain::Timer1Timer() { game_.MemoriseTick(); }
 
 void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
+
+void TfrmMain::ShowingTimerTimer() { game_.ShowingEnds(); }
 
 void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos) {
   playingByKeys_ = false;
@@ -550,7 +613,10 @@ void TfrmMain::KeepClientUnderMenu() {
 }
 
 void TfrmMain::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Shape6PointerLost();
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+    Shape6PointerLost();
+    if (on_[static_cast<std::size_t>(TOptionId::PauseWhenInactive)] && game_.Pause()) ShowPause();
+  }
   QMainWindow::changeEvent(event);
 }
 
@@ -575,11 +641,90 @@ void TfrmMain::pn2KeyDown(int key) {
   }
 }
 
-void TfrmMain::N5Click() { game_.SetLevel(TGame::kEasy); }
+void TfrmMain::N5Click() { ChooseLevel(TGame::kEasy); }
 
-void TfrmMain::N6Click() { game_.SetLevel(TGame::kMedium); }
+void TfrmMain::N6Click() { ChooseLevel(TGame::kMedium); }
 
-void TfrmMain::N7Click() { game_.SetLevel(TGame::kHard); }
+void TfrmMain::N7Click() { ChooseLevel(TGame::kHard); }
+
+void TfrmMain::ChooseLevel(std::int32_t limit) {
+  game_.SetTraining(false);
+  game_.SetLevel(limit);
+}
+
+void TfrmMain::TrainingItemClick() {
+  game_.SetTraining(true);
+  ReadStaircase();
+}
+
+IPlayerHistory& TfrmMain::PlayerHistory() {
+  if (!players_) {
+    ownPlayers_ = std::make_unique<THistoryPlayers>();
+    players_ = ownPlayers_.get();
+  }
+  return *players_;
+}
+
+void TfrmMain::ReadStaircase() {
+  const std::optional<std::string> player = game_.Player();
+  if (staircasePlayer_ == player) return;
+  TakeStaircase();  // one reading at a time
+  staircasePlayer_ = player;
+  // Nothing of the history is read while it is off, and a game without a player has no
+  // training games to find: this run's staircase starts afresh.
+  if (!player || !history_.Enabled()) {
+    game_.SetStaircase(TStaircase());
+    return;
+  }
+  // The games just checked are among those read.
+  history_.WaitUntilWritten();
+  staircaseReading_ = std::async(std::launch::async, [&players = PlayerHistory(), name = *player] {
+    return players.TrainingOutcomes(name);
+  });
+}
+
+void TfrmMain::TakeStaircase() {
+  if (!staircaseReading_.valid()) return;
+  try {
+    game_.SetStaircase(TStaircase::Replay(staircaseReading_.get()));
+  } catch (const std::exception& error) {
+    game_.SetStaircase(TStaircase());
+    //: %1 is why the history could not be read.
+    TMessageBox::ShowMessage(tr("Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.")
+                                 .arg(QString::fromUtf8(error.what())));
+  }
+}
+
+void TfrmMain::PlayerChanged(const std::optional<std::string>& before) {
+  const std::optional<std::string>& player = game_.Player();
+  if (player == before) return;
+  Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
+  if (game_.Training()) ReadStaircase();
+}
+
+void TfrmMain::PlayerItemClick() {
+  QStringList players;
+  // The history is not read while it is off; the current player can be kept or replaced.
+  if (history_.Enabled()) {
+    history_.WaitUntilWritten();
+    try {
+      for (const std::string& player : PlayerHistory().Players()) players << QString::fromStdString(player);
+    } catch (const EHistoryError& error) {
+      //: %1 is why the history could not be read.
+      TMessageBox::ShowMessage(tr("Имена игроков не удалось прочитать из истории (%1).")
+                                   .arg(QString::fromUtf8(error.what())));
+    }
+  }
+  const QString current = game_.Player() ? QString::fromStdString(*game_.Player()) : QString();
+  if (!current.isEmpty() && !players.contains(current)) players.prepend(current);
+  if (!PlayerBox_) PlayerBox_ = std::make_unique<TPlayerBox>(this);
+  PlayerBox_->SetPlayers(players, current);
+  if (PlayerBox_->exec() != QDialog::Accepted) return;
+  const QString chosen = PlayerBox_->Player();
+  const std::optional<std::string> before = game_.Player();
+  game_.SetPlayer(chosen.isEmpty() ? std::nullopt : std::optional<std::string>(chosen.toStdString()));
+  PlayerChanged(before);
+}
 
 void TfrmMain::N10Click() {
   TMessageBox::ShowLines(
@@ -645,6 +790,7 @@ void TfrmMain::StatisticsItemClick() {
   history_.WaitUntilWritten();
   const std::unique_ptr<QDialog> window(
       module->CreateStatisticsWindow(THistorySwitch::FileName(), history_.Enabled(), this));
+  window->setProperty("notWritten", history_.NotWritten());
   window->resize(window->size().boundedTo(RoomOnScreen(*window)));
   TPlaceOverOwnerWhenShown place;
   window->installEventFilter(&place);
@@ -657,17 +803,103 @@ void TfrmMain::OptionClick(TOptionId option, bool on) {
   Kept(TSettings::SetOn(option, on));
 }
 
+void TfrmMain::UpdateGameCommands() {
+  if (!PauseItem_) return;  // the buttons are made before the menu's game commands
+  const TPhase phase = game_.Phase();
+  const bool playing = phase == TPhase::Memorise || phase == TPhase::Arrange;
+  PauseItem_->setEnabled(playing);
+  PauseItem_->setChecked(game_.Paused());
+  AbandonItem_->setEnabled(playing);
+  AnswerItem_->setEnabled(phase == TPhase::Review);
+}
+
+void TfrmMain::PauseItemClick() {
+  if (game_.Paused()) {
+    game_.Resume();
+  } else {
+    game_.Pause();
+  }
+  ShowPause();
+}
+
+void TfrmMain::ShowPause() {
+  UpdateGameCommands();
+  const bool paused = game_.Paused();
+  if (paused) {
+    // Made by the first pause: a game that never pauses has the written controls alone.
+    if (!PauseNote_) {
+      PauseNote_ = new QLabel(client_);
+      PauseNote_->setObjectName(QStringLiteral("PauseNote"));
+      //: Over the hidden strips while the game is paused.
+      PauseNote_->setText(tr("Пауза. Нажмите P, чтобы продолжить."));
+      PauseNote_->setAccessibleName(PauseNote_->text());
+      PauseNote_->setAlignment(Qt::AlignCenter);
+      PauseNote_->setWordWrap(true);
+      stage_->Follow(PauseNote_, kPauseNoteRect);
+    }
+    // Focused, a screen reader says it; the strips that had the focus are hidden.
+    PauseNote_->setFocusPolicy(Qt::StrongFocus);
+    PauseNote_->show();
+    PauseNote_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (!PauseNote_) return;
+  PauseNote_->hide();
+  PauseNote_->setFocusPolicy(Qt::NoFocus);
+  // The pieces take the focus as they are shown again; the pattern, shown anew, is read again.
+  if (game_.Phase() == TPhase::Memorise) pn1_->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::AbandonItemClick() {
+  if (!game_.Abandon()) return;
+  ShowPause();
+}
+
+bool TfrmMain::AnimationsOff() const {
+  return !QApplication::isEffectEnabled(Qt::UI_General) || style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, this) == 0;
+}
+
+void TfrmMain::AnswerItemClick() {
+  std::map<int, TPoint> from;
+  for (int k = 0; k < kPairs; ++k) from[k] = {board_.Figure(StripId::pn2, k).Left, board_.Figure(StripId::pn2, k).Top};
+  if (!game_.ShowAnswer()) return;
+  for (int k = 0; k < kPairs; ++k) {
+    const TShape& piece = board_.Figure(StripId::pn2, k);
+    if (from[k] == TPoint{piece.Left, piece.Top}) from.erase(k);
+  }
+  pn2_->SlideFrom(from, AnimationsOff() ? 0 : kAnswerSlideMs);
+  if (!QAccessible::isActive()) return;
+  // Told once the menu that chose it has given the focus back, or a screen reader, still
+  // busy with the menu's closing, lets the telling pass unheard.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!pn2_->isVisible()) return;
+        QStringList names;
+        for (int pair : board_.OnScreenOrder(StripId::pn2)) names << TFigureAccessible::FigureName(pair);
+        // The pieces take the focus, the leftmost selected, so that the order is heard from them.
+        keys_.Begin();
+        pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
+        pn2_->setFocus(Qt::OtherFocusReason);
+        //: Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.
+        TStripAccessible::Announce(pn2_, tr("ответ: %1").arg(names.join(tr(", "))));
+      },
+      Qt::QueuedConnection);
+}
+
 void TfrmMain::ApplyOption(TOptionId option, bool on) {
   switch (option) {
     case TOptionId::HistoryEnabled: history_.SetEnabled(on); break;
     case TOptionId::SwapOnDrop: drag_.SetSwapOnDrop(on); break;
     case TOptionId::ShowMistakes: pn2_->SetShowMistakes(on); break;
     case TOptionId::LongerShowing: game_.SetLongerShowing(on); break;
+    case TOptionId::PauseWhenInactive: break;  // read as the window loses the focus (changeEvent)
     case TOptionId::ColourMarks:
       for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
       break;
     case TOptionId::Language:
     case TOptionId::Scale: break;  // choices: ChoiceClick
+    case TOptionId::Player: break;  // a text: PlayerItemClick
   }
 }
 

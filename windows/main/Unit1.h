@@ -1,10 +1,15 @@
 // frmMain: the game's main window, its menu, status bar and timers.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
+#include <future>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "game/Board.h"
 #include "game/Game.h"
@@ -32,6 +37,8 @@ class TAboutBox;
 class TDeferredMenu;
 class THelpBox;
 class TInNM;
+class IPlayerHistory;
+class TPlayerBox;
 class TStripPanel;
 class TTopLineBevel;
 class TValueLabel;
@@ -85,14 +92,33 @@ class TValueLabel;
 // flow. StatisticsItem (Игра → Статистика) opens the statistics window, which lives in
 // a module loaded the first time it is asked for.
 //
-// A check hands its verdicts (TGame::InPlace) to pn2 when the pattern is shown again;
-// they stay with the pieces until pn2 is hidden at the next Generate, and show only
-// while ShowMistakes is checked.
+// Training (Настройки → Уровень сложности → Тренировка, TrainingItem, the fourth of the
+// level group's items): the game's training mode, its showing ended by ShowingTimer, a
+// precise one-shot timer, to the millisecond. The current player's staircase is read from
+// the history when training is chosen, or the player changes while it is, on a thread of
+// its own; the next Generate waits for it. The current player (Игра → Игрок..., PlayerItem;
+// kept as "play/player") is the last name typed into the name entry or chosen there.
+//
+// A check hands its verdicts (TGame::InPlace, with TGame::RightPlaces) to pn2 when the
+// pattern is shown again; they stay with the pieces until pn2 is hidden at the next
+// Generate, and show only while ShowMistakes is checked.
+//
+// Игра's commands after the written ones, each enabled only when the game allows it:
+// PauseItem ("Пауза", P and the Pause key; checked while paused) in the memorise and
+// arrange phases, AbandonItem ("Прервать игру") during a game, AnswerItem ("Показать
+// ответ") after a check. A pause hides both strips, stops the counts and shows
+// PauseNote, which takes the focus so that a screen reader says it; the same item or key
+// resumes. With PauseWhenInactive (Настройки → Пауза, когда окно неактивно; kept, off at
+// first) a game also pauses when the window is no longer the active one, as when a
+// message box or the help opens over it. The answer slides the pieces under their
+// figures over kAnswerSlideMs, or at once when the desktop turns animations off, and a
+// screen reader hears the order.
 class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver {
   Q_OBJECT
 
  public:
   static constexpr QPoint kFirstPosition{219, 128};
+  static constexpr int kAnswerSlideMs = 1000;
 
   // When the items of Настройки (N3), the game's largest menu, are made: with the window,
   // or once its first paint is done (TDeferredMenu). The menu is the same either way.
@@ -110,6 +136,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // before the first paint.
   TAboutBox& AboutBox();
   TInNM& InNM();
+  // Where the players and their training games are read; the history file unless a test
+  // hands in its own. Used only while handling events.
+  void SetPlayerHistory(IPlayerHistory* players) { players_ = players; }
 
   TBoard& Board() { return board_; }
   const TBoard& Board() const { return board_; }
@@ -125,6 +154,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
   // IGameDisplay
   void SetTimerEnabled(TimerId timer, bool enabled) override;
+  void StartShowingTimer(std::int64_t ms) override;
+  void StopShowingTimer() override;
+  std::int64_t SteadyMs() override;
   void SetProgressVisible(bool visible) override;
   void SetProgressPosition(std::int32_t position) override;
   void SetProgressMax(std::int32_t max) override;
@@ -146,6 +178,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void Button1Click();
   void Timer1Timer();
   void Timer2Timer();
+  void ShowingTimerTimer();
   void Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos);
   void Shape6MouseMove(bool buttonsDown, QPoint screenPos);
   void Shape6MouseUp(bool buttonsStillDown);
@@ -156,6 +189,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void N5Click();
   void N6Click();
   void N7Click();
+  void TrainingItemClick();
+  void PlayerItemClick();  // Игра → Игрок...
   void N10Click();
   void N2Click();
   void N9Click();
@@ -166,6 +201,10 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void OptionClick(TOptionId option, bool on);
   // An item of a Choice's submenu (Язык, Масштаб).
   void ChoiceClick(TOptionId option, const QString& value);
+  // Игра → Пауза, P, Pause: pauses the game, or resumes a paused one.
+  void PauseItemClick();
+  void AbandonItemClick();  // Игра → Прервать игру
+  void AnswerItemClick();   // Игра → Показать ответ
 
  protected:
   bool event(QEvent* event) override;
@@ -175,6 +214,22 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void showEvent(QShowEvent* event) override;
 
  private:
+  // A level chosen: training off, the level's limit on.
+  void ChooseLevel(std::int32_t limit);
+  // After the player may have changed: keeps the new one, and reads their staircase when training.
+  void PlayerChanged(const std::optional<std::string>& before);
+  // Starts reading the current player's staircase, unless the game holds it already.
+  void ReadStaircase();
+  // Hands the game the staircase being read, waiting for it if need be.
+  void TakeStaircase();
+
+
+  // Enables Игра's game commands for the game's phase, and marks the pause.
+  void UpdateGameCommands();
+  // Shows or hides PauseNote after the game paused or resumed, and moves the focus.
+  void ShowPause();
+  // Whether the desktop asks for no animation: then the answer's pieces jump.
+  bool AnimationsOff() const;
   // What each on/off option does to the window and the game (a row of kOptions):
   //   HistoryEnabled  the history keeps every game checked, from the next check on
   //   SwapOnDrop      a piece dropped over another trades places with it (TPieceDrag),
@@ -182,6 +237,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   //   ShowMistakes    after a check, a tick or a cross on each piece (TStripPanel)
   //   LongerShowing   every level shows the pattern for twice its seconds, for players
   //                   who listen to it; such games are marked so in the history
+  //   PauseWhenInactive  a game pauses when the window is no longer the active one
   //   ColourMarks     the colour-blind aid: a mark on both figures of each pair
   void ApplyOption(TOptionId option, bool on);
   // A Choice option's value this run, which its submenu marks.
@@ -235,6 +291,10 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TStatisticsLoader statistics_;
   TDeferredMenu* settingsMenu_ = nullptr;  // N3
   std::array<bool, kOptionCount> on_{};  // each on/off option this run, by TOptionId
+  QAction* PauseItem_ = nullptr;
+  QAction* AbandonItem_ = nullptr;
+  QAction* AnswerItem_ = nullptr;
+  QLabel* PauseNote_ = nullptr;  // made by the first pause
 
   QWidget* client_ = nullptr;
   TValueLabel* lbmain_ = nullptr;
@@ -249,6 +309,13 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QTimer* Timer1_ = nullptr;
   QTimer* Timer2_ = nullptr;
   TStage* stage_ = nullptr;
+  QTimer* ShowingTimer_ = nullptr;
+  QElapsedTimer steady_;
+  IPlayerHistory* players_ = nullptr;
+  std::unique_ptr<IPlayerHistory> ownPlayers_;  // the history file's, made on first use
+  // Whose staircase the game holds; none read yet while empty.
+  std::optional<std::optional<std::string>> staircasePlayer_;
+  std::future<std::vector<bool>> staircaseReading_;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show
@@ -257,6 +324,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   std::unique_ptr<TAboutBox> AboutBox_;  // made on first use
   std::unique_ptr<TInNM> InNM_;
   std::unique_ptr<THelpBox> HelpBox_;  // made on first use
+  std::unique_ptr<TPlayerBox> PlayerBox_;  // made on first use
+  IPlayerHistory& PlayerHistory();
 };
 
 }  // namespace velnor

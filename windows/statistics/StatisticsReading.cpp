@@ -3,9 +3,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <exception>
-#include <sstream>
+#include <array>
+#include <ostream>
+#include <streambuf>
 
 #include "game/Levels.h"
 #include "results/HistoryCsv.h"
@@ -34,6 +39,40 @@ class TLocalDays {
   std::int64_t day_ = 0;
 };
 
+// A stream's bytes into a Qt device, a buffer's worth at a time.
+class TDeviceBuffer : public std::streambuf {
+ public:
+  explicit TDeviceBuffer(QIODevice& device) : device_(device) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (sync() != 0) return traits_type::eof();
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return c;
+  }
+  int sync() override {
+    const qint64 size = pptr() - pbase();
+    errno = 0;
+    if (size > 0 && device_.write(pbase(), size) != size) {
+      failure_ = errno;
+      return -1;
+    }
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    return 0;
+  }
+
+ public:
+  // The system's error of the write that failed; 0 for none, or none the system gave.
+  int Failure() const { return failure_; }
+
+ private:
+  int failure_ = 0;
+  QIODevice& device_;
+  std::array<char, 1 << 16> buffer_;
+};
+
 }  // namespace
 
 TStatisticsFigures ReadStatisticsFigures(const TStatisticsQuery& query, std::stop_token stop) {
@@ -59,6 +98,10 @@ TStatisticsFigures ReadStatisticsFigures(const TStatisticsQuery& query, std::sto
     figures.levels = statistics.Levels();
     figures.daysInARow = statistics.DaysInARow(query.now, TLocalDays());
     for (const TLevel& level : kLevels) figures.points.push_back(statistics.Points(level.seconds));
+    figures.training = statistics.Training();
+    figures.showing = statistics.ShowingPoints();
+    // Everyone's training games together make no one's staircase.
+    if (query.name) figures.threshold = statistics.Threshold();
   } catch (const EHistoryError& error) {
     figures = TStatisticsFigures();
     figures.trouble = error;
@@ -72,24 +115,33 @@ TStatisticsFigures ReadStatisticsFigures(const TStatisticsQuery& query, std::sto
 
 QString WriteStatisticsCsv(const std::filesystem::path& history, const TNameFilter& name, std::int64_t since,
                            const QString& file) {
-  std::string bytes;
+  // Written whole or not at all: a failed export leaves an older file as it was. Unbuffered
+  // under our own buffer, so that the write that fails is the one that says why; a failure
+  // Qt leaves without words of its own ("Unknown error": a write cut short by a full disk,
+  // for one) is said in the system's.
+  QSaveFile out(file);
+  const auto why = [&out](int code) {
+    const QString said = out.errorString();
+    if (code != 0 && (said.isEmpty() || said == QFile().errorString())) return QString::fromLocal8Bit(std::strerror(code));
+    return said;
+  };
+  errno = 0;
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return why(errno);
+  TDeviceBuffer buffer(out);
+  std::ostream csv(&buffer);
   try {
     TSystemClock clock;
     THistoryStore store(history, clock);
-    std::ostringstream csv;
+    // Row by row into the file: the export's memory does not grow with the history.
     WriteHistoryCsv(store, name, csv, since);
-    bytes = std::move(csv).str();
-  } catch (const EHistoryError& error) {
-    return QString::fromStdString(error.what());
+    csv.flush();
   } catch (const std::exception& error) {
+    out.cancelWriting();
     return QString::fromStdString(error.what());
   }
-  // Written whole or not at all: a failed export leaves an older file as it was.
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly) ||
-      out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) || !out.commit()) {
-    return out.errorString();
-  }
+  if (!csv) return why(buffer.Failure());
+  errno = 0;
+  if (!out.commit()) return why(errno);
   return QString();
 }
 

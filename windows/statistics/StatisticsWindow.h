@@ -82,6 +82,10 @@ class TStatisticsWindow : public QDialog {
   // reading is left to end into nothing.
   void done(int result) override;
 
+ protected:
+  // The property notWritten set after an empty history's note was chosen chooses it again.
+  bool event(QEvent* event) override;
+
  signals:
   // The export ExportTo started has ended: "" when written, else why it was not.
   void Exported(const QString& error);
@@ -100,10 +104,17 @@ class TStatisticsWindow : public QDialog {
   void GrowToContent();
   // The note line: reading or saving while either runs, else the note of the figures shown.
   void ShowNote();
+  // What an empty history says: why games are not kept (notWritten), that they will be,
+  // or how to have them kept.
+  QString EmptyNote() const;
   // The note for a history that cannot be read.
   QString Trouble(const EHistoryError& error) const;
   void FillSummary(const std::vector<TLevelStatistics>& levels);
   void FillRecords(const TStatisticsFigures& figures);
+  // The training games' line: hidden while there are none and no threshold.
+  void FillTraining(const TStatisticsFigures& figures);
+  // Milliseconds as seconds in tenths, "6,3".
+  QString Tenths(double ms) const;
   void ExportCsvClick();
   void ExportEnded(const QString& error);
   TNameFilter Filter() const;
@@ -122,6 +133,7 @@ class TStatisticsWindow : public QDialog {
   bool namesRead_ = false;
   bool exporting_ = false;
   bool figuresShown_ = false;  // some reading has filled the table and charts
+  bool emptyNoted_ = false;    // note_ is EmptyNote()
   // The result of a close asked for while the CSV file was being written.
   std::optional<int> closeAfterExport_;
   QLocale locale_;
@@ -132,9 +144,12 @@ class TStatisticsWindow : public QDialog {
   QComboBox* Period_ = nullptr;
   QTableWidget* Summary_ = nullptr;
   QLabel* Records_ = nullptr;
+  QLabel* Training_ = nullptr;
   QLabel* EmptyNote_ = nullptr;
   TStatisticsChart* ScoreChart_ = nullptr;
   TStatisticsChart* TimeChart_ = nullptr;
+  // The training games' showing times: shown while there are any.
+  TStatisticsChart* ShowingChart_ = nullptr;
   QPushButton* ExportCsv_ = nullptr;
 };
 
