@@ -354,6 +354,10 @@
         <source>Всю игру можно пройти с клавиатуры вместе с экранным чтецом, например Orca; запустите чтец до игры, иначе игра его не увидит. Образец («Образец») и фишки («Фишки») — списки фигур в том порядке, в каком они стоят на экране. После «Сгенерировать» фокус переходит к образцу, и чтец сразу читает его цвета по порядку. Когда появляются фишки, фокус переходит к ним, на выбранную фишку; чтец называет её цвет, форму и место, а после каждого хода клавишами — что с ней стало. Счёт показа, итог и время названы «Показ образца, с», «Итог», «Время, с», и чтец читает их вместе со значением, например «Время: 12 с». С флажком «Показывать ошибки» после проверки чтец говорит о каждой фишке «на месте» или «не на месте».</source>
         <translation>The whole game can be played from the keyboard with a screen reader such as Orca; start the reader before the game, or the game will not see it. The pattern (“Pattern”) and the pieces (“Pieces”) are lists of their figures in the order they stand on the screen. After “Generate” the focus goes to the pattern, and the reader reads its colours in order at once. When the pieces appear, the focus goes to them, on the selected piece; the reader tells its colour, shape and place, and after each move made with the keys, what became of it. The count, the result and the time are named “Pattern shown, seconds”, “Result” and “Time, seconds”, and the reader reads them with their values, such as “Time: 12 s”. With “Show mistakes” on, after a check the reader says “in place” or “out of place” for each piece.</translation>
     </message>
+    <message>
+        <source>В этом окне стрелки ведут по тексту, и чтец читает строку, слово или букву; Alt+↓ и Alt+↑ переходят к следующему и предыдущему заголовку.</source>
+        <translation>In this window the arrows move through the text and the screen reader reads the line, word or letter; Alt+↓ and Alt+↑ go to the next and the previous heading.</translation>
+    </message>
 </context>
 <context>
     <name>velnor::THistorySwitch</name>

@@ -253,6 +253,8 @@ void AccessibilityTest::dialogsAreNamedAndReadable() {
     QCOMPARE(Iface(label)->text(QAccessible::Name), label->text());
   }
   QCOMPARE(Iface(Child<QPushButton>(w.AboutBox, "OKButton"))->text(QAccessible::Name), QStringLiteral("OK"));
+  // The author's line, too short for a reader to read among the labels, is the window's description.
+  QCOMPARE(Iface(&w.AboutBox)->text(QAccessible::Description), QStringLiteral("Author: Tarvel"));
 }
 
 // The menus' items as a screen reader walks them, from the menu down: an option is a check

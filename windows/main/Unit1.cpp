@@ -764,6 +764,11 @@ void TfrmMain::StatisticsItemClick() {
   history_.WaitUntilWritten();
   const std::unique_ptr<QDialog> window(
       module->CreateStatisticsWindow(THistorySwitch::FileName(), history_.Enabled(), this));
+  if (scale_ != 1) {
+    // At the game's scale, as every dialog: the figures, the table and the buttons grow with the font.
+    window->setFont(ScaledFont(window->font(), scale_));
+    window->adjustSize();
+  }
   window->resize(window->size().boundedTo(RoomOnScreen(*window)));
   TPlaceOverOwnerWhenShown place;
   window->installEventFilter(&place);

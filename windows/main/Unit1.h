@@ -89,6 +89,8 @@ class TValueLabel;
 // while ShowMistakes is checked.
 class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver {
   Q_OBJECT
+  // The scale the dialogs follow (DialogScale).
+  Q_PROPERTY(double scaleFactor READ ScaleFactor)
 
  public:
   static constexpr QPoint kFirstPosition{219, 128};
