@@ -31,7 +31,7 @@ JOBS           ?= $(shell nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 export CTEST_PARALLEL_LEVEL := $(JOBS)
 
-.PHONY: all run test test-asan bench fuzz screenshot deps packaging-deps build package translations clean
+.PHONY: all run test test-asan test-tsan bench fuzz screenshot deps packaging-deps build package translations clean
 
 all: build
 
@@ -59,6 +59,10 @@ test: deps packaging-deps
 test-asan: deps packaging-deps
 	@scripts/ensure-packages.sh $(A11Y_PACKAGES) $(WAYLAND_PACKAGES)
 	@cmake --workflow --preset asan
+
+# The history's tests (its writer thread and the window's calls) under ThreadSanitizer.
+test-tsan: deps
+	@cmake --workflow --preset tsan
 
 # The optimised build's benchmarks, summed up in one table of figures and targets.
 bench: deps

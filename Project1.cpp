@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "results/FileSizeSignal.h"
+#include "windows/history/HistorySwitch.h"
 #include "windows/main/ApplicationTitle.h"
+#include "windows/main/GameEnding.h"
 #include "windows/look/FormStyle.h"
 #include "windows/settings/Language.h"
 #include "windows/settings/Settings.h"
@@ -58,6 +60,13 @@ int main(int argc, char* argv[]) {
   velnor::TfrmMain frmMain(nullptr, nullptr, velnor::TfrmMain::TSettingsMenu::AfterFirstPaint);
   reading.reset();
 
+  // A signal, the window destroyed by another program or the display lost end the game as
+  // Закрыть does, its last games written to the history first.
+  velnor::TGameEnding ending(frmMain);
+
   frmMain.show();
-  return application.exec();
+  const int status = application.exec();
+  // The history's writer is waited for no longer than this, however the game ended.
+  if (!velnor::THistorySwitch::LastGamesWritten()) std::_Exit(status);
+  return status;
 }

@@ -35,8 +35,11 @@ const std::string& Sound() {
       velnor::THistoryStore store(made, clock);
       std::vector<velnor::THistoryGame> games;
       for (int i = 0; i < 40; ++i) {
-        games.push_back({"2026-12-1" + std::to_string(i % 10) + "T08:00:00Z", 8 - 2 * (i % 3), i % 7, 5 + i,
-                         i % 4 == 0 ? std::nullopt : std::optional<std::string>("Player " + std::to_string(i % 3))});
+        games.push_back({"2026-12-1" + std::to_string(i % 10) + "T08:00:00Z", i % 3 == 0 ? 0 : 8 - 2 * (i % 3), i % 7, 5 + i,
+                         i % 4 == 0 ? std::nullopt : std::optional<std::string>("Player " + std::to_string(i % 3)),
+                         i % 5 == 0, "Trainee " + std::to_string(i % 2), i % 3 == 0 ? velnor::TGameMode::Training
+                                                                                   : velnor::TGameMode::Level,
+                         1000 + i, 2000 + i});
       }
       store.AddAll(games);
     }
@@ -85,11 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     // The figures are whatever the file says; only a crash, a leak or undefined
     // behaviour is a fault here.
-    store.Count(std::nullopt);
-    for (const std::string& name : store.Names()) store.Summaries(name);
-    store.Summaries(std::nullopt);
-    for (const std::int32_t level : {8, 6, 4}) {
-      for (const int maxPoints : {1, 7, 1000}) store.Series(level, std::nullopt, maxPoints);
+    for (const std::string& player : store.Players()) {
+      store.TrainingOutcomes(player);
+      store.Entries(player);
     }
     store.ForEach(std::nullopt, [](const velnor::THistoryGame&) {});
     store.Entries(std::nullopt);

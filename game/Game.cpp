@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <string>
@@ -23,11 +24,24 @@ void TGame::Start() {
 }
 
 void TGame::Generate() {
-  display_.SetStatusText(0, "");
+  playingTraining_ = training_;
+  display_.SetStatusText(0, playingTraining_ ? FillIn(texts_.trainingStatus,
+                                                      {Tenths(TrainingShowingMs(), texts_.decimalSeparator)})
+                                             : "");
   for (int k = 0; k < kPairs; ++k) board_.SetPos(StripId::pn2, k, SlotLeft(k), kSlotTop);
   board_.SetVisible(StripId::pn2, false);
   Shuffle();
   display_.SetGenerateEnabled(false);
+  memorising_ = true;
+  if (playingTraining_) {
+    playedLonger_ = longerShowing_;
+    shownMs_ = std::llround(TrainingShowingMs());
+    // The count and the bar go on to the seconds begun, as a level's go on to its seconds.
+    trainingLimit_ = static_cast<std::int32_t>((shownMs_ + 999) / 1000) + 1;
+    display_.StartShowingTimer(shownMs_);
+  }
+  // The same maximum on a level, unless the game before was a training game.
+  display_.SetProgressMax(ShowingLimit());
   MemoriseTick();
 }
 
@@ -47,23 +61,38 @@ void TGame::Shuffle() {
 void TGame::MemoriseTick() {
   display_.SetProgressVisible(true);
   display_.SetTimerEnabled(TimerId::Timer1, true);
+  // A training game's showing ends on its own timer, which may come a moment after the
+  // second that would reach its limit: the count stops short of the limit, as on a level.
+  if (ShowingTraining() && memoriseCount_ + 1 >= trainingLimit_) return;
   ++memoriseCount_;
   display_.SetCountText(std::to_string(memoriseCount_));
   display_.SetProgressPosition(memoriseCount_);
   // At or past the limit, not only at it: a level lowered below the count already
   // reached must still end the phase, or the game would be stuck.
-  if (memoriseCount_ >= ShowingLimit()) {
+  if (!playingTraining_ && memoriseCount_ >= ShowingLimit()) {
     playedLimit_ = levelLimit_;
     playedLonger_ = longerShowing_;
-    board_.SetVisible(StripId::pn1, false);
-    board_.SetVisible(StripId::pn2, true);
-    display_.SetTimerEnabled(TimerId::Timer1, false);
-    display_.SetCountText("");
-    memoriseCount_ = 0;
-    display_.SetProgressVisible(false);
-    display_.SetCheckEnabled(true);
-    ElapsedTick();
+    shownMs_ = std::int64_t{memoriseCount_ - 1} * 1000;
+    EndMemorise();
   }
+}
+
+void TGame::ShowingEnds() {
+  if (ShowingTraining()) EndMemorise();
+}
+
+void TGame::EndMemorise() {
+  memorising_ = false;
+  display_.StopShowingTimer();
+  board_.SetVisible(StripId::pn1, false);
+  board_.SetVisible(StripId::pn2, true);
+  display_.SetTimerEnabled(TimerId::Timer1, false);
+  display_.SetCountText("");
+  memoriseCount_ = 0;
+  display_.SetProgressVisible(false);
+  display_.SetCheckEnabled(true);
+  arrangeStartMs_ = display_.SteadyMs();
+  ElapsedTick();
 }
 
 void TGame::ElapsedTick() {
@@ -88,9 +117,17 @@ int TGame::Score() const {
 
 void TGame::Check() {
   display_.SetTimerEnabled(TimerId::Timer2, false);
+  const std::int64_t timeMs = display_.SteadyMs() - arrangeStartMs_;
   const int score = Score();
   board_.SetVisible(StripId::pn1, true);
-  display_.ShowMessage(FillIn(texts_.scoreMessage, score));
+  if (playingTraining_) {
+    staircase_.Record(score == kPairs);
+    display_.ShowMessage(FillIn(texts_.trainingScoreMessage,
+                                {std::to_string(score), Tenths(static_cast<double>(timeMs), texts_.decimalSeparator),
+                                 Tenths(TrainingShowingMs(), texts_.decimalSeparator)}));
+  } else {
+    display_.ShowMessage(FillIn(texts_.scoreMessage, score));
+  }
   display_.SetStatusText(0, FillIn(texts_.scoreStatus, score));
   display_.SetCheckEnabled(false);
   display_.SetGenerateEnabled(true);
@@ -104,8 +141,10 @@ void TGame::Check() {
     }
   } clear{*this};
 
+  // A training game is measured, not ranked: Record.txt keeps the levels' games.
   std::optional<std::string> name;
-  if (score == kPairs) name = display_.AskName();
+  if (score == kPairs && !playingTraining_) name = display_.AskName();
+  if (name && !name->empty()) player_ = *name;
   // Record.txt first: whatever the history meets (a lock, a full disk, a file-size
   // limit) comes after the record is kept. A record that failed still leaves the game
   // to the history before its error goes on.
@@ -118,7 +157,11 @@ void TGame::Check() {
     }
   }
   // The level the pattern was shown at: a level chosen since then is for the next game.
-  if (history_) history_->RecordGame({SecondsOfLimit(playedLimit_), score, elapsedCount_, name, playedLonger_});
+  if (history_) {
+    history_->RecordGame({playingTraining_ ? 0 : SecondsOfLimit(playedLimit_), score, elapsedCount_, name,
+                          playedLonger_, player_, playingTraining_ ? TGameMode::Training : TGameMode::Level,
+                          shownMs_, timeMs});
+  }
   if (recordFailure) std::rethrow_exception(recordFailure);
 }
 
@@ -128,9 +171,14 @@ void TGame::SetLevel(std::int32_t limit) {
 }
 
 std::int32_t TGame::ShowingLimit() const {
+  if (ShowingTraining()) return trainingLimit_;
   // The count starts at 1, so a limit shows the pattern for limit - 1 seconds.
   return longerShowing_ ? 2 * SecondsOfLimit(levelLimit_) + 1 : levelLimit_;
 }
+
+void TGame::SetTraining(bool on) { training_ = on; }
+
+double TGame::TrainingShowingMs() const { return staircase_.ShowingMs() * (longerShowing_ ? 2 : 1); }
 
 void TGame::SetLongerShowing(bool on) {
   longerShowing_ = on;

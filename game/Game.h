@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "game/Board.h"
@@ -12,6 +14,7 @@
 #include "game/RandomSource.h"
 #include "game/GameHistory.h"
 #include "game/ResultsStore.h"
+#include "game/Staircase.h"
 
 namespace velnor {
 
@@ -31,10 +34,17 @@ class TGame {
   // Pieces home, a new shuffled pattern, and the first second of the memorise phase.
   void Generate();
   // One second of the memorise phase; the phase ends when the count reaches the limit.
+  // In a training game the count goes on to the seconds begun and the phase ends only
+  // with ShowingEnds.
   void MemoriseTick();
+  // A training game's showing time is over (the display's showing timer fired): the
+  // pattern is hidden and the pieces shown. Does nothing at any other time.
+  void ShowingEnds();
   // One second of the arrange phase.
   void ElapsedTick();
   // Stops the clock, scores the pieces, reveals the pattern and records a perfect game.
+  // A training game asks no name and writes no record: it tells its time in tenths and
+  // the next showing, and takes its staircase one step.
   // A perfect game goes to the results store first; then every checked game goes to
   // the history, when there is one, even when the results store failed. An EInOutError
   // from the results store goes on to the caller after that, and after the elapsed
@@ -50,6 +60,23 @@ class TGame {
   bool LongerShowing() const { return longerShowing_; }
   // The count that ends the memorise phase: the level's limit, or the longer one.
   std::int32_t ShowingLimit() const;
+  // Training (Настройки → Уровень сложности → Тренировка) from the next Generate on, or
+  // the level again: the pattern is shown for the staircase's time (doubled by the longer
+  // showing) and ends to the millisecond, however the seconds fall. A game under way ends
+  // as it began. Off at first.
+  void SetTraining(bool on);
+  bool Training() const { return training_; }
+  // The current player's staircase, which the next training game's showing comes from
+  // and which every training game's check moves on.
+  void SetStaircase(TStaircase staircase) { staircase_ = std::move(staircase); }
+  const TStaircase& Staircase() const { return staircase_; }
+  // What the next training game's pattern is shown for, in milliseconds: the staircase's,
+  // doubled by the longer showing.
+  double TrainingShowingMs() const;
+  // Who plays: every checked game is kept with it. A name typed into the name entry
+  // becomes the player; nullopt until a name is known.
+  void SetPlayer(std::optional<std::string> player) { player_ = std::move(player); }
+  const std::optional<std::string>& Player() const { return player_; }
   // The sentences Check shows from now on; until then the Russian defaults.
   void SetTexts(TGameTexts texts) { texts_ = std::move(texts); }
   // Where checked games are kept besides the results store; nullptr for nowhere.
@@ -67,6 +94,9 @@ class TGame {
 
  private:
   void Shuffle();
+  void EndMemorise();
+  // Whether the game under way is a training game whose pattern is shown now.
+  bool ShowingTraining() const { return playingTraining_ && memorising_; }
 
   TBoard& board_;
   IGameDisplay& display_;
@@ -80,6 +110,14 @@ class TGame {
   std::int32_t playedLimit_ = kEasy;  // the limit that ended the last memorise phase
   bool longerShowing_ = false;
   bool playedLonger_ = false;  // whether the last pattern was shown for longer
+  bool training_ = false;
+  bool playingTraining_ = false;  // the game under way, from its Generate on
+  bool memorising_ = false;
+  TStaircase staircase_;
+  std::optional<std::string> player_;
+  std::int64_t shownMs_ = 0;  // the game under way's showing
+  std::int32_t trainingLimit_ = 0;  // its count's end, for the progress bar
+  std::int64_t arrangeStartMs_ = 0;  // on the display's steady clock
 };
 
 }  // namespace velnor

@@ -16,6 +16,12 @@ class IGameDisplay {
 
   // Enabling a running timer must not restart its period; both tick once a second.
   virtual void SetTimerEnabled(TimerId timer, bool enabled) = 0;
+  // Training's showing ends at a time of its own, not on a second: one shot, ms from now,
+  // after which the window calls TGame::ShowingEnds. A new start replaces one pending.
+  virtual void StartShowingTimer(std::int64_t ms) = 0;
+  virtual void StopShowingTimer() = 0;
+  // Milliseconds of a steady clock, from any start: the exact times a game is kept with.
+  virtual std::int64_t SteadyMs() = 0;
 
   virtual void SetProgressVisible(bool visible) = 0;       // pbr
   virtual void SetProgressPosition(std::int32_t position) = 0;

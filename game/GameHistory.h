@@ -23,7 +23,7 @@ struct TPlayedGame {
   std::int32_t seconds = 0;
   std::optional<std::string> name;
   bool longerShowing = false;
-  std::optional<std::string> player;
+  std::optional<std::string> player{};
   TGameMode mode = TGameMode::Level;
   std::int64_t shownMs = 0;
   std::int64_t timeMs = 0;

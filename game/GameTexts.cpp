@@ -1,20 +1,33 @@
 // Filling a number into a text pattern.
 #include "game/GameTexts.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velnor {
 
-std::string FillIn(std::string_view pattern, std::int32_t number) {
-  constexpr std::string_view kMarker = "%1";
-  const std::string digits = std::to_string(number);
+std::string FillIn(std::string_view pattern, std::int32_t number) { return FillIn(pattern, {std::to_string(number)}); }
+
+std::string FillIn(std::string_view pattern, const std::vector<std::string>& arguments) {
   std::string text;
-  text.reserve(pattern.size() + digits.size());
-  for (std::size_t at = 0;;) {
-    const std::size_t marker = pattern.find(kMarker, at);
-    text.append(pattern.substr(at, marker - at));
-    if (marker == std::string_view::npos) return text;
-    text += digits;
-    at = marker + kMarker.size();
+  text.reserve(pattern.size() + 16);
+  for (std::size_t at = 0; at < pattern.size(); ++at) {
+    if (pattern[at] == '%' && at + 1 < pattern.size() && pattern[at + 1] >= '1' && pattern[at + 1] <= '9') {
+      const auto index = static_cast<std::size_t>(pattern[at + 1] - '1');
+      if (index < arguments.size()) {
+        text += arguments[index];
+        ++at;
+        continue;
+      }
+    }
+    text += pattern[at];
   }
+  return text;
+}
+
+std::string Tenths(double ms, std::string_view decimalSeparator) {
+  const std::int64_t tenths = std::llround(std::max(ms, 0.0) / 100);
+  return std::to_string(tenths / 10) + std::string(decimalSeparator) + std::to_string(tenths % 10);
 }
 
 }  // namespace velnor

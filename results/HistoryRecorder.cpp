@@ -27,7 +27,7 @@ void THistoryRecorder::RecordGame(const TPlayedGame& game) noexcept {
   try {
     // Stamped when checked, not when written: a writer held up by a lock or an upgrade
     // must not move the game in time.
-    stamped = THistoryGame{FormatUtc(clock_.Now()), game.level, game.score, game.seconds, game.name, game.longerShowing};
+    stamped = HistoryGameOf(game, FormatUtc(clock_.Now()));
     {
       std::lock_guard lock(mutex_);
       if (!writer_.joinable()) writer_ = std::thread(&THistoryRecorder::Work, this);
@@ -37,8 +37,11 @@ void THistoryRecorder::RecordGame(const TPlayedGame& game) noexcept {
   } catch (const std::system_error&) {
     // No thread to be had (a process limit): the game is written here, as before there was one.
     if (stamped) Write(*stamped);
+  } catch (const std::exception& error) {
+    // Not even stamped or queued (out of memory, or the clock failed): lost to the history only.
+    Report(THistoryTrouble::Kind::NotWritten, error.what());
   } catch (...) {
-    Report(THistoryTrouble::Kind::NotWritten, "out of memory");
+    Report(THistoryTrouble::Kind::NotWritten, "unknown error");
   }
 }
 
@@ -63,11 +66,13 @@ void THistoryRecorder::Work() {
   }
   lock.unlock();
   // The connection is closed on the thread that used it.
+  std::lock_guard storeLock(storeMutex_);
   store_.reset();
 }
 
 void THistoryRecorder::Write(const THistoryGame& game) noexcept {
   try {
+    std::lock_guard lock(storeMutex_);
     if (!store_) store_ = std::make_unique<THistoryStore>(file_, clock_);
     const bool wasSetAside = store_->SetAside().has_value();
     store_->AddAll({game});
@@ -80,9 +85,7 @@ void THistoryRecorder::Write(const THistoryGame& game) noexcept {
 }
 
 void THistoryRecorder::Report(THistoryTrouble::Kind kind, const std::string& detail) noexcept {
-  bool& reported = reported_[kind == THistoryTrouble::Kind::SetAside ? 1 : 0];
-  if (reported || !report_) return;
-  reported = true;
+  if (!report_ || reported_[kind == THistoryTrouble::Kind::SetAside ? 1 : 0].exchange(true)) return;
   try {
     report_({kind, detail});
   } catch (...) {

@@ -1,6 +1,7 @@
 // Hands every checked game to the history store on a thread of its own, and keeps the store's failures away from the game.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -35,7 +36,8 @@ struct THistoryTrouble {
 // A failure never reaches the game: the game is lost to the history only, and report is
 // called for the first trouble of each kind, never again in this recorder's life (once
 // per run of the game). Later games are tried again, since a lock or a full disk may pass.
-// Report is called on the writer thread: a window hands it on to its own thread.
+// Report is called on the writer thread, or on the caller's when the game could not even be
+// handed over: a window hands it on to its own thread.
 //
 // The destructor waits until every game handed over has been written (or given up), so
 // that closing the game never costs a game.
@@ -63,9 +65,13 @@ class THistoryRecorder : public IGameHistory {
   std::filesystem::path file_;
   IClock& clock_;
   TReport report_;
-  // The writer's own: made, used and destroyed on the writer thread only.
+  // Used by one thread at a time: the writer's, or the caller's when no writer could be
+  // started (then under storeMutex_ as well).
+  std::mutex storeMutex_;
   std::unique_ptr<THistoryStore> store_;
-  bool reported_[2] = {false, false};
+  // Each kind's report is claimed by the first thread to exchange its flag: a game the
+  // caller could not hand over and one the writer could not write may fail together.
+  std::atomic<bool> reported_[2] = {false, false};
 
   std::mutex mutex_;
   std::condition_variable wake_;     // a game to write, or the end

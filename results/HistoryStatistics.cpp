@@ -34,7 +34,23 @@ THistoryStatistics::THistoryStatistics(std::vector<THistoryEntry> games, std::in
   std::vector<std::vector<const THistoryEntry*>> shown(kLevelCount);
   for (const TLevel& level : kLevels) levels_.emplace_back().level = level.seconds;
   std::int64_t perfectRun = 0;
+  std::int64_t trainingNumber = 0;
   for (const THistoryEntry& game : games_) {
+    if (game.mode == TGameMode::Training) {
+      const std::int64_t number = ++trainingNumber;
+      trainingOutcomes_.push_back(game.score == 6);
+      if (game.at < since) continue;
+      ++training_.games;
+      shownTraining_.push_back({number, &game});
+      if (game.score == 6) {
+        ++training_.perfect;
+        if (!training_.bestMs || game.TimeMs() < *training_.bestMs) {
+          training_.bestMs = game.TimeMs();
+          training_.bestAt = game.at;
+        }
+      }
+      continue;
+    }
     const std::size_t index = LevelIndex(game.level);
     if (index == kLevelCount) continue;
     const std::int64_t number = ++numbers[index];
@@ -46,7 +62,8 @@ THistoryStatistics::THistoryStatistics(std::vector<THistoryEntry> games, std::in
     shownByLevel_[index].push_back({number, &game});
     if (game.score == 6) {
       ++level.perfect;
-      if (!level.bestSeconds || game.seconds < *level.bestSeconds) {
+      if (!level.bestMs || game.TimeMs() < *level.bestMs) {
+        level.bestMs = game.TimeMs();
         level.bestSeconds = game.seconds;
         level.bestAt = game.at;
       }
@@ -71,17 +88,25 @@ std::size_t THistoryStatistics::LevelIndex(std::int32_t level) const {
 }
 
 std::vector<TChartPoint> THistoryStatistics::Points(std::int32_t level) const {
-  std::vector<TChartPoint> points;
   const std::size_t index = LevelIndex(level);
-  if (index == kLevelCount) return points;
-  const std::vector<TNumbered>& games = shownByLevel_[index];
+  if (index == kLevelCount) return {};
+  return Thinned(shownByLevel_[index], false);
+}
+
+std::vector<TChartPoint> THistoryStatistics::ShowingPoints() const { return Thinned(shownTraining_, true); }
+
+std::optional<TThreshold> THistoryStatistics::Threshold() const { return TStaircase::Replay(trainingOutcomes_).Threshold(); }
+
+std::vector<TChartPoint> THistoryStatistics::Thinned(const std::vector<TNumbered>& games, bool showing) {
+  std::vector<TChartPoint> points;
   const std::size_t width = (games.size() + kMaxPoints - 1) / kMaxPoints;
   for (std::size_t from = 0; from < games.size(); from += width) {
     const std::size_t to = std::min(games.size(), from + width);
     TChartPoint point{games[from].number, games[to - 1].number, games[from].entry->at};
     for (std::size_t i = from; i < to; ++i) {
       point.score += games[i].entry->score;
-      point.seconds += games[i].entry->seconds;
+      point.seconds += showing ? static_cast<double>(games[i].entry->shownMs.value_or(0)) / 1000.0
+                               : games[i].entry->seconds;
     }
     point.score /= static_cast<double>(to - from);
     point.seconds /= static_cast<double>(to - from);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/Staircase.h"
 #include "results/HistoryStore.h"
 
 namespace velnor {
@@ -27,9 +28,11 @@ struct TLevelStatistics {
   std::int64_t games = 0;
   // Games with all six in place.
   std::int64_t perfect = 0;
-  // The best time of a perfect game, and when it was first made (seconds since 1970).
+  // The best time of a perfect game (THistoryEntry::TimeMs: to the millisecond where the
+  // game kept it), its whole seconds, and when it was first made (seconds since 1970).
   std::optional<std::int32_t> bestSeconds;
   std::int64_t bestAt = 0;
+  std::optional<std::int64_t> bestMs;
   // The last kRecent games (fewer while there are fewer), and the kRecent before them,
   // only when there are that many: a change is told against a whole run, never a part.
   std::optional<THistoryMeans> recent;
@@ -38,6 +41,17 @@ struct TLevelStatistics {
   // Perfect games as a share of all, 0 to 1; 0 without games.
   double PerfectShare() const { return games > 0 ? static_cast<double>(perfect) / static_cast<double>(games) : 0.0; }
   bool operator==(const TLevelStatistics&) const = default;
+};
+
+// The training games shown: how many, how many perfect, the best time of a perfect one
+// (the player's personal best in training) and when it was first made.
+struct TTrainingStatistics {
+  std::int64_t games = 0;
+  std::int64_t perfect = 0;
+  std::optional<std::int64_t> bestMs;
+  std::int64_t bestAt = 0;
+
+  bool operator==(const TTrainingStatistics&) const = default;
 };
 
 // One point of a level's chart: a game, or past kMaxPoints games the mean of a run of
@@ -58,7 +72,8 @@ struct TChartPoint {
 
 // Made from one player's games, or everyone's, oldest first (THistoryStore::Entries), and
 // the period's first second: the games before it are counted for their numbers only.
-// Levels in kLevels order (8, 6, 4 s), each present even without games.
+// Levels in kLevels order (8, 6, 4 s), each present even without games. Training games
+// have figures of their own (Training, ShowingPoints, Threshold) and count in no level's.
 class THistoryStatistics {
  public:
   static constexpr std::size_t kRecent = 10;
@@ -78,6 +93,14 @@ class THistoryStatistics {
   // The level's points, at most kMaxPoints: one a game, or past that, runs of equal
   // length (the last one shorter when the games do not divide evenly) taken together.
   std::vector<TChartPoint> Points(std::int32_t level) const;
+  const TTrainingStatistics& Training() const { return training_; }
+  // The training games' showing times in seconds, numbered as the levels' games are (game
+  // n is the n-th training game of the player(s), whatever the period), thinned as Points
+  // thins; score is the run's mean score.
+  std::vector<TChartPoint> ShowingPoints() const;
+  // The staircase's threshold after every training game given, whatever the period, in
+  // the order played (TStaircase::Replay): a figure of one player's games only.
+  std::optional<TThreshold> Threshold() const;
   // The most games in a row with all six in place, of the games shown, all levels together.
   std::int64_t LongestPerfectRun() const { return longestPerfectRun_; }
   // The days in a row with a game, up to today: today's games and those of each day
@@ -94,11 +117,15 @@ class THistoryStatistics {
     const THistoryEntry* entry;
   };
   std::size_t LevelIndex(std::int32_t level) const;
+  static std::vector<TChartPoint> Thinned(const std::vector<TNumbered>& games, bool showing);
 
   std::vector<THistoryEntry> games_;
   std::int64_t shown_ = 0;
   std::vector<TLevelStatistics> levels_;
   std::vector<std::vector<TNumbered>> shownByLevel_;
+  TTrainingStatistics training_;
+  std::vector<TNumbered> shownTraining_;
+  std::vector<bool> trainingOutcomes_;
   std::int64_t longestPerfectRun_ = 0;
 };
 

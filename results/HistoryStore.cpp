@@ -22,6 +22,7 @@
 #include "game/Levels.h"
 #include "results/FileSizeSignal.h"
 #include "results/HistoryError.h"
+#include "results/TrustedPath.h"
 
 namespace velnor {
 
@@ -35,112 +36,76 @@ class EHistoryDamaged : public EHistoryError {
 
 enum Which {
   kInsert,
-  kCount,
-  kNames,
-  kSummary,
-  kGames,
-  kNamedGames,
-  kHourRange,
-  kHours,
+  kPlayers,
+  kTraining,
   kAll,
   kEntries,
   kStatementCount
 };
 
-// The order matches Which. In the figures tables everyone's games are the rows with
-// named 0 (and name ''), a player's named 1; in kAll, ?1 IS NULL stands for everyone's.
+// Whose game a row is (PlayerOf): its player, or for a game that names none, its name.
+// Written the same in every statement, so that SQLite finds it in games_by_player.
+#define VELNOR_PLAYER_OF "ifnull(player, name)"
+
+// The order matches Which. ?1 IS NULL stands for everyone's games.
 const char* const kSql[kStatementCount] = {
-    "INSERT INTO games (played_at, level, score, seconds, name, longer_showing) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-    "SELECT ifnull(SUM(games), 0) FROM game_levels WHERE level IN (8, 6, 4) AND named = ?1 AND name = ?2",
-    // Each name found by one step down the index, not by reading every game.
-    "WITH RECURSIVE names(name) AS (SELECT MIN(name) FROM games"
-    " UNION ALL SELECT (SELECT MIN(name) FROM games WHERE name > names.name) FROM names WHERE name IS NOT NULL)"
-    " SELECT name FROM names WHERE name IS NOT NULL",
-    "SELECT level, games, best_seconds FROM game_levels WHERE level IN (8, 6, 4) AND named = ?1 AND name = ?2",
-    "SELECT played_at, score, seconds FROM games WHERE level = ?1 ORDER BY id",
-    "SELECT played_at, score, seconds FROM games WHERE name = ?2 AND level = ?1 ORDER BY id",
-    "SELECT games,"
-    " (SELECT MIN(hour) FROM game_hours WHERE level = ?1 AND named = ?2 AND name = ?3),"
-    " (SELECT MAX(hour) FROM game_hours WHERE level = ?1 AND named = ?2 AND name = ?3)"
-    " FROM game_levels WHERE level = ?1 AND named = ?2 AND name = ?3",
-    // In the order of the key: no sort, which took most of the time when SQLite grouped
-    // the hours into stretches itself.
-    "SELECT hour, games, score_sum, seconds_sum, first_played_at FROM game_hours"
-    " WHERE level = ?1 AND named = ?2 AND name = ?3 ORDER BY hour",
-    "SELECT played_at, level, score, seconds, name, longer_showing FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
-    "SELECT played_at, level, score, seconds FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id",
+    "INSERT INTO games (played_at, level, score, seconds, name, longer_showing, player, mode, shown_ms, time_ms)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
+    // Each player found by one step down the index, not by reading every game.
+    "WITH RECURSIVE players(player) AS (SELECT MIN(" VELNOR_PLAYER_OF ") FROM games"
+    " UNION ALL SELECT (SELECT MIN(" VELNOR_PLAYER_OF ") FROM games WHERE " VELNOR_PLAYER_OF " > players.player)"
+    " FROM players WHERE player IS NOT NULL)"
+    " SELECT player FROM players WHERE player IS NOT NULL",
+    "SELECT score = 6 FROM games WHERE " VELNOR_PLAYER_OF " = ?1 AND mode = 'training' ORDER BY id",
+    "SELECT played_at, level, score, seconds, name, longer_showing, player, mode, shown_ms, time_ms FROM games"
+    " WHERE (?1 IS NULL OR " VELNOR_PLAYER_OF " = ?1) ORDER BY id",
+    "SELECT played_at, level, score, seconds, mode, shown_ms, time_ms FROM games"
+    " WHERE (?1 IS NULL OR " VELNOR_PLAYER_OF " = ?1) ORDER BY id",
 };
 
-// An older file is only read until it is brought up to date: it has no column for the
-// longer showing, which all its games lacked.
-const char* const kInsertIntoOlder = "SELECT NULL";
-const char* const kAllFromOlder =
-    "SELECT played_at, level, score, seconds, name, 0 FROM games WHERE (?1 IS NULL OR name = ?1) ORDER BY id";
-
-// The hour of a game (hours since 1970, UTC) from its played_at column; 0 for a date
-// that is not one.
-std::string HourOf(const std::string& playedAt) {
-  return "ifnull(CAST(strftime('%s', " + playedAt + ") AS INTEGER) / 3600, 0)";
-}
-
-// The figures of the games, kept by a trigger with every game, so that the statistics
-// read a few thousand rows however many games there are: per level (game_levels) and per
-// hour of play at a level (game_hours), each for everyone's games (named 0, name '') and
-// for each name's (named 1). Made from the games already kept when an older file gets
-// them; a temporary copy, without the trigger, lets a connection read an older file
-// without changing it.
-std::string FiguresSchema(bool temporary) {
-  const std::string figures =
-      ", MIN(played_at), COUNT(*), SUM(score), SUM(seconds), MIN(CASE WHEN score = 6 THEN seconds END)";
-  const std::string kept =
-      " ON CONFLICT DO UPDATE SET first_played_at = min(first_played_at, excluded.first_played_at),"
-      " games = games + excluded.games, score_sum = score_sum + excluded.score_sum,"
-      " seconds_sum = seconds_sum + excluded.seconds_sum,"
-      " best_seconds = coalesce(min(best_seconds, excluded.best_seconds), best_seconds, excluded.best_seconds);";
-  std::string schema;
-  std::string trigger = "CREATE TRIGGER games_into_figures AFTER INSERT ON games BEGIN";
-  for (const bool byHour : {false, true}) {
-    const std::string table = byHour ? "game_hours" : "game_levels";
-    const auto hour = [byHour](const char* playedAt) { return byHour ? ", " + HourOf(playedAt) : std::string(); };
-    schema += std::string("CREATE ") + (temporary ? "TEMP " : "") + "TABLE " + table +
-              " (level INTEGER NOT NULL, named INTEGER NOT NULL, name TEXT NOT NULL," +
-              (byHour ? " hour INTEGER NOT NULL," : "") +
-              " first_played_at TEXT NOT NULL, games INTEGER NOT NULL, score_sum INTEGER NOT NULL,"
-              " seconds_sum INTEGER NOT NULL, best_seconds INTEGER,"
-              " PRIMARY KEY (level, named, name" + (byHour ? ", hour" : "") + ")) WITHOUT ROWID;" +
-              "INSERT INTO " + table + " SELECT level, 0, ''" + hour("played_at") + figures +
-              " FROM games GROUP BY level" + hour("played_at") + ";" +
-              "INSERT INTO " + table + " SELECT level, 1, name" + hour("played_at") + figures +
-              " FROM games WHERE name IS NOT NULL GROUP BY level, name" + hour("played_at") + ";";
-    for (const auto& [whose, when] : {std::pair{"0, ''", "true"}, std::pair{"1, NEW.name", "NEW.name IS NOT NULL"}}) {
-      trigger += std::string(" INSERT INTO ") + table + " SELECT NEW.level, " + whose + hour("NEW.played_at") +
-                 ", NEW.played_at, 1, NEW.score, NEW.seconds, CASE WHEN NEW.score = 6 THEN NEW.seconds END WHERE " +
-                 when + kept;
-    }
-  }
-  return temporary ? schema : schema + trigger + " END;";
-}
-
+// The games as version 4 keeps them. A training game has no level; older games had a
+// level each and no exact times, which they keep as NULL.
 const char* const kGamesSchema =
     "CREATE TABLE games ("
     " id INTEGER PRIMARY KEY,"
     " played_at TEXT NOT NULL,"
-    " level INTEGER NOT NULL CHECK (level IN (8, 6, 4)),"
+    " level INTEGER CHECK (level IN (8, 6, 4)),"
     " score INTEGER NOT NULL CHECK (score BETWEEN 0 AND 6),"
     " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
     " name TEXT,"
-    " longer_showing INTEGER NOT NULL DEFAULT 0 CHECK (longer_showing IN (0, 1)));"
-    "CREATE INDEX games_by_level ON games (level);"
-    "CREATE INDEX games_by_name ON games (name, level);";
+    " longer_showing INTEGER NOT NULL DEFAULT 0 CHECK (longer_showing IN (0, 1)),"
+    " player TEXT,"
+    " mode TEXT NOT NULL CHECK (mode IN ('level', 'training')),"
+    " shown_ms INTEGER CHECK (shown_ms >= 0),"
+    " time_ms INTEGER CHECK (time_ms >= 0),"
+    " CHECK ((mode = 'level') = (level IS NOT NULL)));"
+    "CREATE INDEX games_by_player ON games (" VELNOR_PLAYER_OF ", mode);";
 
-// The statements that bring a file of schema version `from` to the next; from 0, an
-// empty file, they make the whole of the current schema at once.
+#undef VELNOR_PLAYER_OF
+
+// An older file read as it is, without changing it (it may be read-only, or still in use
+// by an older game): a view of this connection's own shows its games as version 4 would,
+// under the table's name, which SQLite looks up in the temporary schema first.
+std::string OlderGamesView(std::int64_t schema) {
+  return std::string("CREATE TEMP VIEW games AS SELECT id, played_at, level, score, seconds, name, ") +
+         (schema >= 3 ? "longer_showing" : "0 AS longer_showing") +
+         ", NULL AS player, 'level' AS mode, NULL AS shown_ms, NULL AS time_ms FROM main.games;";
+}
+
+// The statements that bring a file of an older version (1 to 3) to the current one, or
+// make the whole schema in an empty file (0). Version 2 kept figures per level and hour
+// in tables of their own, written by a trigger at every game; nothing reads them any
+// longer, and they go. The games are copied, ids and all, into a table whose level may
+// be NULL, which SQLite cannot change in place.
 std::string Upgrade(std::int64_t from) {
-  if (from == 0) return kGamesSchema + FiguresSchema(false);
-  // 1 to 2: the figures, and a player's games of one level found by the index.
-  if (from == 1) return "DROP INDEX games_by_name; CREATE INDEX games_by_name ON games (name, level);" + FiguresSchema(false);
-  // 2 to 3: whether the pattern was shown for longer; the games before it were not.
-  return "ALTER TABLE games ADD COLUMN longer_showing INTEGER NOT NULL DEFAULT 0 CHECK (longer_showing IN (0, 1));";
+  if (from == 0) return kGamesSchema;
+  std::string sql = "DROP TRIGGER IF EXISTS games_into_figures; DROP TABLE IF EXISTS game_levels;"
+                    " DROP TABLE IF EXISTS game_hours; ALTER TABLE games RENAME TO games_before_4;";
+  sql += kGamesSchema;
+  sql += std::string("INSERT INTO games (id, played_at, level, score, seconds, name, longer_showing, mode)"
+                     " SELECT id, played_at, level, score, seconds, name, ") +
+         (from >= 3 ? "longer_showing" : "0") + ", 'level' FROM games_before_4; DROP TABLE games_before_4;";
+  return sql;
 }
 
 bool IsDamage(int code) {
@@ -177,6 +142,15 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 std::optional<std::string> ColumnName(sqlite3_stmt* statement, int column) {
   if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
   return ColumnText(statement, column);
+}
+
+std::optional<std::int64_t> ColumnNumber(sqlite3_stmt* statement, int column) {
+  if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
+  return sqlite3_column_int64(statement, column);
+}
+
+TGameMode ModeOf(sqlite3_stmt* statement, int column) {
+  return ColumnText(statement, column) == "training" ? TGameMode::Training : TGameMode::Level;
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
@@ -278,6 +252,10 @@ class THistoryStore::TStatement {
     Check(sqlite3_bind_int64(statement_, index, value));
     return *this;
   }
+  TStatement& Bind(int index, const std::optional<std::int64_t>& value) {
+    Check(value ? sqlite3_bind_int64(statement_, index, *value) : sqlite3_bind_null(statement_, index));
+    return *this;
+  }
   TStatement& Bind(int index, const std::optional<std::string>& text) {
     // Bound by length, so that any byte but NUL is kept; SQLite copies it.
     Check(text ? sqlite3_bind_text(statement_, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT)
@@ -313,6 +291,16 @@ class THistoryStore::TStatement {
   THistoryStore& store_;
   sqlite3_stmt* statement_ = nullptr;
 };
+
+THistoryGame HistoryGameOf(const TPlayedGame& game, std::string playedAt) {
+  // No game is shown or arranged in no time at all: a time of 0 is one nobody measured.
+  const auto measured = [](std::int64_t ms) { return ms > 0 ? std::optional<std::int64_t>(ms) : std::nullopt; };
+  const bool training = game.mode == TGameMode::Training;
+  return {std::move(playedAt), training ? 0 : game.level, game.score, game.seconds,        game.name,
+          game.longerShowing,  game.player,               game.mode,  measured(game.shownMs), measured(game.timeMs)};
+}
+
+std::optional<std::string> PlayerOf(const THistoryGame& game) { return game.player ? game.player : game.name; }
 
 THistoryStore::THistoryStore(std::filesystem::path file, IClock& clock) : file_(std::move(file)), clock_(clock) {}
 
@@ -398,17 +386,14 @@ bool THistoryStore::Open(bool create) {
     if (create) {
       // Before anything is written: turning on WAL rewrites the header, and a damaged
       // file is to be set aside as it was found.
-      // The games and their indexes only: the figures are half the file and made from the
-      // games, and a fault in them shows as damage when the game writes its figures.
+      // The games and their indexes only: a fault elsewhere shows as damage when written.
       if (schema_ != 0 && Text("PRAGMA quick_check(games)") != "ok") throw EHistoryDamaged("the history file is damaged");
       // An upgrade that fails is rolled back before WAL mode is turned on, so that a file
       // set aside for it is as it was found.
       if (schema_ < kSchemaVersion || !marked_) BringUpToDate();
       if (Text("PRAGMA journal_mode") != "wal") Text("PRAGMA journal_mode = WAL");
     } else if (schema_ < kSchemaVersion) {
-      // Looking at an older file does not change it (it may be read-only, or still in
-      // use by an older game): its figures are counted into tables of this connection's own.
-      Run(FiguresSchema(true));
+      Run(OlderGamesView(schema_));
     }
     Prepare();
   } catch (...) {
@@ -435,12 +420,10 @@ std::filesystem::path THistoryStore::CheckedPlace(bool create) {
     if (::lstat(folder.c_str(), &info) != 0) fail(folder, errno);
   }
   if (S_ISLNK(info.st_mode)) {
-    // Followed only when it is the player's own link or that of the owner of the folder
-    // it stands in: the rule the kernel keeps in sticky world-writable folders, and the
-    // results file's, applied wherever the data folder is.
+    // Followed only when the player can rely on it, as the results file's link is.
     struct stat above {};
     if (::stat(folder.parent_path().c_str(), &above) != 0) fail(folder.parent_path(), errno);
-    if (info.st_uid != ::geteuid() && info.st_uid != above.st_uid) {
+    if (!TrustedEntry(info, above)) {
       throw EHistoryError(folder.string() + " is another user's link; the history is not kept through it");
     }
     if (::stat(folder.c_str(), &info) != 0) fail(folder, errno);
@@ -551,19 +534,15 @@ void THistoryStore::BringUpToDate() {
     std::int64_t schema = CheckShape();
     if (!marked_) Run("PRAGMA application_id = " + std::to_string(kApplicationId));
     if (schema < kSchemaVersion) {
-      // An empty file gets the whole schema in one step; an older one each step after its own.
-      for (std::int64_t step = schema; step < kSchemaVersion; step = step == 0 ? kSchemaVersion : step + 1) {
-        const int code = sqlite3_exec(db_, Upgrade(step).c_str(), nullptr, nullptr, nullptr);
-        if (code == SQLITE_OK) continue;
-        // A step that cannot be made on this file (a table or an index missing, a row
-        // that breaks a rule) will fail as often as it is tried: the file is set aside
-        // like a damaged one, and a fresh history started.
-        if (!IsPassing(code)) {
-          throw EHistoryDamaged("the history could not be brought up to date from version " + std::to_string(step) +
-                                ": " + sqlite3_errmsg(db_));
-        }
-        Fail(code);
+      const int code = sqlite3_exec(db_, Upgrade(schema).c_str(), nullptr, nullptr, nullptr);
+      // An upgrade that cannot be made on this file (a table missing, a row that breaks a
+      // rule) will fail as often as it is tried: the file is set aside like a damaged one,
+      // and a fresh history started.
+      if (code != SQLITE_OK && !IsPassing(code)) {
+        throw EHistoryDamaged("the history could not be brought up to date from version " + std::to_string(schema) +
+                              ": " + sqlite3_errmsg(db_));
       }
+      if (code != SQLITE_OK) Fail(code);
       Run("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     }
     Run("COMMIT");
@@ -577,12 +556,10 @@ void THistoryStore::BringUpToDate() {
 
 void THistoryStore::Prepare() {
   statements_.reserve(kStatementCount);
+  // An older file is only read until it is brought up to date, and its view cannot be written.
   const bool older = schema_ < kSchemaVersion;
   for (int which = 0; which < kStatementCount; ++which) {
-    const char* sql = kSql[which];
-    if (older && which == kInsert) sql = kInsertIntoOlder;
-    if (older && which == kAll) sql = kAllFromOlder;
-    statements_.emplace_back(*this, sql);
+    statements_.emplace_back(*this, older && which == kInsert ? "SELECT NULL" : kSql[which]);
   }
 }
 
@@ -618,10 +595,7 @@ void THistoryStore::Writing(Operation operation) {
   }
 }
 
-void THistoryStore::Add(std::int32_t level, int score, std::int32_t seconds, const std::optional<std::string>& name,
-                        bool longerShowing) {
-  AddAll({THistoryGame{FormatUtc(clock_.Now()), level, score, seconds, name, longerShowing}});
-}
+void THistoryStore::Add(const TPlayedGame& game) { AddAll({HistoryGameOf(game, FormatUtc(clock_.Now()))}); }
 
 void THistoryStore::AddAll(const std::vector<THistoryGame>& games) {
   Writing([&] {
@@ -629,14 +603,19 @@ void THistoryStore::AddAll(const std::vector<THistoryGame>& games) {
     if (many && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sqlite3_errcode(db_));
     try {
       for (const THistoryGame& game : games) {
-        Statement(kInsert)
-            .Bind(1, game.playedAt)
-            .Bind(2, game.level)
-            .Bind(3, game.score)
-            .Bind(4, game.seconds)
-            .Bind(5, game.name)
-            .Bind(6, game.longerShowing ? 1 : 0)
-            .Step();
+        const bool training = game.mode == TGameMode::Training;
+        TStatement& insert = Statement(kInsert)
+                                 .Bind(1, game.playedAt)
+                                 .Bind(3, game.score)
+                                 .Bind(4, game.seconds)
+                                 .Bind(5, game.name)
+                                 .Bind(6, game.longerShowing ? 1 : 0)
+                                 .Bind(7, game.player)
+                                 .Bind(8, std::string(training ? "training" : "level"))
+                                 .Bind(9, game.shownMs)
+                                 .Bind(10, game.timeMs);
+        if (!training) insert.Bind(2, game.level);
+        insert.Step();
       }
       if (many && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sqlite3_errcode(db_));
     } catch (...) {
@@ -646,105 +625,32 @@ void THistoryStore::AddAll(const std::vector<THistoryGame>& games) {
   });
 }
 
-std::int64_t THistoryStore::Count(const TNameFilter& name) {
-  if (!Open(false)) return 0;
-  std::int64_t count = 0;
-  Statement(kCount).Bind(1, name ? 1 : 0).Bind(2, name.value_or("")).Single([&](sqlite3_stmt* row) {
-    count = sqlite3_column_int64(row, 0);
-  });
-  return count;
+std::vector<std::string> THistoryStore::Players() {
+  std::vector<std::string> players;
+  if (!Open(false)) return players;
+  TStatement& rows = Statement(kPlayers);
+  while (rows.Step()) players.push_back(ColumnText(rows.Get(), 0));
+  return players;
 }
 
-std::vector<std::string> THistoryStore::Names() {
-  std::vector<std::string> names;
-  if (!Open(false)) return names;
-  TStatement& rows = Statement(kNames);
-  while (rows.Step()) names.push_back(ColumnText(rows.Get(), 0));
-  return names;
+std::vector<bool> THistoryStore::TrainingOutcomes(const std::string& player) {
+  std::vector<bool> outcomes;
+  if (!Open(false)) return outcomes;
+  TStatement& rows = Statement(kTraining).Bind(1, player);
+  while (rows.Step()) outcomes.push_back(sqlite3_column_int64(rows.Get(), 0) != 0);
+  return outcomes;
 }
 
-std::vector<TLevelSummary> THistoryStore::Summaries(const TNameFilter& name) {
-  std::vector<TLevelSummary> summaries;
-  for (const TLevel& level : kLevels) summaries.push_back({level.seconds, 0, std::nullopt});
-  if (!Open(false)) return summaries;
-  TStatement& rows = Statement(kSummary).Bind(1, name ? 1 : 0).Bind(2, name.value_or(""));
-  while (rows.Step()) {
-    const auto level = static_cast<std::int32_t>(sqlite3_column_int64(rows.Get(), 0));
-    for (TLevelSummary& summary : summaries) {
-      if (summary.level != level) continue;
-      summary.games = sqlite3_column_int64(rows.Get(), 1);
-      if (sqlite3_column_type(rows.Get(), 2) != SQLITE_NULL) {
-        summary.bestSeconds = static_cast<std::int32_t>(sqlite3_column_int64(rows.Get(), 2));
-      }
-    }
-  }
-  return summaries;
-}
-
-std::vector<THistoryPoint> THistoryStore::Series(std::int32_t level, const TNameFilter& name, int maxPoints) {
-  std::vector<THistoryPoint> points;
-  if (maxPoints < 1 || !Open(false)) return points;
-  std::int64_t levelGames = 0;
-  std::int64_t first = 0;
-  std::int64_t lastHour = 0;
-  const bool found = Statement(kHourRange).Bind(1, level).Bind(2, name ? 1 : 0).Bind(3, name.value_or(""))
-                         .Single([&](sqlite3_stmt* row) {
-                           levelGames = sqlite3_column_int64(row, 0);
-                           first = sqlite3_column_int64(row, 1);
-                           lastHour = sqlite3_column_int64(row, 2);
-                         });
-  if (!found) return points;
-  if (levelGames <= maxPoints) {
-    TStatement& rows = Statement(name ? kNamedGames : kGames).Bind(1, level);
-    if (name) rows.Bind(2, name);
-    while (rows.Step()) {
-      points.push_back({ColumnText(rows.Get(), 0), sqlite3_column_double(rows.Get(), 1),
-                        sqlite3_column_double(rows.Get(), 2), 1});
-    }
-    return points;
-  }
-  const std::int64_t span = lastHour - first + 1;
-  // Hours taken together in stretches of equal length, as few as keep the points within
-  // maxPoints.
-  const std::int64_t width = (span + maxPoints - 1) / maxPoints;
-  TStatement& rows = Statement(kHours).Bind(1, level).Bind(2, name ? 1 : 0).Bind(3, name.value_or(""));
-  std::int64_t stretch = -1;
-  std::int64_t games = 0;
-  std::int64_t scoreSum = 0;
-  std::int64_t secondsSum = 0;
-  std::string firstPlayedAt;
-  const auto addPoint = [&] {
-    if (games == 0) return;
-    points.push_back({firstPlayedAt, static_cast<double>(scoreSum) / static_cast<double>(games),
-                      static_cast<double>(secondsSum) / static_cast<double>(games), games});
-  };
-  while (rows.Step()) {
-    sqlite3_stmt* row = rows.Get();
-    const std::int64_t at = (sqlite3_column_int64(row, 0) - first) / width;
-    if (at != stretch) {
-      addPoint();
-      // The hours come in order, so a stretch's first hour holds its first game.
-      stretch = at;
-      games = scoreSum = secondsSum = 0;
-      firstPlayedAt = ColumnText(row, 4);
-    }
-    games += sqlite3_column_int64(row, 1);
-    scoreSum += sqlite3_column_int64(row, 2);
-    secondsSum += sqlite3_column_int64(row, 3);
-  }
-  addPoint();
-  return points;
-}
-
-void THistoryStore::ForEach(const TNameFilter& name, const std::function<void(const THistoryGame&)>& visit) {
+void THistoryStore::ForEach(const TNameFilter& player, const std::function<void(const THistoryGame&)>& visit) {
   if (!Open(false)) return;
-  TStatement& rows = Statement(kAll).Bind(1, name);
+  TStatement& rows = Statement(kAll).Bind(1, player);
   try {
     while (rows.Step()) {
       sqlite3_stmt* row = rows.Get();
       visit({ColumnText(row, 0), static_cast<std::int32_t>(sqlite3_column_int64(row, 1)),
              static_cast<int>(sqlite3_column_int64(row, 2)), static_cast<std::int32_t>(sqlite3_column_int64(row, 3)),
-             ColumnName(row, 4), sqlite3_column_int64(row, 5) != 0});
+             ColumnName(row, 4), sqlite3_column_int64(row, 5) != 0, ColumnName(row, 6), ModeOf(row, 7),
+             ColumnNumber(row, 8), ColumnNumber(row, 9)});
     }
   } catch (...) {
     // A visitor that stops the reading does not leave it open.
@@ -753,10 +659,10 @@ void THistoryStore::ForEach(const TNameFilter& name, const std::function<void(co
   }
 }
 
-std::vector<THistoryEntry> THistoryStore::Entries(const TNameFilter& name) {
+std::vector<THistoryEntry> THistoryStore::Entries(const TNameFilter& player) {
   std::vector<THistoryEntry> entries;
   if (!Open(false)) return entries;
-  TStatement& rows = Statement(kEntries).Bind(1, name);
+  TStatement& rows = Statement(kEntries).Bind(1, player);
   while (rows.Step()) {
     sqlite3_stmt* row = rows.Get();
     const auto* playedAt = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
@@ -764,7 +670,8 @@ std::vector<THistoryEntry> THistoryStore::Entries(const TNameFilter& name) {
                                          : std::string_view();
     entries.push_back({ParseUtc(at).value_or(0), static_cast<std::int32_t>(sqlite3_column_int64(row, 1)),
                        static_cast<int>(sqlite3_column_int64(row, 2)),
-                       static_cast<std::int32_t>(sqlite3_column_int64(row, 3))});
+                       static_cast<std::int32_t>(sqlite3_column_int64(row, 3)), ModeOf(row, 4), ColumnNumber(row, 5),
+                       ColumnNumber(row, 6)});
   }
   return entries;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameHistory.h"
 #include "results/Clock.h"
 
 struct sqlite3;
@@ -18,6 +19,9 @@ namespace velnor {
 
 // One stored game. PlayedAt is FormatUtc's text; longerShowing marks a game whose
 // pattern was shown for twice the level's seconds (false for every game of an older file).
+// Level is 0 for a training game (NULL in the file). Player is the player the game knew
+// (PlayerOf says whose game it is); shownMs and timeMs are missing for the games of files
+// before version 4, which kept whole seconds only.
 struct THistoryGame {
   std::string playedAt;
   std::int32_t level = 8;
@@ -25,9 +29,17 @@ struct THistoryGame {
   std::int32_t seconds = 0;
   std::optional<std::string> name;
   bool longerShowing = false;
+  std::optional<std::string> player{};
+  TGameMode mode = TGameMode::Level;
+  std::optional<std::int64_t> shownMs{};
+  std::optional<std::int64_t> timeMs{};
 
   bool operator==(const THistoryGame&) const = default;
 };
+
+// A checked game as the history keeps it, played at the given moment (FormatUtc's text).
+// A time of 0 is kept as missing: the game did not measure it.
+THistoryGame HistoryGameOf(const TPlayedGame& game, std::string playedAt);
 
 // One stored game as the statistics read it: at is ParseUtc's seconds since 1970 (0 for a
 // date that is not FormatUtc's).
@@ -36,44 +48,34 @@ struct THistoryEntry {
   std::int32_t level = 8;
   int score = 0;
   std::int32_t seconds = 0;
+  TGameMode mode = TGameMode::Level;
+  std::optional<std::int64_t> shownMs{};
+  std::optional<std::int64_t> timeMs{};
 
+  // The arranging time in milliseconds: the whole seconds of a game that kept no more.
+  std::int64_t TimeMs() const { return timeMs.value_or(std::int64_t{seconds} * 1000); }
   bool operator==(const THistoryEntry&) const = default;
 };
 
-// One point of a chart: one game while the history is short, else the games of an hour,
-// or of a stretch of hours, taken together (their mean score and time), dated by the first.
-struct THistoryPoint {
-  std::string playedAt;
-  double score = 0;
-  double seconds = 0;
-  std::int64_t games = 0;
-
-  bool operator==(const THistoryPoint&) const = default;
-};
-
-// The figures of one level: how many games, and the best time of a perfect game.
-struct TLevelSummary {
-  std::int32_t level = 8;
-  std::int64_t games = 0;
-  std::optional<std::int32_t> bestSeconds;
-
-  bool operator==(const TLevelSummary&) const = default;
-};
-
-// Whose games to look at: nullopt for everyone's, games without a name included.
+// Whose games to look at: nullopt for everyone's, games without a player included.
 using TNameFilter = std::optional<std::string>;
+
+// Whose game it is. A game's player is the one the game knew; a game that names none
+// (every game of a file before version 4, where only a perfect game had a name) is the
+// game of the name typed after it, the only player it ever told of.
+std::optional<std::string> PlayerOf(const THistoryGame& game);
 
 // The file and its folder are created by the first Add, never by a query: a query on a
 // missing file finds an empty history. The schema's version is PRAGMA user_version (an
 // older file is read as it is, and brought up to date by the first Add); the
 // file is in WAL mode with a busy timeout, so that two running games share it; every
 // statement is prepared once, with bound parameters only (a name is data, never SQL).
-// Names are bytes, stored and given back unchanged.
+// Names and players are bytes, stored and given back unchanged.
 //
 // The file is the player's own, as the results file is: its folder must belong to the
 // player and be closed to other users' writing; a link standing at the folder's name is
-// followed only when it is the player's or the owner's of the folder it stands in, never
-// another user's; the file itself is never a link (SQLITE_OPEN_NOFOLLOW) and must belong
+// followed only when the player can rely on it (TrustedEntry: the player's, root's or the
+// owner's of the folder it stands in), never another user's; the file itself is never a link (SQLITE_OPEN_NOFOLLOW) and must belong
 // to the player. Anything else is a failure before SQLite opens anything.
 //
 // Every failure throws EHistoryError with SQLite's text (or the system's, for the
@@ -85,7 +87,7 @@ using TNameFilter = std::optional<std::string>;
 // application_id, other than an older history), are left alone and not written.
 class THistoryStore {
  public:
-  static constexpr int kSchemaVersion = 3;
+  static constexpr int kSchemaVersion = 4;
   // PRAGMA application_id of a Velnor history ("VLNR"). Files of versions 1 and 2 made
   // before it was set are known by their tables, and get it when next written.
   static constexpr std::int64_t kApplicationId = 0x564C4E52;
@@ -117,26 +119,20 @@ class THistoryStore {
   // thread with it.
   void StopWhen(std::stop_token stop) { stop_ = std::move(stop); }
 
-  // Keeps one game, dated by the clock now.
-  void Add(std::int32_t level, int score, std::int32_t seconds, const std::optional<std::string>& name,
-           bool longerShowing = false);
+  // Keeps one game, dated by the clock now, with all the game says of it.
+  void Add(const TPlayedGame& game);
   // Keeps games as they are, dates included, in one transaction.
   void AddAll(const std::vector<THistoryGame>& games);
 
-  std::int64_t Count(const TNameFilter& name);
-  // The names in the history, each once, in byte order.
-  std::vector<std::string> Names();
-  // Levels 8, 6 and 4 in that order, each present even without games.
-  std::vector<TLevelSummary> Summaries(const TNameFilter& name);
-  // One level's games in the order played: a point for each game while there are at most
-  // maxPoints of them, else for each hour with games, or for each stretch of hours when
-  // the first game and the last are more than maxPoints hours apart. Reads the figures
-  // kept per hour with the games, so that 100 000 games take no longer than a year of hours.
-  std::vector<THistoryPoint> Series(std::int32_t level, const TNameFilter& name, int maxPoints);
-  // Every game of the name(s), oldest first, without its name: what the statistics are made of.
-  std::vector<THistoryEntry> Entries(const TNameFilter& name);
-  // Every game, oldest first.
-  void ForEach(const TNameFilter& name, const std::function<void(const THistoryGame&)>& visit);
+  // Every player in the history (PlayerOf), each once, in byte order.
+  std::vector<std::string> Players();
+  // Whether each of the player's training games was perfect, oldest first: what
+  // TStaircase::Replay makes the player's staircase of.
+  std::vector<bool> TrainingOutcomes(const std::string& player);
+  // Every game of the player(s), oldest first, without its name: what the statistics are made of.
+  std::vector<THistoryEntry> Entries(const TNameFilter& player);
+  // Every game of the player(s), oldest first.
+  void ForEach(const TNameFilter& player, const std::function<void(const THistoryGame&)>& visit);
 
  private:
   class TStatement;

@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "results/TrustedPath.h"
+
 namespace velnor {
 
 namespace {
@@ -31,7 +33,7 @@ int OpenThroughLink(int folder, const char* name, int flags) {
     errno = EAGAIN;
     return -1;
   }
-  if (linkInfo.st_uid != ::geteuid() && linkInfo.st_uid != folderInfo.st_uid) throw EInOutError(EACCES);
+  if (!TrustedEntry(linkInfo, folderInfo)) throw EInOutError(EACCES);
   std::array<char, PATH_MAX> target{};
   const ssize_t length = ::readlinkat(link.Get(), "", target.data(), target.size());
   if (length < 0) ThrowErrno();

@@ -23,9 +23,10 @@ struct TOpenedRecord {
 // (/dev/null, /dev/full) are used.
 //
 // A symbolic link standing at `path` is followed only when it belongs to the player
-// (the effective user) or to the owner of the folder it stands in, the rule the kernel
-// keeps for sticky world-writable folders, here applied in every folder: in a folder
-// others may write, another user's link cannot send the record into the player's files.
+// (the effective user), to root or to the owner of the folder it stands in (TrustedEntry),
+// the rule the kernel keeps for sticky world-writable folders, here applied in every
+// folder: in a folder others may write, another user's link cannot send the record into
+// the player's files.
 // Another user's link is "File access denied".
 //
 // Appending to a missing file creates it (mode 0644 less the umask) with O_EXCL and

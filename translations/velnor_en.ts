@@ -358,6 +358,14 @@
         <source>В этом окне стрелки ведут по тексту, и чтец читает строку, слово или букву; Alt+↓ и Alt+↑ переходят к следующему и предыдущему заголовку.</source>
         <translation>In this window the arrows move through the text and the screen reader reads the line, word or letter; Alt+↓ and Alt+↑ go to the next and the previous heading.</translation>
     </message>
+    <message>
+        <source>«Тренировка» подстраивает показ под игрока: первая тренировка показывает образец 8,0 с, две безошибочные игры подряд сокращают следующий показ (8,0 → 6,3 → 5,0 → 4,0 с …), любая другая удлиняет его на столько же; показ бывает от 0,5 до 16 с. Строка состояния показывает время показа, а после проверки сообщение называет ваше время с десятыми и следующий показ. Тренировка не спрашивает имя и не пишется в файл результатов, но остаётся в истории игр; следующая тренировка начнётся там, где закончилась прошлая.</source>
+        <translation>“Training” adapts the showing to the player: the first training game shows the pattern for 8.0 s, two perfect games in a row shorten the next showing (8.0 → 6.3 → 5.0 → 4.0 s …), any other game lengthens it by as much; a showing lasts from 0.5 to 16 s. The status bar shows the showing time, and after the check the message gives your time in tenths and the next showing. A training game asks no name and is not written to the results file, but stays in the game history; the next training starts where the last one left off.</translation>
+    </message>
+    <message>
+        <source>Игры записываются в историю под последним введённым именем. Игра → Игрок... выбирает другого игрока из тех, что есть в истории, или нового; пустое поле — «Без имени».</source>
+        <translation>Games go into the history under the last name typed. Game → Player... chooses another player among those in the history, or a new one; an empty field is “No name”.</translation>
+    </message>
 </context>
 <context>
     <name>velnor::THistorySwitch</name>
@@ -383,6 +391,32 @@
     <message>
         <source>Имя</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>velnor::TPlayerBox</name>
+    <message>
+        <source>Игрок</source>
+        <extracomment>The caption of Игра → Игрок..., where the current player is chosen.</extracomment>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Имя игрока</source>
+        <extracomment>The field of Игра → Игрок...: whose games are kept from now on.</extracomment>
+        <translation>Player&apos;s name</translation>
+    </message>
+    <message>
+        <source>Без имени</source>
+        <extracomment>Shown in the empty field of Игра → Игрок...: games are kept without a player.</extracomment>
+        <translation>No name</translation>
     </message>
 </context>
 <context>
@@ -602,6 +636,46 @@
         <extracomment>Said while the games are being read, until the figures are shown.</extracomment>
         <translation>Reading the game history…</translation>
     </message>
+    <message>
+        <source>Тренировка: игр %1, 6 из 6: %2, лучшее время: %3.</source>
+        <extracomment>The training games shown: how many, how many with all six in place, and the best time of such a game (seconds in tenths) with its date, or &quot;—&quot;.</extracomment>
+        <translation>Training: %1 games, 6 of 6: %2, best time: %3.</translation>
+    </message>
+    <message>
+        <source>Порог: %1 с (%2–%3)</source>
+        <extracomment>The player&apos;s training threshold: the showing time (seconds in tenths) at which about 71 % of their games are perfect, with the shortest and longest showing it was worked out from.</extracomment>
+        <translation>Threshold: %1 s (%2–%3)</translation>
+    </message>
+    <message>
+        <source>Время показа в тренировке</source>
+        <extracomment>Chart of the training games: how long the pattern was shown at each of them.</extracomment>
+        <translation>Showing time in training</translation>
+    </message>
+    <message>
+        <source>Номер тренировочной игры</source>
+        <translation>Training game number</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Тренировка, игра %1, %2</source>
+        <extracomment>A training chart point&apos;s tip: the game&apos;s number and date, then the showing time; or for a run of games, the first and last game&apos;s numbers and the first one&apos;s date, then their mean showing.</extracomment>
+        <translation>Training, game %1, %2</translation>
+    </message>
+    <message>
+        <source>показ %1 с</source>
+        <translation>shown %1 s</translation>
+    </message>
+    <message>
+        <source>Тренировка, игры %1–%2, с %3</source>
+        <translation>Training, games %1–%2, from %3</translation>
+    </message>
+    <message>
+        <source>показ в среднем %1 с</source>
+        <translation>shown %1 s on average</translation>
+    </message>
 </context>
 <context>
     <name>velnor::TfrmMain</name>
@@ -772,6 +846,41 @@
         <source>Время: %1 с</source>
         <extracomment>The elapsed seconds in the status bar as a screen reader reads them; %1 is the seconds.</extracomment>
         <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>%1 правильных за %2 с. Следующий показ: %3 с</source>
+        <extracomment>The message box after a training game&apos;s check: %1 the figures in place, %2 the seconds the arranging took, %3 the next game&apos;s showing in seconds (both with tenths).</extracomment>
+        <translation>%1 correct in %2 s. Next showing: %3 s</translation>
+    </message>
+    <message>
+        <source>Тренировка: показ %1 с</source>
+        <extracomment>The status bar while a training game is played: %1 its showing in seconds, with tenths.</extracomment>
+        <translation>Training: showing %1 s</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>Between the seconds and the tenths of a time: &quot;6,3 с&quot;.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Игрок...</source>
+        <extracomment>Игра menu: who is playing, chosen from the history&apos;s players or typed anew.</extracomment>
+        <translation>Player...</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <extracomment>Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.</extracomment>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.</source>
+        <extracomment>%1 is why the history could not be read.</extracomment>
+        <translation>The player&apos;s training games could not be read from the history (%1). The showing starts at 8.0 s.</translation>
+    </message>
+    <message>
+        <source>Имена игроков не удалось прочитать из истории (%1).</source>
+        <extracomment>%1 is why the history could not be read.</extracomment>
+        <translation>The players&apos; names could not be read from the history (%1).</translation>
     </message>
 </context>
 </TS>

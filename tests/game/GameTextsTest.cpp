@@ -38,6 +38,36 @@ TEST(FillInTest, EveryMarkerTakesTheNumberAndNothingElseChanges) {
   }
 }
 
+TEST(FillInTest, EachNumberedMarkerTakesItsArgument) {
+  struct Case {
+    const char* pattern;
+    std::vector<std::string> arguments;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"%1 правильных за %2 с. Следующий показ: %3 с", {"6", "5,4", "5,0"}, "6 правильных за 5,4 с. Следующий показ: 5,0 с"},
+      {"%3 before %1", {"a", "b", "c"}, "c before a"},
+      {"%2 %", {"x"}, "%2 %"},  // a marker without its argument stays
+      {"%1%1", {"%1"}, "%1%1"},  // an argument is not read again for markers
+      {"100%", {"x"}, "100%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    EXPECT_EQ(FillIn(c.pattern, c.arguments), c.text);
+  }
+}
+
+TEST(TenthsTest, SecondsWithTheirTenthsRoundedToTheNearest) {
+  const struct {
+    double ms;
+    const char* separator;
+    std::string text;
+  } cases[] = {{8000, ",", "8,0"},   {6349.6, ",", "6,3"}, {5039.7, ",", "5,0"}, {5449, ",", "5,4"},
+               {5450, ".", "5.5"},   {49, ",", "0,0"},     {50, ",", "0,1"},     {16000, ".", "16.0"},
+               {123456, ",", "123,5"}, {-5, ",", "0,0"}};
+  for (const auto& c : cases) EXPECT_EQ(Tenths(c.ms, c.separator), c.text) << c.ms;
+}
+
 TEST(GameTextsTest, CheckShowsTheTextsItWasGivenAndStoresTheSameRecord) {
   TBoard board;
   test::TFakeDisplay display;

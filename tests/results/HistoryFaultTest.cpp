@@ -12,6 +12,8 @@
 #include <csignal>
 #include <functional>
 #include <iterator>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,10 @@
 #include "tests/support/SmallDisk.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/HistoryCount.h"
 #include "game/Game.h"
 #include "results/HistoryError.h"
+#include "results/HistoryStatistics.h"
 #include "results/HistoryRecorder.h"
 #include "results/HistoryStore.h"
 #include "results/ResultsFile.h"
@@ -123,7 +127,7 @@ class HistoryFaultTest : public ::testing::Test {
   // A history of one game whose write lock another program holds; null if it could not be made.
   sqlite3* HistoryOfOneGameLocked() {
     TFixedClock clock;
-    THistoryStore(history_, clock).Add(8, 1, 1, std::nullopt);
+    THistoryStore(history_, clock).Add({8, 1, 1, std::nullopt});
     sqlite3* rival = nullptr;
     if (sqlite3_open(history_.c_str(), &rival) == SQLITE_OK &&
         sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
@@ -140,7 +144,7 @@ class HistoryFaultTest : public ::testing::Test {
 
   std::int64_t StoredGames() {
     TFixedClock clock;
-    return THistoryStore(history_, clock).Count(std::nullopt);
+    return test::GamesOf(THistoryStore(history_, clock), std::nullopt);
   }
 
   TTempFolder folder_;
@@ -156,8 +160,11 @@ TEST_F(HistoryFaultTest, AWorkingHistoryKeepsEveryCheckedGameWithItsLevelAndName
   THistoryStore store(history_, clock);
   std::vector<THistoryGame> kept;
   store.ForEach(std::nullopt, [&](const THistoryGame& game) { kept.push_back(game); });
-  EXPECT_EQ(kept, (std::vector<THistoryGame>{{"2026-12-15T08:00:00Z", 8, 6, 5, "Vera"},
-                                             {"2026-12-15T08:00:01Z", 8, 3, 5, std::nullopt}}));
+  // The name typed after the perfect game makes Vera the player of both; the display's
+  // steady clock stood still, so no arranging time was measured.
+  EXPECT_EQ(kept, (std::vector<THistoryGame>{
+                      {"2026-12-15T08:00:00Z", 8, 6, 5, "Vera", false, "Vera", TGameMode::Level, 8000, std::nullopt},
+                      {"2026-12-15T08:00:01Z", 8, 3, 5, std::nullopt, false, "Vera", TGameMode::Level, 8000, std::nullopt}}));
 }
 
 // Each case spoils the history file or its folder before the games; the games must go on.
@@ -217,6 +224,39 @@ TEST_F(HistoryFaultTest, ALockHeldLongerThanTheBusyTimeoutLosesTheGameToTheHisto
   EXPECT_EQ(StoredGames(), 1);
 }
 
+// A clock that fails at its second reading: the second game cannot even be stamped, and is
+// lost on the caller's thread while the writer fails to write the first.
+class TClockFailingOnce : public IClock {
+ public:
+  std::chrono::system_clock::time_point Now() override {
+    if (++readings_ == 2) throw std::runtime_error("the clock could not be read");
+    return TFixedClock::kStart;
+  }
+
+ private:
+  int readings_ = 0;
+};
+
+// Both threads may find a trouble of the same kind at once: one report between them, and
+// (under ThreadSanitizer, make test-tsan) no race on what was reported.
+TEST(HistoryRecorderTest, ATroubleFoundOnBothThreadsAtOnceIsReportedOnce) {
+  std::mutex mutex;
+  std::vector<THistoryTrouble> troubles;
+  TClockFailingOnce clock;
+  {
+    // A relative file: every write fails on the writer thread, with nothing on disk.
+    THistoryRecorder recorder("relative/history.sqlite", clock, [&](const THistoryTrouble& trouble) {
+      std::lock_guard lock(mutex);
+      troubles.push_back(trouble);
+    });
+    recorder.RecordGame({8, 6, 20, "Vera"});
+    recorder.RecordGame({8, 5, 21, std::nullopt});
+    EXPECT_TRUE(recorder.WaitUntilWritten(std::chrono::minutes(1)));
+  }
+  ASSERT_EQ(troubles.size(), 1u);
+  EXPECT_EQ(troubles[0].kind, THistoryTrouble::Kind::NotWritten);
+}
+
 TEST_F(HistoryFaultTest, AGameIsHandedOverAtOnceWhileALockIsHeldAndWrittenWhenItPasses) {
   sqlite3* rival = HistoryOfOneGameLocked();
   ASSERT_TRUE(rival);
@@ -257,8 +297,9 @@ TEST_F(HistoryFaultTest, AnOlderHistoryIsBroughtUpToDateByTheWriterAndClosingWai
     EXPECT_EQ(kept[static_cast<std::size_t>(i) + 1].name, "Player " + std::to_string(i));
     EXPECT_EQ(kept[static_cast<std::size_t>(i) + 1].seconds, 10 + i);
   }
-  EXPECT_EQ(store.Summaries(std::nullopt)[0].games, 20);  // level 8's figures, made by the upgrade and the trigger
-  EXPECT_EQ(store.Summaries(std::nullopt)[2].games, 1);
+  const THistoryStatistics figures(store.Entries(std::nullopt), THistoryStatistics::kAllTime);
+  EXPECT_EQ(figures.Levels()[0].games, 20);
+  EXPECT_EQ(figures.Levels()[2].games, 1);
 }
 
 TEST_F(HistoryFaultTest, ADamagedFileIsSetAsideUntouchedAndAFreshHistoryStarted) {
@@ -276,18 +317,20 @@ TEST_F(HistoryFaultTest, ADamagedFileIsSetAsideUntouchedAndAFreshHistoryStarted)
     WriteBytes(file, bytes);
   };
   // The file is checked for the games only before a game is written; damage among the
-  // figures made from them is found by writing them.
+  // figures a version 2 file kept beside them is found by the upgrade, which drops them.
   const auto damagedFigures = [](const std::filesystem::path& file) {
-    {
-      TFixedClock clock;
-      THistoryStore store(file, clock);
-      std::vector<THistoryGame> games;
-      for (int i = 0; i < 200; ++i) {
-        games.push_back({FormatUtc(std::chrono::sys_seconds{std::chrono::seconds{1767261600 + 1800 * i}}), 8, i % 7, 20,
-                         "Player " + std::to_string(i % 5)});
-      }
-      store.AddAll(games);
-    }
+    Exec(file, "PRAGMA page_size = 1024; CREATE TABLE games (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL,"
+               " level INTEGER NOT NULL, score INTEGER NOT NULL, seconds INTEGER NOT NULL, name TEXT);"
+               "CREATE INDEX games_by_name ON games (name, level);"
+               "CREATE TABLE game_levels (level INTEGER NOT NULL, named INTEGER NOT NULL, name TEXT NOT NULL,"
+               " games INTEGER NOT NULL, PRIMARY KEY (level, named, name)) WITHOUT ROWID;"
+               "CREATE TABLE game_hours (level INTEGER NOT NULL, named INTEGER NOT NULL, name TEXT NOT NULL,"
+               " hour INTEGER NOT NULL, games INTEGER NOT NULL, PRIMARY KEY (level, named, name, hour)) WITHOUT ROWID;"
+               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199)"
+               " INSERT INTO games SELECT NULL, '2026-12-01T10:00:00Z', 8, i % 7, 20, 'Player ' || (i % 5) FROM n;"
+               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199)"
+               " INSERT INTO game_hours SELECT 8, 1, 'Player ' || (i % 5), i, 1 FROM n;"
+               "PRAGMA user_version = 2;");
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     sqlite3_stmt* pages = nullptr;
@@ -309,13 +352,14 @@ TEST_F(HistoryFaultTest, ADamagedFileIsSetAsideUntouchedAndAFreshHistoryStarted)
     const char* what;
     std::function<void(const std::filesystem::path&)> make;
   };
-  // An older history that its next step cannot be made on: here its index by name is
-  // missing, which the step from version 1 drops and makes again.
+  // An older history that cannot be brought up to date: here a game of a level no
+  // version knew, which version 1 did not refuse and the current one does.
   const auto cannotBeUpgraded = [](const std::filesystem::path& file) {
     Exec(file, "CREATE TABLE games (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL, level INTEGER NOT NULL,"
                " score INTEGER NOT NULL, seconds INTEGER NOT NULL, name TEXT);"
                "CREATE INDEX games_by_level ON games (level);"
                "INSERT INTO games VALUES (NULL, '2026-12-01T10:00:00Z', 8, 3, 20, 'Old');"
+               "INSERT INTO games VALUES (NULL, '2026-12-01T10:01:00Z', 5, 3, 20, 'Old');"
                "PRAGMA user_version = 1;");
   };
   const Case cases[] = {
@@ -380,7 +424,7 @@ TEST_F(HistoryFaultTest, AHistoryThePlayerMayReadButNotWriteIsReadAsItIs) {
     TFixedClock clock;
     THistoryStore store(history_, clock);
     try {
-      if (store.Count(std::nullopt) != 3 || store.Names() != std::vector<std::string>{"Old"}) return 1;
+      if (test::GamesOf(store, std::nullopt) != 3 || store.Players() != std::vector<std::string>{"Old"}) return 1;
     } catch (const EHistoryError& error) {
       std::fprintf(stderr, "reading: %s\n", error.what());
       return 5;
@@ -415,7 +459,7 @@ TEST_F(HistoryFaultTest, TwoGamesWritingAtOnceLoseNothing) {
       TFixedClock clock;
       THistoryStore store(history_, clock);
       try {
-        for (int i = 0; i < kGames; ++i) store.Add(6, i % 7, i, std::string(name));
+        for (int i = 0; i < kGames; ++i) store.Add({6, i % 7, i, std::string(name)});
       } catch (const EHistoryError& error) {
         std::fprintf(stderr, "%s: %s\n", name, error.what());
         return 1;
@@ -430,8 +474,8 @@ TEST_F(HistoryFaultTest, TwoGamesWritingAtOnceLoseNothing) {
   EXPECT_EQ(WaitChild(second), 0);
   TFixedClock clock;
   THistoryStore store(history_, clock);
-  EXPECT_EQ(store.Count(std::string("first")), kGames);
-  EXPECT_EQ(store.Count(std::string("second")), kGames);
+  EXPECT_EQ(test::GamesOf(store, std::string("first")), kGames);
+  EXPECT_EQ(test::GamesOf(store, std::string("second")), kGames);
 }
 
 // The folder read-only: by its mode, or, for root whom modes do not stop, by a read-only
@@ -444,7 +488,7 @@ TEST_F(HistoryFaultTest, AReadOnlyFolderLosesTheGamesToTheHistoryOnly) {
     std::filesystem::create_directories(history_.parent_path());
     if (withFile) {
       TFixedClock clock;
-      THistoryStore(history_, clock).Add(4, 2, 3, std::nullopt);
+      THistoryStore(history_, clock).Add({4, 2, 3, std::nullopt});
     }
     WriteBytes(record_, kRecordBefore);
     const std::string folder = history_.parent_path();
@@ -530,7 +574,7 @@ TEST_F(HistoryFaultTest, AFullDiskLosesTheGamesToTheHistoryOnlyAndKeepsTheOldOne
     {
       TFixedClock clock;
       THistoryStore store(history, clock);
-      store.Add(8, 6, 10, "Anna");
+      store.Add({8, 6, 10, "Anna"});
     }
     // Fills the disk to its last byte.
     {
@@ -552,7 +596,7 @@ TEST_F(HistoryFaultTest, AFullDiskLosesTheGamesToTheHistoryOnlyAndKeepsTheOldOne
     }
     std::filesystem::remove(disk / "filler");
     TFixedClock clock;
-    return THistoryStore(history, clock).Count(std::nullopt) == 1 ? 0 : 4;
+    return test::GamesOf(THistoryStore(history, clock), std::nullopt) == 1 ? 0 : 4;
   });
   if (status == kCannotMountSmallDisk) GTEST_SKIP() << "no tmpfs can be mounted here";
   EXPECT_EQ(status, 0);

@@ -12,6 +12,7 @@
 #include "results/HistoryStore.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/HistoryCount.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/TempFolder.h"
 
@@ -83,12 +84,12 @@ std::pair<std::string, std::string> WriteAndRead(const std::filesystem::path& hi
     std::string write;
     std::string read;
     try {
-      store.Add(8, 6, 20, std::string("Vera"));
+      store.Add({8, 6, 20, std::string("Vera")});
     } catch (const EHistoryError& error) {
       write = error.what();
     }
     try {
-      if (THistoryStore(history, clock).Count(std::nullopt) != (write.empty() ? 1 : 0)) read = "wrong count";
+      if (test::GamesOf(THistoryStore(history, clock), std::nullopt) != (write.empty() ? 1 : 0)) read = "wrong count";
     } catch (const EHistoryError& error) {
       read = error.what();
     }
@@ -144,7 +145,7 @@ TEST_F(HistoryPlaceTest, OnlyTheFolderAndFileOfThePlayersOwnAreEverOpened) {
          Folder(velnor, kPlayerId, 0700);
          const std::filesystem::path made = folder_ / "made" / "history.sqlite";
          TFixedClock clock;
-         THistoryStore(made, clock).Add(4, 1, 1, std::nullopt);
+         THistoryStore(made, clock).Add({4, 1, 1, std::nullopt});
          std::filesystem::rename(made, history_);
          ASSERT_EQ(::chown(history_.c_str(), kOtherUserId, kOtherUserId), 0);
        },

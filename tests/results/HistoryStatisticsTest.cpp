@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,44 @@ TEST(HistoryStatisticsTest, DaysInARowCountBackFromTodayOrYesterdayToTheFirstDay
   EXPECT_EQ(THistoryStatistics(lateGames, THistoryStatistics::kAllTime).DaysInARow(At(2, 13), eastern), 2);
   EXPECT_EQ(THistoryStatistics(lateGames, THistoryStatistics::kAllTime).DaysInARow(At(2, 13), UtcDay), 1);
   EXPECT_EQ(THistoryStatistics({}, THistoryStatistics::kAllTime).DaysInARow(At(2, 13), UtcDay), 0);
+}
+
+// Training games have figures of their own, in tenths where they were kept so, and count
+// in no level's; the threshold is the staircase replayed over every training game.
+TEST(HistoryStatisticsTest, TrainingGamesHaveTheirOwnFiguresAndTheStaircasesThreshold) {
+  std::vector<THistoryEntry> games = Sample();
+  const THistoryStatistics levelsOnly(games, THistoryStatistics::kAllTime);
+  // 2-down/1-up from 8 s: perfect, perfect (down), miss (up: reversal 1), perfect, perfect
+  // (down: reversal 2), and so on to six reversals.
+  const std::vector<bool> outcomes{true, true, false, true, true, false, true, true, false, true, true, false, true, true};
+  std::int64_t at = At(20, 10);
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    games.push_back({at += 60, 0, outcomes[i] ? 6 : 4, 9, TGameMode::Training,
+                     static_cast<std::int64_t>(TStaircase::Replay({outcomes.begin(), outcomes.begin() + static_cast<long>(i)}).ShowingMs()),
+                     9000 + static_cast<std::int64_t>(i) * 100});
+  }
+  // A perfect level game to the tenth beats the older whole 28 s.
+  games.push_back({at += 60, 8, 6, 27, TGameMode::Level, 8000, 27400});
+
+  const THistoryStatistics all(games, THistoryStatistics::kAllTime);
+  EXPECT_EQ(all.Games(), levelsOnly.Games() + 1);
+  EXPECT_EQ(all.Levels()[0].bestMs, 27400);
+  EXPECT_EQ(all.Levels()[0].bestSeconds, 27);
+  EXPECT_EQ(levelsOnly.Levels()[0].bestMs, 28000);  // a game of whole seconds: its seconds
+  EXPECT_EQ(all.Training(), (TTrainingStatistics{14, 10, 9000, At(20, 10) + 60}));
+  const std::vector<TChartPoint> showing = all.ShowingPoints();
+  ASSERT_EQ(showing.size(), outcomes.size());
+  EXPECT_EQ(showing[0], (TChartPoint{1, 1, At(20, 10) + 60, 6, 8}));
+  EXPECT_NEAR(showing[2].seconds, 8 / std::cbrt(2.0), 0.001);
+  const std::optional<TThreshold> threshold = all.Threshold();
+  ASSERT_TRUE(threshold);
+  EXPECT_EQ(threshold, TStaircase::Replay(outcomes).Threshold());
+  EXPECT_FALSE(levelsOnly.Threshold());
+  // A period: the training games before it keep their numbers and their place in the staircase.
+  const THistoryStatistics lately(games, At(20, 10) + 60 * 10);
+  EXPECT_EQ(lately.Training().games, 5);
+  EXPECT_EQ(lately.ShowingPoints().front().firstGame, 10);
+  EXPECT_EQ(lately.Threshold(), threshold);
 }
 
 TEST(HistoryStatisticsTest, UtcTextIsReadBackAsFormatUtcWroteIt) {

@@ -14,9 +14,11 @@
 
 #include "tests/support/FileBytes.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/HistoryCount.h"
 #include "tests/support/TempFolder.h"
 #include "results/HistoryCsv.h"
 #include "results/HistoryError.h"
+#include "results/HistoryStatistics.h"
 
 namespace velnor {
 namespace {
@@ -49,6 +51,37 @@ std::vector<THistoryGame> AllGames(THistoryStore& store, const TNameFilter& name
   return games;
 }
 
+// The tables of an older version, as that version made them, and its number.
+std::string OlderSchema(int version) {
+  const std::string games =
+      "CREATE TABLE games (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL,"
+      " level INTEGER NOT NULL CHECK (level IN (8, 6, 4)), score INTEGER NOT NULL CHECK (score BETWEEN 0 AND 6),"
+      " seconds INTEGER NOT NULL CHECK (seconds >= 0), name TEXT";
+  const std::string figures =
+      "CREATE TABLE game_levels (level INTEGER NOT NULL, named INTEGER NOT NULL, name TEXT NOT NULL,"
+      " games INTEGER NOT NULL, PRIMARY KEY (level, named, name)) WITHOUT ROWID;"
+      "CREATE TABLE game_hours (level INTEGER NOT NULL, named INTEGER NOT NULL, name TEXT NOT NULL, hour INTEGER NOT NULL,"
+      " games INTEGER NOT NULL, PRIMARY KEY (level, named, name, hour)) WITHOUT ROWID;"
+      "CREATE TRIGGER games_into_figures AFTER INSERT ON games BEGIN"
+      " INSERT INTO game_levels VALUES (NEW.level, 0, '', 1) ON CONFLICT DO UPDATE SET games = games + 1; END;";
+  std::string schema;
+  if (version == 1) schema = games + "); CREATE INDEX games_by_level ON games (level); CREATE INDEX games_by_name ON games (name);";
+  if (version == 2) schema = games + "); CREATE INDEX games_by_name ON games (name, level);" + figures;
+  if (version == 3) {
+    schema = games + ", longer_showing INTEGER NOT NULL DEFAULT 0 CHECK (longer_showing IN (0, 1)));"
+                     "CREATE INDEX games_by_level ON games (level); CREATE INDEX games_by_name ON games (name, level);" +
+             figures;
+  }
+  return schema + "PRAGMA user_version = " + std::to_string(version) + ";";
+}
+
+void Exec(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
 class HistoryStoreTest : public ::testing::Test {
  protected:
   TTempFolder folder_;
@@ -58,33 +91,31 @@ class HistoryStoreTest : public ::testing::Test {
 };
 
 TEST_F(HistoryStoreTest, QueriesOnAMissingFileFindNothingAndCreateNothing) {
-  EXPECT_EQ(store_.Count(std::nullopt), 0);
-  EXPECT_TRUE(store_.Names().empty());
-  EXPECT_TRUE(store_.Series(8, std::nullopt, 100).empty());
+  EXPECT_EQ(test::GamesOf(store_, std::nullopt), 0);
+  EXPECT_TRUE(store_.Players().empty());
+  EXPECT_TRUE(store_.TrainingOutcomes("Anna").empty());
   EXPECT_TRUE(AllGames(store_).empty());
-  for (const TLevelSummary& summary : store_.Summaries(std::nullopt)) {
-    EXPECT_EQ(summary.games, 0);
-    EXPECT_FALSE(summary.bestSeconds);
-  }
   EXPECT_FALSE(std::filesystem::exists(folder_ / "data"));
 }
 
 TEST_F(HistoryStoreTest, TheFirstGameCreatesFolderAndFileWithTheVersionedSchemaInWalMode) {
-  store_.Add(8, 6, 31, "Anna");
+  store_.Add({8, 6, 31, "Anna"});
   ASSERT_TRUE(std::filesystem::is_regular_file(file_));
   EXPECT_EQ(Query(file_, "PRAGMA user_version"), std::to_string(THistoryStore::kSchemaVersion));
   EXPECT_EQ(Query(file_, "PRAGMA application_id"), std::to_string(THistoryStore::kApplicationId));
   EXPECT_EQ(Query(file_, "PRAGMA journal_mode"), "wal");
   EXPECT_EQ(Query(file_, "SELECT group_concat(name, ',') FROM pragma_table_info('games')"),
-            "id,played_at,level,score,seconds,name,longer_showing");
+            "id,played_at,level,score,seconds,name,longer_showing,player,mode,shown_ms,time_ms");
+  EXPECT_EQ(Query(file_, "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_schema ORDER BY name)"),
+            "games,games_by_player");
   EXPECT_EQ(Query(file_, "SELECT played_at || ' ' || level || ' ' || score || ' ' || seconds || ' ' || name FROM games"),
             "2026-12-15T08:00:00Z 8 6 31 Anna");
 }
 
 TEST_F(HistoryStoreTest, EachGameIsOneRowDatedByTheClockWithOrWithoutAName) {
-  store_.Add(8, 6, 31, "Anna");
-  store_.Add(6, 2, 17, std::nullopt);
-  store_.Add(4, 6, 9, "");
+  store_.Add({8, 6, 31, "Anna"});
+  store_.Add({6, 2, 17, std::nullopt});
+  store_.Add({4, 6, 9, ""});
   EXPECT_EQ(AllGames(store_), (std::vector<THistoryGame>{{"2026-12-15T08:00:00Z", 8, 6, 31, "Anna"},
                                                          {"2026-12-15T08:01:00Z", 6, 2, 17, std::nullopt},
                                                          {"2026-12-15T08:02:00Z", 4, 6, 9, ""}}));
@@ -94,17 +125,17 @@ TEST_F(HistoryStoreTest, EachGameIsOneRowDatedByTheClockWithOrWithoutAName) {
 // A reader that stays open, as the statistics window does, sees the games another game
 // writes meanwhile: none of its reads keeps its snapshot past the call.
 TEST_F(HistoryStoreTest, EveryReadSeesTheGamesAnotherStoreWroteSinceTheLastRead) {
-  store_.Add(8, 6, 31, "Anna");
+  store_.Add({8, 6, 31, "Anna"});
   THistoryStore reader(file_, clock_);
   const auto read = [&] {
-    return std::tuple(reader.Count(std::nullopt), reader.Series(8, std::nullopt, 100).size(),
-                      reader.Summaries("Anna")[0].games, reader.Names().size(), AllGames(reader).size());
+    return std::tuple(test::GamesOf(reader, std::nullopt), test::GamesOf(reader, "Anna"), reader.Players().size(),
+                      AllGames(reader).size(), reader.TrainingOutcomes("Anna").size());
   };
-  EXPECT_EQ(read(), std::tuple(1, 1u, 1, 1u, 1u));
-  store_.Add(8, 4, 20, "Boris");
-  EXPECT_EQ(read(), std::tuple(2, 2u, 1, 2u, 2u));
-  store_.Add(8, 6, 18, "Anna");
-  EXPECT_EQ(read(), std::tuple(3, 3u, 2, 2u, 3u));
+  EXPECT_EQ(read(), std::tuple(1, 1, 1u, 1u, 0u));
+  store_.Add({8, 4, 20, "Boris"});
+  EXPECT_EQ(read(), std::tuple(2, 1, 2u, 2u, 0u));
+  store_.Add({0, 6, 18, std::nullopt, false, "Anna", TGameMode::Training, 8000, 18200});
+  EXPECT_EQ(read(), std::tuple(3, 2, 2u, 3u, 1u));
   // Nothing of the reader holds the log back: a checkpoint empties it, busy 0.
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
@@ -144,7 +175,7 @@ TEST_F(HistoryStoreTest, AStoppedReadGivesUpSoonAndLeavesTheFileAsItWas) {
     reader.StopWhen(stop.get_token());
     EXPECT_THROW(reader.Entries(std::nullopt), EHistoryError);
   }
-  store_.Add(6, 6, 12, "Boris");
+  store_.Add({6, 6, 12, "Boris"});
   EXPECT_EQ(THistoryStore(file_, clock_).Entries(std::nullopt).size(), games.size() + 1);
   EXPECT_EQ(Query(file_, "PRAGMA quick_check"), "ok");
 }
@@ -162,14 +193,14 @@ TEST_F(HistoryStoreTest, NamesAreBoundAsDataAndComeBackByteForByte) {
       std::string(1 << 20, 'x'),
       "Вера Никитина",
   };
-  for (const std::string& name : names) store_.Add(6, 6, 20, name);
+  for (const std::string& name : names) store_.Add({6, 6, 20, name});
 
   const std::vector<THistoryGame> games = AllGames(store_);
   ASSERT_EQ(games.size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(games[i].name, names[i]) << "name " << i;
   EXPECT_EQ(Query(file_, "SELECT COUNT(*) FROM sqlite_schema WHERE name = 'games'"), "1");
-  for (const std::string& name : names) EXPECT_EQ(store_.Count(name), 1) << name.substr(0, 40);
-  EXPECT_EQ(store_.Count(std::string("O'Brien' OR '1'='1")), 0);
+  for (const std::string& name : names) EXPECT_EQ(test::GamesOf(store_, name), 1) << name.substr(0, 40);
+  EXPECT_EQ(test::GamesOf(store_, std::string("O'Brien' OR '1'='1")), 0);
 }
 
 TEST_F(HistoryStoreTest, OutOfRangeGamesAreRefusedWithSqlitesText) {
@@ -180,16 +211,16 @@ TEST_F(HistoryStoreTest, OutOfRangeGamesAreRefusedWithSqlitesText) {
   };
   for (const Case& bad : {Case{7, 3, 10}, Case{8, 7, 10}, Case{8, -1, 10}, Case{4, 3, -5}}) {
     try {
-      store_.Add(bad.level, bad.score, bad.seconds, "x");
+      store_.Add({bad.level, bad.score, bad.seconds, "x"});
       ADD_FAILURE() << "accepted level " << bad.level << " score " << bad.score << " seconds " << bad.seconds;
     } catch (const EHistoryError& error) {
       EXPECT_NE(std::string(error.what()).find("CHECK constraint failed"), std::string::npos) << error.what();
     }
   }
-  EXPECT_EQ(store_.Count(std::nullopt), 0);
+  EXPECT_EQ(test::GamesOf(store_, std::nullopt), 0);
 }
 
-TEST_F(HistoryStoreTest, SummariesCountGamesAndTakeTheBestTimeOfPerfectGamesPerLevelAndName) {
+TEST_F(HistoryStoreTest, EachPlayersGamesAreFoundWithTheBestTimeOfTheirPerfectGamesPerLevel) {
   store_.AddAll({{"2026-01-01T10:00:00Z", 8, 6, 40, "Anna"},
                  {"2026-01-01T10:01:00Z", 8, 5, 10, "Anna"},  // faster, but not perfect
                  {"2026-01-01T10:02:00Z", 8, 6, 25, "Boris"},
@@ -199,7 +230,12 @@ TEST_F(HistoryStoreTest, SummariesCountGamesAndTakeTheBestTimeOfPerfectGamesPerL
   struct Case {
     TNameFilter name;
     std::int64_t count;
-    std::vector<TLevelSummary> summaries;
+    struct Level {
+      std::int32_t level;
+      std::int64_t games;
+      std::optional<std::int32_t> bestSeconds;
+    };
+    std::vector<Level> summaries;
   };
   const Case cases[] = {
       {std::nullopt, 6, {{8, 3, 25}, {6, 2, 22}, {4, 1, std::nullopt}}},
@@ -209,8 +245,9 @@ TEST_F(HistoryStoreTest, SummariesCountGamesAndTakeTheBestTimeOfPerfectGamesPerL
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.value_or("everyone"));
-    EXPECT_EQ(store_.Count(c.name), c.count);
-    const std::vector<TLevelSummary> summaries = store_.Summaries(c.name);
+    EXPECT_EQ(test::GamesOf(store_, c.name), c.count);
+    const std::vector<TLevelStatistics> summaries =
+        THistoryStatistics(store_.Entries(c.name), THistoryStatistics::kAllTime).Levels();
     ASSERT_EQ(summaries.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
       EXPECT_EQ(summaries[i].level, c.summaries[i].level);
@@ -218,75 +255,7 @@ TEST_F(HistoryStoreTest, SummariesCountGamesAndTakeTheBestTimeOfPerfectGamesPerL
       EXPECT_EQ(summaries[i].bestSeconds, c.summaries[i].bestSeconds);
     }
   }
-  EXPECT_EQ(store_.Names(), (std::vector<std::string>{"Anna", "Boris"}));
-}
-
-TEST_F(HistoryStoreTest, SeriesKeepsEveryGameWhileShortAndTakesStretchesTogetherWhenLong) {
-  std::vector<THistoryGame> games;
-  for (int i = 0; i < 10; ++i) {
-    games.push_back({"2026-01-01T10:0" + std::to_string(i) + ":00Z", i % 2 ? 6 : 8, i % 7, 10 + i, "Anna"});
-  }
-  store_.AddAll(games);
-
-  // Level 8 holds games 0, 2, 4, 6, 8.
-  const std::vector<THistoryPoint> every = store_.Series(8, std::nullopt, 100);
-  ASSERT_EQ(every.size(), 5u);
-  for (std::size_t k = 0; k < every.size(); ++k) {
-    EXPECT_EQ(every[k].playedAt, games[2 * k].playedAt);
-    EXPECT_EQ(every[k].score, games[2 * k].score);
-    EXPECT_EQ(every[k].seconds, games[2 * k].seconds);
-    EXPECT_EQ(every[k].games, 1);
-  }
-
-  for (const int maxPoints : {1, 2, 3, 4, 5}) {
-    SCOPED_TRACE(maxPoints);
-    const std::vector<THistoryPoint> points = store_.Series(8, std::nullopt, maxPoints);
-    ASSERT_FALSE(points.empty());
-    EXPECT_LE(points.size(), static_cast<std::size_t>(maxPoints));
-    std::int64_t total = 0;
-    double secondsSum = 0;
-    for (const THistoryPoint& point : points) {
-      total += point.games;
-      secondsSum += point.seconds * static_cast<double>(point.games);
-    }
-    EXPECT_EQ(total, 5);
-    EXPECT_DOUBLE_EQ(secondsSum, 10 + 12 + 14 + 16 + 18);
-    EXPECT_EQ(points.front().playedAt, games[0].playedAt);
-    for (std::size_t k = 1; k < points.size(); ++k) EXPECT_LT(points[k - 1].playedAt, points[k].playedAt);
-  }
-  EXPECT_TRUE(store_.Series(4, std::nullopt, 100).empty());
-  EXPECT_TRUE(store_.Series(8, std::string("Boris"), 100).empty());
-}
-
-TEST_F(HistoryStoreTest, ALongHistoryIsDrawnByTheHourOrByStretchesOfHours) {
-  store_.AddAll({{"2026-01-01T10:00:00Z", 8, 6, 20, "Anna"},
-                 {"2026-01-01T10:30:00Z", 8, 2, 40, "Boris"},
-                 {"2026-01-01T10:45:00Z", 8, 1, 50, std::nullopt},
-                 {"2026-01-01T10:59:59Z", 6, 1, 99, "Anna"},  // another level
-                 {"2026-01-01T11:10:00Z", 8, 3, 30, "Anna"},
-                 {"2026-01-01T13:00:00Z", 8, 4, 10, std::nullopt}});
-  struct Case {
-    TNameFilter name;
-    int maxPoints;
-    std::vector<THistoryPoint> points;
-  };
-  const Case cases[] = {
-      // Five games in hours 10 to 13: a point for each hour with games.
-      {std::nullopt, 4,
-       {{"2026-01-01T10:00:00Z", 3, 110.0 / 3, 3}, {"2026-01-01T11:10:00Z", 3, 30, 1}, {"2026-01-01T13:00:00Z", 4, 10, 1}}},
-      // Stretches of two hours: 10-11 and 12-13.
-      {std::nullopt, 2, {{"2026-01-01T10:00:00Z", 3, 35, 4}, {"2026-01-01T13:00:00Z", 4, 10, 1}}},
-      {std::nullopt, 1, {{"2026-01-01T10:00:00Z", 16.0 / 5, 30, 5}}},
-      // Anna's two games of level 8 while there is room for each.
-      {"Anna", 2, {{"2026-01-01T10:00:00Z", 6, 20, 1}, {"2026-01-01T11:10:00Z", 3, 30, 1}}},
-      {"Anna", 1, {{"2026-01-01T10:00:00Z", 4.5, 25, 2}}},
-      {"Boris", 1, {{"2026-01-01T10:30:00Z", 2, 40, 1}}},
-      {"Nobody", 1, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name.value_or("everyone") + " at most " + std::to_string(c.maxPoints));
-    EXPECT_EQ(store_.Series(8, c.name, c.maxPoints), c.points);
-  }
+  EXPECT_EQ(store_.Players(), (std::vector<std::string>{"Anna", "Boris"}));
 }
 
 // The figures of an older file, read as it is, equal those of the same games in a new
@@ -338,22 +307,20 @@ TEST_F(HistoryStoreTest, AnOlderFileIsReadUnchangedAndBroughtUpToDateByTheNextGa
   store_.AddAll(games);
   THistoryStore old(older, clock_);
   const auto expectSameFigures = [&] {
-    EXPECT_EQ(old.Names(), store_.Names());
+    EXPECT_EQ(old.Players(), store_.Players());
     for (const TNameFilter& name : {TNameFilter(), TNameFilter("Anna"), TNameFilter(""), TNameFilter("Nobody")}) {
       SCOPED_TRACE(name.value_or("everyone"));
-      EXPECT_EQ(old.Count(name), store_.Count(name));
+      EXPECT_EQ(test::GamesOf(old, name), test::GamesOf(store_, name));
       // What the statistics window reads: the games themselves.
       EXPECT_EQ(old.Entries(name), store_.Entries(name));
-      EXPECT_EQ(old.Summaries(name), store_.Summaries(name));
-      for (const std::int32_t level : {8, 6, 4}) {
-        for (const int maxPoints : {1, 7, 40, 1000}) {
-          EXPECT_EQ(old.Series(level, name, maxPoints), store_.Series(level, name, maxPoints)) << level << " " << maxPoints;
-        }
-      }
+      const THistoryStatistics oldFigures(old.Entries(name), THistoryStatistics::kAllTime);
+      const THistoryStatistics figures(store_.Entries(name), THistoryStatistics::kAllTime);
+      EXPECT_EQ(oldFigures.Levels(), figures.Levels());
+      for (const std::int32_t level : {8, 6, 4}) EXPECT_EQ(oldFigures.Points(level), figures.Points(level)) << level;
     }
   };
   expectSameFigures();
-  EXPECT_EQ(store_.Count(std::nullopt), 300);
+  EXPECT_EQ(test::GamesOf(store_, std::nullopt), 300);
   EXPECT_EQ(test::ReadBytes(older), olderBytes);
   EXPECT_EQ(Query(older, "PRAGMA user_version"), "1");
   EXPECT_EQ(Query(older, "PRAGMA application_id"), "0");
@@ -365,46 +332,38 @@ TEST_F(HistoryStoreTest, AnOlderFileIsReadUnchangedAndBroughtUpToDateByTheNextGa
   EXPECT_EQ(Query(older, "PRAGMA application_id"), std::to_string(THistoryStore::kApplicationId));
   EXPECT_EQ(AllGames(old), AllGames(store_));
   expectSameFigures();
-  EXPECT_EQ(store_.Summaries("Anna")[2].bestSeconds, 3);
+  EXPECT_EQ(THistoryStatistics(store_.Entries("Anna"), THistoryStatistics::kAllTime).Levels()[2].bestSeconds, 3);
 }
 
 // Version 2 knew nothing of the longer showing: its games read as shown for the level's
 // time, the file unchanged, until the next game adds the column and marks itself.
 TEST_F(HistoryStoreTest, AVersion2FileGetsTheLongerShowingMarkWithTheNextGame) {
   const std::filesystem::path older = folder_ / "version2.sqlite";
-  {
-    THistoryStore made(older, clock_);
-    made.Add(8, 6, 31, "Anna");
-    made.Add(6, 2, 17, std::nullopt);
-  }
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(older.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE games DROP COLUMN longer_showing; PRAGMA user_version = 2;", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  Exec(older, OlderSchema(2) + "PRAGMA application_id = " + std::to_string(THistoryStore::kApplicationId) +
+                  "; INSERT INTO games (played_at, level, score, seconds, name) VALUES"
+                  " ('2026-12-15T08:00:00Z', 8, 6, 31, 'Anna'), ('2026-12-15T08:01:00Z', 6, 2, 17, NULL);");
   const std::string olderBytes = test::ReadBytes(older);
 
   THistoryStore old(older, clock_);
   const std::vector<THistoryGame> before = AllGames(old);
   ASSERT_EQ(before.size(), 2u);
   EXPECT_FALSE(before[0].longerShowing || before[1].longerShowing);
-  EXPECT_EQ(old.Count(std::nullopt), 2);
+  EXPECT_EQ(test::GamesOf(old, std::nullopt), 2);
   EXPECT_EQ(test::ReadBytes(older), olderBytes);
 
-  old.Add(8, 6, 40, "Anna", true);
+  old.Add({8, 6, 40, "Anna", true});
   EXPECT_EQ(Query(older, "PRAGMA user_version"), std::to_string(THistoryStore::kSchemaVersion));
   EXPECT_EQ(Query(older, "SELECT group_concat(longer_showing) FROM games"), "0,0,1");
   const std::vector<THistoryGame> after = AllGames(old);
   ASSERT_EQ(after.size(), 3u);
   EXPECT_EQ(after[0], before[0]);
   EXPECT_TRUE(after[2].longerShowing);
-  EXPECT_EQ(old.Summaries("Anna")[0].games, 2);
+  EXPECT_EQ(THistoryStatistics(old.Entries("Anna"), THistoryStatistics::kAllTime).Levels()[0].games, 2);
 }
 
 TEST_F(HistoryStoreTest, ALongerShowingIsKeptWithItsGameOnly) {
-  store_.Add(8, 6, 31, "Anna");
-  store_.Add(8, 6, 45, "Anna", true);
+  store_.Add({8, 6, 31, "Anna"});
+  store_.Add({8, 6, 45, "Anna", true});
   const std::vector<THistoryGame> games = AllGames(store_);
   ASSERT_EQ(games.size(), 2u);
   EXPECT_FALSE(games[0].longerShowing);
@@ -415,23 +374,16 @@ TEST_F(HistoryStoreTest, ALongerShowingIsKeptWithItsGameOnly) {
 // A file of version 2 written before files were marked is read as it is and marked (and
 // brought up to date) by the next game, which it keeps with the games before it.
 TEST_F(HistoryStoreTest, AnUnmarkedVersion2FileIsReadAndMarkedByTheNextGame) {
-  {
-    THistoryStore first(file_, clock_);
-    first.Add(8, 6, 31, "Anna");
-  }
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, "ALTER TABLE games DROP COLUMN longer_showing; PRAGMA user_version = 2; PRAGMA application_id = 0",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  std::filesystem::create_directories(file_.parent_path());
+  Exec(file_, OlderSchema(2) + "INSERT INTO games (played_at, level, score, seconds, name) VALUES"
+                               " ('2026-12-15T08:00:00Z', 8, 6, 31, 'Anna');");
   THistoryStore again(file_, clock_);
-  EXPECT_EQ(again.Count(std::nullopt), 1);
+  EXPECT_EQ(test::GamesOf(again, std::nullopt), 1);
   EXPECT_EQ(Query(file_, "PRAGMA application_id"), "0");
-  again.Add(6, 2, 10, std::nullopt);
+  again.Add({6, 2, 10, std::nullopt});
   EXPECT_EQ(Query(file_, "PRAGMA application_id"), std::to_string(THistoryStore::kApplicationId));
   EXPECT_EQ(Query(file_, "PRAGMA user_version"), std::to_string(THistoryStore::kSchemaVersion));
-  EXPECT_EQ(again.Count(std::nullopt), 2);
+  EXPECT_EQ(test::GamesOf(again, std::nullopt), 2);
   EXPECT_FALSE(again.SetAside());
 }
 
@@ -472,31 +424,126 @@ TEST_F(HistoryStoreTest, CsvQuotesAsRfc4180KeepsTypedFormulasTextAndEndsLinesWit
   };
   for (const Case& c : typed) EXPECT_EQ(CsvTextField(c.text, c.quoted), c.field) << c.text;
 
-  store_.Add(8, 6, 31, "Smith, \"Ann\"");
-  store_.Add(6, 2, 17, std::nullopt);
-  store_.Add(4, 6, 9, "");
-  store_.Add(8, 1, 12, "=cmd|' /C calc'!A0");
+  store_.Add({8, 6, 31, "Smith, \"Ann\""});
+  store_.Add({6, 2, 17, std::nullopt});
+  store_.Add({4, 6, 9, ""});
+  store_.Add({8, 1, 12, "=cmd|' /C calc'!A0"});
+  store_.Add({0, 5, 7, std::nullopt, true, "Boris", TGameMode::Training, 12700, 7450});
   std::ostringstream everyone;
   WriteHistoryCsv(store_, std::nullopt, everyone);
-  EXPECT_EQ(everyone.str(),
-            "played_at,level,score,seconds,name\r\n"
-            "2026-12-15T08:00:00Z,8,6,31,\"Smith, \"\"Ann\"\"\"\r\n"
-            "2026-12-15T08:01:00Z,6,2,17,\r\n"
-            "2026-12-15T08:02:00Z,4,6,9,\"\"\r\n"
-            "2026-12-15T08:03:00Z,8,1,12,'=cmd|' /C calc'!A0\r\n");
+  const std::string header = "played_at,level,score,seconds,name,player,mode,shown_ms,time_ms,longer_showing\r\n";
+  EXPECT_EQ(everyone.str(), header +
+                                "2026-12-15T08:00:00Z,8,6,31,\"Smith, \"\"Ann\"\"\",\"Smith, \"\"Ann\"\"\",level,,,0\r\n"
+                                "2026-12-15T08:01:00Z,6,2,17,,,level,,,0\r\n"
+                                "2026-12-15T08:02:00Z,4,6,9,\"\",\"\",level,,,0\r\n"
+                                "2026-12-15T08:03:00Z,8,1,12,'=cmd|' /C calc'!A0,'=cmd|' /C calc'!A0,level,,,0\r\n"
+                                "2026-12-15T08:04:00Z,,5,7,,Boris,training,12700,7450,1\r\n");
   std::ostringstream nobody;
   WriteHistoryCsv(store_, std::string("Nobody"), nobody);
-  EXPECT_EQ(nobody.str(), "played_at,level,score,seconds,name\r\n");
+  EXPECT_EQ(nobody.str(), header);
+  std::ostringstream boris;
+  WriteHistoryCsv(store_, std::string("Boris"), boris);
+  EXPECT_EQ(boris.str(), header + "2026-12-15T08:04:00Z,,5,7,,Boris,training,12700,7450,1\r\n");
   // A period: the games from 08:02 on, in the same format (1797321600 is 08:00:00).
   std::ostringstream period;
   WriteHistoryCsv(store_, std::nullopt, period, 1797321600 + 120);
-  EXPECT_EQ(period.str(),
-            "played_at,level,score,seconds,name\r\n"
-            "2026-12-15T08:02:00Z,4,6,9,\"\"\r\n"
-            "2026-12-15T08:03:00Z,8,1,12,'=cmd|' /C calc'!A0\r\n");
+  EXPECT_EQ(period.str(), header +
+                              "2026-12-15T08:02:00Z,4,6,9,\"\",\"\",level,,,0\r\n"
+                              "2026-12-15T08:03:00Z,8,1,12,'=cmd|' /C calc'!A0,'=cmd|' /C calc'!A0,level,,,0\r\n"
+                              "2026-12-15T08:04:00Z,,5,7,,Boris,training,12700,7450,1\r\n");
   std::ostringstream named;
   WriteHistoryCsv(store_, std::string(""), named, 1797321600 + 121);
-  EXPECT_EQ(named.str(), "played_at,level,score,seconds,name\r\n");
+  EXPECT_EQ(named.str(), header);
+}
+
+// Every field of a checked game is kept: a training game without a level, the player the
+// game knew, the exact times; the staircase's input is one player's training games.
+TEST_F(HistoryStoreTest, ATrainingGameIsKeptWithItsPlayerAndExactTimesAndNoLevel) {
+  store_.Add({8, 6, 31, "Anna", false, "Anna", TGameMode::Level, 8000, 31250});
+  store_.Add({0, 6, 12, std::nullopt, false, "Anna", TGameMode::Training, 8000, 12400});
+  store_.Add({0, 4, 20, std::nullopt, true, "Boris", TGameMode::Training, 12699, 20001});
+  store_.Add({6, 2, 17, std::nullopt});  // nobody's
+  store_.Add({0, 5, 9, std::nullopt, false, "Anna", TGameMode::Training, 6350, 9999});
+  store_.Add({4, 6, 9, "Vera", false, "Anna", TGameMode::Level, 4000, 9100});  // Anna typed another name
+  store_.Add({0, 6, 7, std::nullopt, false, "Anna", TGameMode::Training, 6350, 7000});
+
+  EXPECT_EQ(Query(file_, "SELECT group_concat(ifnull(level, 'NULL') || ' ' || mode, ',') FROM games"),
+            "8 level,NULL training,NULL training,6 level,NULL training,4 level,NULL training");
+  const std::vector<THistoryGame> games = AllGames(store_);
+  ASSERT_EQ(games.size(), 7u);
+  EXPECT_EQ(games[2], (THistoryGame{"2026-12-15T08:02:00Z", 0, 4, 20, std::nullopt, true, "Boris", TGameMode::Training,
+                                    12699, 20001}));
+  EXPECT_EQ(games[3], (THistoryGame{"2026-12-15T08:03:00Z", 6, 2, 17, std::nullopt}));
+  EXPECT_EQ(games[5].name, "Vera");
+  EXPECT_EQ(PlayerOf(games[5]), "Anna");
+  EXPECT_EQ(store_.Players(), (std::vector<std::string>{"Anna", "Boris"}));
+  EXPECT_EQ(store_.TrainingOutcomes("Anna"), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(store_.TrainingOutcomes("Boris"), (std::vector<bool>{false}));
+  EXPECT_TRUE(store_.TrainingOutcomes("Vera").empty());
+  EXPECT_EQ(test::GamesOf(store_, "Anna"), 5);
+  EXPECT_EQ(test::GamesOf(store_, "Vera"), 0);
+  const std::vector<THistoryEntry> anna = store_.Entries("Anna");
+  EXPECT_EQ(anna[1], (THistoryEntry{1797321660, 0, 6, 12, TGameMode::Training, 8000, 12400}));
+  EXPECT_EQ(anna[0].TimeMs(), 31250);
+  // A game that kept whole seconds only counts them as its time.
+  EXPECT_EQ(store_.Entries(std::nullopt)[3].TimeMs(), 17000);
+  // A training game has no level, a level game has one of the three.
+  for (const auto& [level, mode] : {std::pair{8, "training"}, std::pair{0, "level"}}) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+    const std::string insert = "INSERT INTO games (played_at, level, score, seconds, mode) VALUES ('x', " +
+                               (level ? std::to_string(level) : std::string("NULL")) + ", 1, 1, '" + mode + "')";
+    EXPECT_EQ(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_CONSTRAINT) << mode;
+    sqlite3_close(db);
+  }
+}
+
+// Each older version opens as it is, read as version 4 reads (players from the typed
+// names, no exact times), and is brought up to date by the next game: the figures of
+// version 2 and 3 and their trigger go, every game stays with its id.
+TEST_F(HistoryStoreTest, EveryOlderVersionIsReadUnchangedAndUpgradedKeepingEveryGame) {
+  const std::string rows =
+      "INSERT INTO games (id, played_at, level, score, seconds, name) VALUES"
+      " (3, '2026-12-01T10:00:00Z', 8, 6, 30, 'Anna'), (5, '2026-12-01T10:05:00Z', 6, 2, 40, NULL),"
+      " (9, '2026-12-02T09:00:00Z', 4, 6, 12, 'Boris');";
+  const std::string mark = "PRAGMA application_id = " + std::to_string(THistoryStore::kApplicationId) + ";";
+  struct Case {
+    int version;
+    bool marked;
+  };
+  const Case cases[] = {{1, false}, {2, false}, {2, true}, {3, true}};
+  int made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("version " + std::to_string(c.version) + (c.marked ? " marked" : ""));
+    const std::filesystem::path older = folder_ / ("older" + std::to_string(++made) + ".sqlite");
+    Exec(older, OlderSchema(c.version) + rows + (c.marked ? mark : ""));
+    const std::string olderBytes = test::ReadBytes(older);
+
+    TFixedClock clock;
+    THistoryStore old(older, clock);
+    const std::vector<THistoryGame> before{{"2026-12-01T10:00:00Z", 8, 6, 30, "Anna"},
+                                           {"2026-12-01T10:05:00Z", 6, 2, 40, std::nullopt},
+                                           {"2026-12-02T09:00:00Z", 4, 6, 12, "Boris"}};
+    EXPECT_EQ(AllGames(old), before);
+    EXPECT_EQ(old.Players(), (std::vector<std::string>{"Anna", "Boris"}));
+    EXPECT_EQ(test::GamesOf(old, "Boris"), 1);
+    EXPECT_TRUE(old.TrainingOutcomes("Anna").empty());
+    EXPECT_EQ(test::ReadBytes(older), olderBytes);
+
+    old.Add({0, 6, 9, std::nullopt, false, "Anna", TGameMode::Training, 8000, 9000});
+    EXPECT_EQ(Query(older, "PRAGMA user_version"), "4");
+    EXPECT_EQ(Query(older, "PRAGMA application_id"), std::to_string(THistoryStore::kApplicationId));
+    EXPECT_EQ(Query(older, "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_schema ORDER BY name)"),
+              "games,games_by_player");
+    EXPECT_EQ(Query(older, "SELECT group_concat(id, ',') FROM (SELECT id FROM games ORDER BY id)"), "3,5,9,10");
+    std::vector<THistoryGame> after = before;
+    after.push_back({"2026-12-15T08:00:00Z", 0, 6, 9, std::nullopt, false, "Anna", TGameMode::Training, 8000, 9000});
+    EXPECT_EQ(AllGames(old), after);
+    THistoryStore again(older, clock);
+    EXPECT_EQ(AllGames(again), after);
+    EXPECT_EQ(old.TrainingOutcomes("Anna"), std::vector<bool>{true});
+    EXPECT_EQ(Query(older, "PRAGMA integrity_check"), "ok");
+  }
 }
 
 TEST(HistoryDefaultFileTest, FollowsXdgDataHomeAndFallsBackToTheHomeFolder) {
@@ -541,8 +588,8 @@ TEST(HistoryDefaultFileTest, FollowsXdgDataHomeAndFallsBackToTheHomeFolder) {
 TEST(HistoryDefaultFileTest, AStoreOnARelativeFileReadsAndWritesNothing) {
   TFixedClock clock;
   THistoryStore store("velnor/history.sqlite", clock);
-  EXPECT_THROW(store.Add(8, 6, 20, std::nullopt), EHistoryError);
-  EXPECT_THROW(store.Count(std::nullopt), EHistoryError);
+  EXPECT_THROW(store.Add({8, 6, 20, std::nullopt}), EHistoryError);
+  EXPECT_THROW(test::GamesOf(store, std::nullopt), EHistoryError);
   EXPECT_FALSE(std::filesystem::exists("velnor"));
 }
 

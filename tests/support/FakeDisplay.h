@@ -27,8 +27,13 @@ class TFakeDisplay : public IGameDisplay {
   std::string nameToEnter;            // what the player types into the name entry
   int nameEntries = 0;
   std::vector<std::string> countTexts;  // every text lbmain showed, in order
+  std::int64_t showingTimerMs = -1;     // the pending showing timer's delay; -1 for none
+  std::int64_t steadyMs = 0;            // the steady clock, moved on by the test
 
   void SetTimerEnabled(TimerId timer, bool enabled) override;
+  void StartShowingTimer(std::int64_t ms) override { showingTimerMs = ms; }
+  void StopShowingTimer() override { showingTimerMs = -1; }
+  std::int64_t SteadyMs() override { return steadyMs; }
   void SetProgressVisible(bool visible) override { progressVisible = visible; }
   void SetProgressPosition(std::int32_t position) override { progressPosition = position; }
   void SetProgressMax(std::int32_t max) override { progressMax = max; }

@@ -288,12 +288,20 @@ void DialogsTest::windowsAreMadeWhenFirstShown() {
 void DialogsTest::nameFieldTakes255Characters() {
   TWindows w;
   auto* edName = Child<QLineEdit>(w.InNM, "edName");
-  QCOMPARE(edName->maxLength(), 255);
   edName->insert(QString(300, QChar(0x44F)));  // as a paste does
   QCOMPARE(w.InNM.Name(), QString(255, QChar(0x44F)));
   edName->clear();
   TypeText(edName, QString(256, QLatin1Char('a')));
   QCOMPARE(w.InNM.Name().size(), 255);
+  // Characters, not UTF-16 units: 255 emoji are 510 units, and a 256th is cut off whole,
+  // never leaving half of one (the field's own limit of 255 units once did).
+  const QString grinning = QString::fromUcs4(U"\U0001F600", 1);
+  edName->clear();
+  edName->insert(grinning.repeated(256));
+  QCOMPARE(w.InNM.Name(), grinning.repeated(255));
+  edName->clear();
+  edName->insert(QStringLiteral("ab") + grinning.repeated(260));
+  QCOMPARE(w.InNM.Name(), QStringLiteral("ab") + grinning.repeated(253));
 }
 
 QTEST_MAIN(DialogsTest)

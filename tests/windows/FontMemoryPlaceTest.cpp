@@ -68,12 +68,8 @@ void FontMemoryPlaceTest::init() { home_ = std::make_unique<QTemporaryDir>(); }
 
 QProcess* FontMemoryPlaceTest::Start(const char* what) {
   auto* child = new QProcess(this);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment = EnvironmentAtHome(home_->path());
   environment.insert(QString::fromLatin1(kChild), QString::fromLatin1(what));
-  environment.insert(QStringLiteral("HOME"), home_->path());
-  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-    environment.insert(QString::fromLatin1(name), home_->filePath(QString::fromLatin1(name)));
-  }
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   child->setProcessEnvironment(environment);
   child->setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -19,6 +19,7 @@ class GamePlayTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void perfectGameIsRecorded();
   void everyPerfectGameTakesTheTypedName();
   void gameBelowSixAsksNothingAndWritesNothing();
@@ -233,6 +234,10 @@ void GamePlayTest::enablingARunningTimerKeepsItsPeriod() {
   w.frmMain.SetTimerEnabled(TimerId::Timer2, false);  // disabling a stopped timer: nothing
   QVERIFY(!Child<QTimer>(w.frmMain, "Timer2")->isActive());
 }
+
+// The settings file is the game's, as start-up names it: the name typed is kept there as
+// the player, in the settings of this test's own (XDG_CONFIG_HOME).
+void GamePlayTest::initTestCase() { QCoreApplication::setOrganizationName(QStringLiteral("velnor")); }
 
 QTEST_MAIN(GamePlayTest)
 #include "GamePlayTest.moc"

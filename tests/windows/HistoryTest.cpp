@@ -28,8 +28,15 @@
 #include <iterator>
 #include <thread>
 
+#include <algorithm>
+#include <sstream>
+
+#include <QRegularExpression>
+
 #include "WindowTesting.h"
 #include "tests/support/FixedClock.h"
+#include "game/Staircase.h"
+#include "results/HistoryCsv.h"
 #include "results/HistoryStore.h"
 
 using namespace velnor;
@@ -49,10 +56,13 @@ class HistoryTest : public QObject {
   void aHistoryThatCannotBeReadIsSaidInOneTrueNote();
   void aLockedHistoryIsSaidToBeBusy();
   void aLongNameDoesNotWidenTheWindow();
+  void aPastedNameIsOneNameInEveryStore_data();
+  void aPastedNameIsOneNameInEveryStore();
   void aLongHistoryIsDrawnInFewPointsAndFiltersAndExports();
   void aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame();
   void theTableByLevelAndTheChartsSayWhatTheGamesWere();
   void thePeriodFollowsTheDaysAndTheExportFollowsBothFilters();
+  void aPlayersTrainingShowsItsThresholdAndBestTimesInTenths();
   void aDarkPaletteGivesDarkCharts();
   void noAxisLabelIsCutShort_data();
   void noAxisLabelIsCutShort();
@@ -250,7 +260,10 @@ void HistoryTest::aPlayedGameAppearsInTheCharts() {
     auto* summary = Child<QTableWidget>(*window, "Summary");
     QCOMPARE(summary->verticalHeaderItem(1)->text(), QStringLiteral("Средний 6 с"));
     QCOMPARE(Cells(summary, 1).mid(0, 3), (QStringList{"2", "1", "50 %"}));
-    QVERIFY2(Cells(summary, 1)[3].startsWith(QStringLiteral("2 с, ")), qPrintable(Cells(summary, 1)[3]));
+    // The best time is the perfect game's arranging time as measured, in tenths of a
+    // second; the test's ticks come faster than the seconds they count.
+    static const QRegularExpression best(QStringLiteral("^\\d+(,\\d)? с, "));
+    QVERIFY2(best.match(Cells(summary, 1)[3]).hasMatch(), qPrintable(Cells(summary, 1)[3]));
     QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 2.")), qPrintable(Records(window)));
     auto* names = Child<QComboBox>(*window, "NameFilter");
     QCOMPARE(names->count(), 2);
@@ -329,7 +342,7 @@ void HistoryTest::aHistoryThatCannotBeReadIsSaidInOneTrueNote() {
 void HistoryTest::aLockedHistoryIsSaidToBeBusy() {
   {
     TFixedClock clock;
-    THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add(8, 6, 20, std::string("Vera"));
+    THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add({8, 6, 20, std::string("Vera")});
   }
   sqlite3* rival = nullptr;
   QCOMPARE(sqlite3_open(QFile::encodeName(DataFolder() + "/history.sqlite").constData(), &rival), SQLITE_OK);
@@ -353,7 +366,7 @@ void HistoryTest::aLongNameDoesNotWidenTheWindow() {
     QDir(DataFolder()).removeRecursively();
     {
       TFixedClock clock;
-      THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add(8, 6, 20, name);
+      THistoryStore((DataFolder() + "/history.sqlite").toStdString(), clock).Add({8, 6, 20, name});
     }
     TWindows w;
     int width = 0;
@@ -374,6 +387,46 @@ void HistoryTest::aLongNameDoesNotWidenTheWindow() {
   QVERIFY(shortName > 0);
   QCOMPARE(longCyrillic, shortName);
   QCOMPARE(longLatin, shortName);
+}
+
+void HistoryTest::aPastedNameIsOneNameInEveryStore_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("kept");
+  QString grinning;
+  for (int i = 0; i < 255; ++i) grinning += QString::fromUcs4(U"\U0001F600", 1);
+  QTest::newRow("CR, LF and NUL") << QStringLiteral("Анна\r\nПетровна") + QChar(0) + QStringLiteral("x\ry")
+                                  << QStringLiteral("Анна  Петровна x y");
+  QTest::newRow("255 characters beyond the first plane") << grinning << grinning;
+  QTest::newRow("300 of them") << grinning + grinning.left(90) << grinning;
+}
+
+// Record.txt turned CR and LF into spaces while the history kept them (one player under
+// two names); a NUL went raw into all three; the field's 255 UTF-16 units left half an
+// emoji, written as a replacement character. One rule now, where the name enters.
+void HistoryTest::aPastedNameIsOneNameInEveryStore() {
+  QFETCH(QString, typed);
+  QFETCH(QString, kept);
+  QByteArray record;
+  {
+    TWindows w;
+    w.WriteRecord("");
+    PlayAndCheck(w, true, typed, {}, 2);
+    record = w.ReadRecord();
+  }
+  const QByteArray name = kept.toUtf8();
+  QVERIFY2(record.startsWith(name + ' ') && record.endsWith("\r\n") && record.count('\n') == 1, record.constData());
+  QVERIFY(!record.contains("\xEF\xBF\xBD"));  // no half of a character made a replacement one
+  TFixedClock clock;
+  THistoryStore store((DataFolder() + "/history.sqlite").toStdString(), clock);
+  std::vector<std::optional<std::string>> names;
+  store.ForEach(std::nullopt, [&](const THistoryGame& game) { names.push_back(game.name); });
+  QCOMPARE(names, std::vector<std::optional<std::string>>{name.toStdString()});
+  std::ostringstream csv;
+  WriteHistoryCsv(store, std::nullopt, csv);
+  const std::string lines = csv.str();
+  // The game's line: its name field (and the player it counts for) the same name.
+  QVERIFY2(lines.find("," + name.toStdString() + "," + name.toStdString() + ",") != std::string::npos, lines.c_str());
+  QCOMPARE(std::count(lines.begin(), lines.end(), '\n'), 2);
 }
 
 void HistoryTest::aLongHistoryIsDrawnInFewPointsAndFiltersAndExports() {
@@ -416,7 +469,8 @@ void HistoryTest::aLongHistoryIsDrawnInFewPointsAndFiltersAndExports() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   QCOMPARE(bytes.count("\r\n"), 33333 + 1);
-  QVERIFY(bytes.startsWith("played_at,level,score,seconds,name\r\n2026-12-15T08:02:00Z,4,2,12,"));
+  QVERIFY(bytes.startsWith("played_at,level,score,seconds,name,player,mode,shown_ms,time_ms,longer_showing\r\n"
+                           "2026-12-15T08:02:00Z,4,2,12,"));
 }
 
 void HistoryTest::aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame() {
@@ -462,6 +516,9 @@ void HistoryTest::theTableByLevelAndTheChartsSayWhatTheGamesWere() {
     QCOMPARE(Cells(summary, 2), (QStringList{"0", "0", "—", "—", "—", "—"}));
     QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 25. Самая длинная серия 6 из 6 подряд: 7. ")),
              qPrintable(Records(window)));
+    // No training games: neither their line nor their chart.
+    QVERIFY(!Child<QLabel>(*window, "Training")->isVisible());
+    QVERIFY(!window->findChild<QChartView*>(QStringLiteral("ShowingChart"))->isVisible());
 
     // The points by game number, and their moving average of ten.
     QLineSeries* time6 = Series(window, "Time", 6);
@@ -518,8 +575,56 @@ void HistoryTest::thePeriodFollowsTheDaysAndTheExportFollowsBothFilters() {
   });
   QFile file(csv);
   QVERIFY(file.open(QIODevice::ReadOnly));
-  QCOMPARE(file.readAll(), QByteArray("played_at,level,score,seconds,name\r\n") +
-                               QByteArray::fromStdString(Utc(now - 60)) + ",8,4,15,Anna\r\n");
+  QCOMPARE(file.readAll(), QByteArray("played_at,level,score,seconds,name,player,mode,shown_ms,time_ms,longer_showing\r\n") +
+                               QByteArray::fromStdString(Utc(now - 60)) + ",8,4,15,Anna,Anna,level,,,0\r\n");
+}
+
+// Anna's training games (14, the staircase through eight reversals) and one level game to
+// the millisecond; Boris's one training game. The threshold is one player's only.
+void HistoryTest::aPlayersTrainingShowsItsThresholdAndBestTimesInTenths() {
+  constexpr qint64 kDay0 = 1796083200;  // 2026-12-01T00:00:00Z
+  const std::vector<bool> outcomes{true, true, false, true, true, false, true, true, false, true, true, false, true, true};
+  std::vector<THistoryGame> games;
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    const auto shown = static_cast<std::int64_t>(
+        TStaircase::Replay({outcomes.begin(), outcomes.begin() + static_cast<long>(i)}).ShowingMs());
+    games.push_back({Utc(kDay0 + static_cast<qint64>(i) * 60), 0, outcomes[i] ? 6 : 3, 12, std::nullopt, false, "Anna",
+                     TGameMode::Training, shown, 12450 - static_cast<std::int64_t>(i) * 10});
+  }
+  games.push_back({Utc(kDay0 + 86400), 8, 6, 21, std::nullopt, false, "Anna", TGameMode::Level, 8000, 21370});
+  games.push_back({Utc(kDay0 + 2 * 86400), 0, 6, 7, std::nullopt, false, "Boris", TGameMode::Training, 8000, 7080});
+  WriteHistory(DataFolder() + "/history.sqlite", games);
+  const TThreshold threshold = *TStaircase::Replay(outcomes).Threshold();
+  const auto tenths = [](double ms) { return QLocale(QLocale::Russian).toString(ms / 1000.0, 'f', 1); };
+  TWindows w;
+  WithStatistics(w, [&](QDialog* window) {
+    auto* training = Child<QLabel>(*window, "Training");
+    // Everyone's: the training games counted, no one's threshold.
+    QVERIFY(training->isVisible());
+    QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 15, 6 из 6: 11, лучшее время: 7,1 с, 03.12.2026."));
+    QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 1. ")), qPrintable(Records(window)));
+    QCOMPARE(Cells(Child<QTableWidget>(*window, "Summary"), 0).at(3), QStringLiteral("21,4 с, 02.12.2026"));
+    // The showing time of each training game, numbered across the players chosen.
+    auto* view = window->findChild<QChartView*>(QStringLiteral("ShowingChart"));
+    QVERIFY(view && view->isVisible());
+    const auto showing = [view] {
+      for (QAbstractSeries* series : view->chart()->series()) {
+        if (series->objectName() == QStringLiteral("ShowingTraining")) return qobject_cast<QLineSeries*>(series);
+      }
+      return static_cast<QLineSeries*>(nullptr);
+    };
+    QVERIFY(showing());
+    QCOMPARE(showing()->count(), 15);
+    QCOMPARE(showing()->at(0), QPointF(1, 8));
+    QVERIFY(qAbs(showing()->at(2).y() - 6.349) < 0.001);
+    Choose(window, "NameFilter", 1);  // Anna
+    QCOMPARE(showing()->count(), 14);
+    QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 14, 6 из 6: 10, лучшее время: 12,3 с, 01.12.2026. Порог: ") +
+                                   tenths(threshold.ms) + " с (" + tenths(threshold.lowMs) + "–" + tenths(threshold.highMs) +
+                                   ")");
+    Choose(window, "NameFilter", 2);  // Boris: too few games for a threshold
+    QCOMPARE(training->text(), QStringLiteral("Тренировка: игр 1, 6 из 6: 1, лучшее время: 7,1 с, 03.12.2026."));
+  });
 }
 
 void HistoryTest::aDarkPaletteGivesDarkCharts() {

@@ -19,6 +19,7 @@ class KeyboardTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void perfectGameWithKeysOnly();
   void enterPressesTheFocusedButton_data();
   void enterPressesTheFocusedButton();
@@ -450,6 +451,10 @@ void KeyboardTest::ctrlQQuitsAsCtrlXDoes() {
   PressKey(w, Qt::Key_X, Qt::ControlModifier);
   QVERIFY(!w.frmMain.isVisible());
 }
+
+// The settings file is the game's, as start-up names it: the name typed is kept there as
+// the player, in the settings of this test's own (XDG_CONFIG_HOME).
+void KeyboardTest::initTestCase() { QCoreApplication::setOrganizationName(QStringLiteral("velnor")); }
 
 QTEST_MAIN(KeyboardTest)
 #include "KeyboardTest.moc"

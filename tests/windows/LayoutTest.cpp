@@ -234,7 +234,7 @@ QStringList Mnemonics(const QWidget* owner) {
 void LayoutTest::menusHaveMnemonics() {
   TWindows w;
   QCOMPARE(Mnemonics(w.frmMain.menuBar()), (QStringList{"И", "Н", "П"}));
-  QCOMPARE(Mnemonics(Child<QMenu>(w.frmMain, "N4")), (QStringList{"Л", "С", "О"}));
+  QCOMPARE(Mnemonics(Child<QMenu>(w.frmMain, "N4")), (QStringList{"Л", "С", "О", "Т"}));
   // Every item of every menu has a letter of its own.
   for (QMenu* menu : w.frmMain.menuBar()->findChildren<QMenu*>()) {
     const QStringList letters = Mnemonics(menu);

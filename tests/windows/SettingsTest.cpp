@@ -36,6 +36,7 @@ class SettingsTest : public QObject {
   void languageTakesOnlyKnownCodes_data();
   void languageTakesOnlyKnownCodes();
   void emptyLanguageRemovesTheKey();
+  void thePlayerIsKeptAsTyped();
   void onlyARegularFileIsRead_data();
   void onlyARegularFileIsRead();
   void aFileThatCannotBeWrittenKeepsNothingAndSaysSo();
@@ -163,6 +164,20 @@ void SettingsTest::aReadingSeesTheFileAndItsOwnWrites() {
 
 // A player who never chose anything has no settings file: the defaults, nothing made by
 // reading, and the first choice kept, read back in a reading begun before it.
+// The name comes back as it was typed, whatever its characters; a value that is not one
+// text (a list, as a hand-edited "a, b" reads) is no player, and an empty name removes the key.
+void SettingsTest::thePlayerIsKeptAsTyped() {
+  QCOMPARE(TSettings::Text(TOptionId::Player), QString());
+  for (const QString& name : {QStringLiteral("Аня"), QStringLiteral("a, b = \"c\"; [d]"), QStringLiteral(" x ")}) {
+    QVERIFY(TSettings::SetText(TOptionId::Player, name));
+    QCOMPARE(TSettings::Text(TOptionId::Player), name);
+  }
+  QSettings().setValue(QStringLiteral("play/player"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
+  QCOMPARE(TSettings::Text(TOptionId::Player), QString());
+  QVERIFY(TSettings::SetText(TOptionId::Player, QString()));
+  QVERIFY(!QSettings().contains(QStringLiteral("play/player")));
+}
+
 void SettingsTest::withoutAFileEveryKeyIsItsDefault() {
   QVERIFY(QFile::remove(gameFile_) || !QFile::exists(gameFile_));
   QVERIFY(!QFile::exists(organisationFile_));

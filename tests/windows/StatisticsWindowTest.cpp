@@ -274,7 +274,7 @@ void StatisticsWindowTest::theWindowTakesItsChartsAlongWhetherOrNotTheyWereShown
       readings.Release(1);
       QTRY_VERIFY(!window.property("reading").toBool());
     }
-    for (const QString name : {QStringLiteral("ScorePlot"), QStringLiteral("TimePlot")}) {
+    for (const QString& name : {QStringLiteral("ScorePlot"), QStringLiteral("TimePlot")}) {
       auto* chart = window.findChild<QChart*>(name);
       QVERIFY2(chart, qPrintable(name));
       charts.emplace_back(chart);

@@ -48,6 +48,24 @@ void TypeText(QWidget* widget, const QString& text) {
   for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+QProcessEnvironment EnvironmentAtHome(const QString& home) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), home);
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+    environment.insert(QString::fromLatin1(name), home + u'/' + QString::fromLatin1(name));
+  }
+  return environment;
+}
+
+QByteArray ReadUntil(QProcess& process, const QByteArray& text) {
+  QByteArray said = process.readAllStandardOutput();
+  while (!said.contains(text) && process.state() != QProcess::NotRunning) {
+    process.waitForReadyRead(-1);
+    said += process.readAllStandardOutput();
+  }
+  return said + process.readAllStandardOutput();
+}
+
 void PressKey(TWindows& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   w.frmMain.activateWindow();
   if (!QTest::qWaitForWindowActive(&w.frmMain)) qWarning("frmMain did not become active");

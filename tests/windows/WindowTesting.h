@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,14 @@ QString ExpectedTitle();
 // Types the text into the widget as key presses, one character each; unlike
 // QTest::keyClicks it takes any letters, Cyrillic ones too.
 void TypeText(QWidget* widget, const QString& text);
+
+// For a test's child process: the test's environment with HOME and the XDG config, data
+// and cache folders in home, so that nothing of the child reaches another's files.
+QProcessEnvironment EnvironmentAtHome(const QString& home);
+
+// Reads what the process writes on its standard output until it has said text or ended,
+// however long that takes; all it said.
+QByteArray ReadUntil(QProcess& process, const QByteArray& text);
 
 class TWindows;
 

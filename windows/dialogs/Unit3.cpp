@@ -16,8 +16,17 @@ TInNM::TInNM(QWidget* parent)
   edName_->setObjectName(QStringLiteral("edName"));
   edName_->setAccessibleName(tr("Имя"));
   edName_->setGeometry(16, 8, 121, 21);
-  // A record is written in one write(); a short one cannot be torn by a kill midway.
-  edName_->setMaxLength(kMaxNameLength);
+  // A record is written in one write(); a short one cannot be torn by a kill midway. The
+  // field counts UTF-16 units, two for a character beyond the first plane: room for
+  // kMaxNameLength of those, and whole characters past kMaxNameLength are cut off here.
+  edName_->setMaxLength(2 * kMaxNameLength);
+  connect(edName_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    qsizetype units = 0;
+    for (int characters = 0; units < text.size() && characters < kMaxNameLength; ++characters) {
+      units += text.at(units).isHighSurrogate() && units + 1 < text.size() && text.at(units + 1).isLowSurrogate() ? 2 : 1;
+    }
+    if (units < text.size()) edName_->setText(text.left(units));
+  });
   Button1_->setObjectName(QStringLiteral("Button1"));
   Button1_->setGeometry(16, 32, 75, 25);
   // Not a default button: Enter in the field must not close the window.

@@ -1,6 +1,7 @@
 // InNM: the name entry window shown after a perfect game.
 #pragma once
 
+#include "results/PlayerName.h"
 #include "windows/dialogs/CentredDialog.h"
 
 class QLineEdit;
@@ -13,12 +14,12 @@ namespace velnor {
 // Space, presses the button when the button has the focus. The field keeps its text
 // between showings, so the last name is offered again; each showing opens with the field
 // focused (its focus frame drawn) and that name selected, so typing replaces it. It takes at
-// most kMaxNameLength characters, typed or pasted.
+// most kMaxNameLength characters (whole ones: an emoji is one, never half of one), typed or pasted.
 class TInNM : public TCentredDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kMaxNameLength = 255;
+  static constexpr int kMaxNameLength = static_cast<int>(kMaxNameCharacters);
 
   explicit TInNM(QWidget* parent = nullptr);
 

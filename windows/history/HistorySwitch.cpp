@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QMetaObject>
+#include <cstdio>
 
 #include "results/HistoryStore.h"
 #include "windows/dialogs/MessageBox.h"
@@ -12,11 +13,26 @@ namespace velnor {
 namespace {
 // How long a window about to read the history waits for the games still being written.
 constexpr std::chrono::milliseconds kHistoryWait{300};
+
+// The switch whose games the way out waits for; the window's thread's only.
+THistorySwitch* last = nullptr;
 }  // namespace
 
-THistorySwitch::THistorySwitch(TGame& game) : game_(game) {}
+THistorySwitch::THistorySwitch(TGame& game) : game_(game) { last = this; }
 
-THistorySwitch::~THistorySwitch() { game_.SetHistory(nullptr); }
+THistorySwitch::~THistorySwitch() {
+  game_.SetHistory(nullptr);
+  if (last == this) last = nullptr;
+}
+
+bool THistorySwitch::LastGamesWritten() {
+  if (!last || !last->recorder_ || last->recorder_->WaitUntilWritten(kLastGamesWait)) return true;
+  std::fprintf(stderr, "velnor: the last games checked could not be written to the history %s in %lld s; "
+                       "they are lost to it (Record.txt keeps the perfect ones).\n",
+               last->recorder_->File().c_str(), static_cast<long long>(kLastGamesWait.count()));
+  std::fflush(stderr);
+  return false;
+}
 
 void THistorySwitch::SetEnabled(bool enabled) {
   enabled_ = enabled;

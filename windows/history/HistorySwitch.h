@@ -8,7 +8,7 @@
 
 #include "game/Game.h"
 #include "results/HistoryRecorder.h"
-#include "windows/history/SystemClock.h"
+#include "results/SystemClock.h"
 
 namespace velnor {
 
@@ -34,6 +34,13 @@ class THistorySwitch : public QObject {
 
   // The history's file as a name to show or hand on.
   static QString FileName();
+
+  // On the way out, however the game ends: waits for the games handed over and not yet
+  // written, for at most kLastGamesWait, by the recorder of the switch made last that is
+  // still alive. False, and said on standard error, when they are not written by then:
+  // the caller ends the process without waiting longer.
+  static constexpr std::chrono::seconds kLastGamesWait{3};
+  static bool LastGamesWritten();
 
  private:
   void Trouble(const THistoryTrouble& trouble);

@@ -11,6 +11,7 @@
 #include <QPluginLoader>
 #include <utility>
 
+#include "results/TrustedPath.h"
 #include "windows/history/StatisticsModule.h"
 
 namespace velnor {
@@ -45,11 +46,13 @@ QString TStatisticsLoader::Unsafe(const QString& file) {
   if (resolved.isEmpty()) return QString();  // missing: the loader says so itself
   const QStringList parts = resolved.split(u'/', Qt::SkipEmptyParts);
   QString path;
+  // The folder each entry stands in; the root folder counts as standing in root's (uid 0).
+  struct stat folder {};
   for (qsizetype i = -1; i < parts.size(); ++i) {
     path = i < 0 ? QStringLiteral("/") : (i == 0 ? QString() : path) + u'/' + parts[i];
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) return path + QStringLiteral(": ") + qt_error_string(errno);
-    if (info.st_uid != 0 && info.st_uid != ::geteuid()) {
+    if (!TrustedEntry(info, folder)) {
       //: %1 is a folder or file on the way to the statistics module.
       return QCoreApplication::translate("TStatisticsLoader", "%1 принадлежит другому пользователю").arg(path);
     }
@@ -59,6 +62,7 @@ QString TStatisticsLoader::Unsafe(const QString& file) {
       //: %1 is a folder or file on the way to the statistics module.
       return QCoreApplication::translate("TStatisticsLoader", "в %1 могут писать другие пользователи").arg(path);
     }
+    folder = info;
   }
   return QString();
 }

@@ -14,8 +14,8 @@ class IStatisticsModule;
 //
 // A module found is loaded only from a place no other user can change, as a careful
 // plugin loader does: with its links resolved, every folder from the root down to it and
-// the file itself must belong to root or to the player and be closed to writing by the
-// group and by others. A sticky folder above the module's own (/tmp) may be open to all,
+// the file itself must belong to root or to the player (TrustedEntry, from the root down)
+// and be closed to writing by the group and by others. A sticky folder above the module's own (/tmp) may be open to all,
 // since nobody else can rename or remove what the player keeps in it. Otherwise the
 // module is not loaded and Error() says why.
 class TStatisticsLoader {

@@ -16,18 +16,21 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cassert>
-#include <cmath>
-#include <functional>
 #include <exception>
 
+#include "results/PlayerName.h"
 #include "windows/access/AccessibleFactory.h"
 #include "windows/dialogs/DialogOwner.h"
 #include "windows/main/EnterPressesButton.h"
+#include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
 #include "windows/dialogs/HelpBox.h"
 #include "windows/history/HistorySwitch.h"
 #include "windows/settings/Language.h"
 #include "windows/dialogs/MessageBox.h"
+#include "windows/dialogs/PlayerBox.h"
+#include "windows/history/HistoryPlayers.h"
+#include "results/HistoryError.h"
 #include "windows/look/Mnemonics.h"
 #include "windows/access/MoveReport.h"
 #include "windows/settings/Settings.h"
@@ -45,30 +48,7 @@ namespace velnor {
 namespace {
 
 constexpr QSize kClientSize = TViewScale::kClientSize;
-constexpr int kStatusHeight = 19;
-constexpr int kStatusPanel0Width = 300;
 constexpr int kTimerInterval = 1000;
-constexpr int kFontHeight = 11;
-constexpr int kCountFontHeight = 16;
-// The controls' places in the client area as written, at 100 %.
-constexpr QPoint kCountPosition{137, 8};
-constexpr QRect kButton1Rect{208, 192, 129, 25};
-constexpr QRect kButton2Rect{32, 192, 115, 25};
-constexpr QRect kProgressRect{160, 8, 145, 16};
-
-// Calls back whenever the watched widget is resized.
-class TResizeWatch : public QObject {
- public:
-  TResizeWatch(std::function<void()> resized, QObject* parent) : QObject(parent), resized_(std::move(resized)) {}
-
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Resize) resized_();
-    return false;
-  }
-
- private:
-  std::function<void()> resized_;
-};
 
 // Puts a window made elsewhere (the statistics module's) over the main window once it is
 // shown, when its frame is known, as the game's own dialogs put themselves.
@@ -105,7 +85,7 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   SetMainWindow(this);
   InstallAccessibleFactory();
   setWindowTitle(QStringLiteral("Velnor"));
-  scaleChoice_ = TViewScale::FromSetting(TSettings::Choice(TOptionId::Scale));
+  const TViewScale scale = TViewScale::FromSetting(TSettings::Choice(TOptionId::Scale));
   CreateMenu();
   CreateControls();
   for (const TOption& option : kOptions) {
@@ -115,19 +95,30 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   }
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
   Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
+  ShowingTimer_ = CreateTimer("ShowingTimer", &TfrmMain::ShowingTimerTimer);
+  ShowingTimer_->setSingleShot(true);
+  steady_.start();
+  if (const QString player = TSettings::Text(TOptionId::Player); !player.isEmpty()) game_.SetPlayer(player.toStdString());
   board_.SetObserver(this);
   TGameTexts texts;
   //: The message box after a check; %1 is the number of figures in their places, 0 to 6.
   texts.scoreMessage = tr("%1 правильных").toStdString();
   //: The status bar after a check; %1 is the number of figures in their places, 0 to 6.
   texts.scoreStatus = tr("Вы угадали %1 из 6").toStdString();
+  //: The message box after a training game's check: %1 the figures in place, %2 the seconds
+  //: the arranging took, %3 the next game's showing in seconds (both with tenths).
+  texts.trainingScoreMessage = tr("%1 правильных за %2 с. Следующий показ: %3 с").toStdString();
+  //: The status bar while a training game is played: %1 its showing in seconds, with tenths.
+  texts.trainingStatus = tr("Тренировка: показ %1 с").toStdString();
+  //: Between the seconds and the tenths of a time: "6,3 с".
+  texts.decimalSeparator = tr(",").toStdString();
   game_.SetTexts(std::move(texts));
 
   menuHeight_ = MenuHeight(kClientSize.width());
   resize(kClientSize.width(), menuHeight_ + kClientSize.height());
   move(kFirstPosition);
   // The game as written needs nothing more; any other scale lays the window out again.
-  if (!(scaleChoice_ == TViewScale::FromSetting(QStringLiteral("100")))) ApplyScaleChoice();
+  if (!(scale == stage_->Choice())) ApplyScaleChoice(scale);
 
   FormCreate();
   if (settingsMenu == TSettingsMenu::WithWindow) {
@@ -185,6 +176,8 @@ void TfrmMain::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   AddCommand(N1, "N10", tr("Результаты"), &TfrmMain::N10Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   AddCommand(N1, "StatisticsItem", tr("Статистика"), &TfrmMain::StatisticsItemClick);
+  const TOption& player = Option(TOptionId::Player);
+  AddCommand(N1, player.objectName, tr(player.caption), &TfrmMain::PlayerItemClick);
   // Ctrl+Q, the desktops' quit key, beside the game's own Ctrl+X; the menu shows the first.
   AddCommand(N1, "N2", tr("Закрыть"), &TfrmMain::N2Click)
       ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
@@ -223,12 +216,17 @@ void TfrmMain::CreateSettingsMenu() {
     QAction* level = AddCommand(N4, item.name, item.caption, item.handler);
     level->setCheckable(true);
     levels->addAction(level);
-    if (item.limit == game_.LevelLimit()) level->setChecked(true);
+    if (item.limit == game_.LevelLimit() && !game_.Training()) level->setChecked(true);
   }
+  //: Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.
+  QAction* training = AddCommand(N4, "TrainingItem", tr("Тренировка"), &TfrmMain::TrainingItemClick);
+  training->setCheckable(true);
+  training->setChecked(game_.Training());
+  levels->addAction(training);
   for (const TOption& option : kOptions) {
     if (option.type == TOptionType::Bool) {
       AddOption(N3, option);
-    } else {
+    } else if (option.type == TOptionType::Choice) {
       AddChoices(N3, option);
     }
   }
@@ -286,24 +284,20 @@ void TfrmMain::CreateControls() {
   QPalette countPalette = lbmain_->palette();
   countPalette.setColor(QPalette::WindowText, Qt::red);
   lbmain_->setPalette(countPalette);
-  lbmain_->move(kCountPosition);
   // Empty and sized by SetCountText: sizing it now would load its large bold font before the first paint.
   lbmain_->resize(0, 0);
 
   Bevel1_ = new TTopLineBevel(client_);
   Bevel1_->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1_->setGeometry(0, 0, kClientSize.width(), kClientSize.height() - kStatusHeight);
 
   pn1_ = new TStripPanel(board_, StripId::pn1, client_);
   pn1_->setObjectName(QStringLiteral("pn1"));
   pn1_->setAccessibleName(tr("Образец"));
-  pn1_->setGeometry(ToQRect(TBoard::StripRect(StripId::pn1)));
   pn1_->setVisible(board_.Visible(StripId::pn1));
 
   pn2_ = new TStripPanel(board_, StripId::pn2, client_);
   pn2_->setObjectName(QStringLiteral("pn2"));
   pn2_->setAccessibleName(tr("Фишки"));
-  pn2_->setGeometry(ToQRect(TBoard::StripRect(StripId::pn2)));
   pn2_->setVisible(board_.Visible(StripId::pn2));
   // Tab reaches the pieces while they are shown; the pattern is only looked at.
   pn2_->setFocusPolicy(Qt::StrongFocus);
@@ -314,8 +308,8 @@ void TfrmMain::CreateControls() {
   connect(pn2_, &TStripPanel::PointerLost, this, Handler(&TfrmMain::Shape6PointerLost));
   connect(pn2_, &TStripPanel::KeyPressed, this, Handler(&TfrmMain::pn2KeyDown));
 
-  Button1_ = CreateButton("Button1", tr("Проверить размещение"), kButton1Rect, &TfrmMain::Button1Click);
-  Button2_ = CreateButton("Button2", tr("Сгенерировать"), kButton2Rect, &TfrmMain::Button2Click);
+  Button1_ = CreateButton("Button1", tr("Проверить размещение"), &TfrmMain::Button1Click);
+  Button2_ = CreateButton("Button2", tr("Сгенерировать"), &TfrmMain::Button2Click);
 
   auto* enter = new TEnterPressesButton(this);
   Button1_->installEventFilter(enter);
@@ -334,7 +328,6 @@ void TfrmMain::CreateControls() {
   pbr_ = new QProgressBar(client_);
   pbr_->setObjectName(QStringLiteral("pbr"));
   pbr_->setAccessibleName(tr("Ход показа образца"));
-  pbr_->setGeometry(kProgressRect);
   pbr_->setRange(0, TGame::kEasy);
   pbr_->setValue(0);
   pbr_->setTextVisible(false);
@@ -346,7 +339,6 @@ void TfrmMain::CreateControls() {
 
   SB_ = new QStatusBar(client_);
   SB_->setObjectName(QStringLiteral("SB"));
-  SB_->setGeometry(0, kClientSize.height() - kStatusHeight, kClientSize.width(), kStatusHeight);
   // Qt's grip would take the end of the bar from the last panel; the frame resizes.
   SB_->setSizeGripEnabled(false);
   // The panels are placed by hand: the bar's own layout would inset them by its margins.
@@ -362,125 +354,54 @@ void TfrmMain::CreateControls() {
   }
   SBPanels_[0]->setAccessibleName(tr("Итог"));
   SBPanels_[1]->setAccessibleName(tr("Время, с"));
-  PlaceStatusPanels();
 
-  client_->installEventFilter(new TResizeWatch([this] { FitClient(); }, this));
+  stage_ = new TStage({client_, lbmain_, Bevel1_, pn1_, pn2_, Button1_, Button2_, pbr_, SB_, {SBPanels_[0], SBPanels_[1]}},
+                      this);
 }
 
-QPushButton* TfrmMain::CreateButton(const char* name, const QString& caption, const QRect& geometry,
-                                    void (TfrmMain::*handler)()) {
+QPushButton* TfrmMain::CreateButton(const char* name, const QString& caption, void (TfrmMain::*handler)()) {
   auto* button = new QPushButton(caption, client_);
   button->setObjectName(QLatin1String(name));
-  button->setGeometry(geometry);
-  FitCaption(*button);
   connect(button, &QPushButton::clicked, this, Handler(handler));
   return button;
-}
-
-void TfrmMain::PlaceStatusPanels() {
-  // Panel 0 takes the first 300 pixels of the bar, panel 1 the rest; both its whole height.
-  const int width = SB_->width();
-  const int height = SB_->height();
-  const int first = ScaledLength(kStatusPanel0Width, scale_);
-  SBPanels_[0]->setGeometry(0, 0, first, height);
-  SBPanels_[1]->setGeometry(first, 0, qMax(width - first, 0), height);
-}
-
-void TfrmMain::FitClient() {
-  const QSize size = client_->size();
-  if (scaleChoice_.Kind() == TViewScale::TKind::FitWindow) {
-    scale_ = TViewScale::FitFactor(size);
-    LayOutControls();
-  }
-  // Bevel1 and SB follow the client area's size; SB keeps its height at the scale.
-  const int status = ScaledLength(kStatusHeight, scale_);
-  SB_->setGeometry(0, size.height() - status, size.width(), status);
-  PlaceStatusPanels();
-  Bevel1_->setGeometry(0, 0, size.width(), size.height() - status);
-}
-
-QPoint TfrmMain::StageOrigin() const {
-  if (scaleChoice_.Kind() != TViewScale::TKind::FitWindow) return QPoint();
-  // The controls in the middle of the room above the status bar, which spans the window.
-  const QSize size = client_->size();
-  const QSize stage(ScaledLength(kClientSize.width(), scale_), ScaledLength(kClientSize.height() - kStatusHeight, scale_));
-  const int above = size.height() - ScaledLength(kStatusHeight, scale_);
-  return QPoint(qMax((size.width() - stage.width()) / 2, 0), qMax((above - stage.height()) / 2, 0));
-}
-
-void TfrmMain::LayOutControls() {
-  const double s = scale_;
-  const QPoint origin = StageOrigin();
-  const QFont font = FormFont(ScaledLength(kFontHeight, s));
-  client_->setFont(font);
-  for (TStripPanel* strip : {pn1_, pn2_}) {
-    strip->setGeometry(ScaledRect(ToQRect(TBoard::StripRect(strip->Strip())), s, origin));
-    strip->SetScale(s);
-  }
-  for (auto [button, rect] : {std::pair{Button1_, kButton1Rect}, std::pair{Button2_, kButton2Rect}}) {
-    button->setGeometry(ScaledRect(rect, s, origin));
-    button->setFont(font);
-    FitCaption(*button);
-  }
-  pbr_->setGeometry(ScaledRect(kProgressRect, s, origin));
-  QFont countFont = FormFont(ScaledLength(kCountFontHeight, s));
-  countFont.setBold(true);
-  lbmain_->setFont(countFont);
-  lbmain_->move(ScaledRect(QRect(kCountPosition, QSize(1, 1)), s, origin).topLeft());
-  if (!lbmain_->text().isEmpty()) lbmain_->adjustSize();
-  Bevel1_->SetScale(s);
-  const bool menusFollow = MenusFollowScale();
-  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation, menusFollow);
-  menuBar()->setFont(menusFollow ? font : QFont());
 }
 
 bool TfrmMain::MenusFollowScale() const {
   // The menus follow a chosen scale; fitted to the window they keep the desktop's size,
   // or a taller menu bar would shrink the board that made it taller.
-  return scaleChoice_.Kind() != TViewScale::TKind::FitWindow && scale_ != 1;
+  return stage_->Choice().Kind() != TViewScale::TKind::FitWindow && stage_->Factor() != 1;
 }
 
-void TfrmMain::ApplyScaleChoice() {
-  const bool fit = scaleChoice_.Kind() == TViewScale::TKind::FitWindow;
+void TfrmMain::ScaleMenus() {
+  const bool menusFollow = MenusFollowScale();
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation, menusFollow);
+  menuBar()->setFont(menusFollow ? client_->font() : QFont());
+}
+
+void TfrmMain::ApplyScaleChoice(const TViewScale& choice) {
+  const bool fit = choice.Kind() == TViewScale::TKind::FitWindow;
   // Only a window that follows its size may be maximised, as the game was not.
   if (fit != bool(windowFlags() & Qt::WindowMaximizeButtonHint)) {
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowMaximizeButtonHint, fit);
     if (shown) show();
   }
-  if (fit) {
-    FitClient();
-    return;
-  }
-  if (isMaximized()) showNormal();
+  if (!fit && isMaximized()) showNormal();
   // The room the screen leaves the client area, so that the window always fits.
-  const QSize room = RoomOnScreen(*this) - QSize(0, menuHeight_);
-  scale_ = scaleChoice_.Factor(room);
-  LayOutControls();
-  menuHeight_ = MenuHeight(ScaledLength(kClientSize.width(), scale_));
-  resize(ScaledLength(kClientSize.width(), scale_), menuHeight_ + ScaledLength(kClientSize.height(), scale_));
-  FitClient();
+  stage_->SetChoice(choice, RoomOnScreen(*this) - QSize(0, menuHeight_));
+  ScaleMenus();
+  if (fit) return;
+  const QSize client = stage_->ClientSize();
+  menuHeight_ = MenuHeight(client.width());
+  resize(client.width(), menuHeight_ + client.height());
 }
 
 void TfrmMain::ChooseScale(const QString& value) {
   const TViewScale chosen = TViewScale::FromSetting(value);
   Kept(TSettings::SetChoice(TOptionId::Scale, chosen.Setting()));
-  if (chosen == scaleChoice_) return;
-  scaleChoice_ = chosen;
-  ApplyScaleChoice();
+  if (chosen == stage_->Choice()) return;
+  ApplyScaleChoice(chosen);
   if (isVisible()) PlaceOnScreen(*this, frameGeometry().topLeft());
-}
-
-QPoint TfrmMain::BoardPoint(QPoint stripPoint) const {
-  if (scale_ == 1) return stripPoint;
-  return QPoint(static_cast<int>(std::floor(stripPoint.x() / scale_)), static_cast<int>(std::floor(stripPoint.y() / scale_)));
-}
-
-QPoint TfrmMain::BoardScreenPoint(QPoint screenPoint) const {
-  if (scale_ == 1) return screenPoint;
-  // Measured from the client area's corner as written, so that the frame's corner keeps its meaning.
-  const QPoint origin = client_->mapToGlobal(StageOrigin());
-  return origin + BoardPoint(screenPoint - origin);
 }
 
 QTimer* TfrmMain::CreateTimer(const char* name, void (TfrmMain::*handler)()) {
@@ -538,11 +459,18 @@ void TfrmMain::SetStatusText(int panel, const std::string& text) {
   SBPanels_[panel]->SetValue(QString::fromStdString(text));
 }
 
+void TfrmMain::StartShowingTimer(std::int64_t ms) { ShowingTimer_->start(static_cast<int>(ms)); }
+
+void TfrmMain::StopShowingTimer() { ShowingTimer_->stop(); }
+
+std::int64_t TfrmMain::SteadyMs() { return steady_.elapsed(); }
+
 void TfrmMain::ShowMessage(const std::string& text) { TMessageBox::ShowMessage(QString::fromStdString(text)); }
 
 std::string TfrmMain::AskName() {
   InNM().exec();
-  return InNM().Name().toStdString();
+  // The one rule for names, so that Record.txt, the history and the CSV keep one name.
+  return PlayerName(InNM().Name().toStdString());
 }
 
 // ---- IBoardObserver
@@ -574,6 +502,7 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::Button2Click() {
+  if (game_.Training()) TakeStaircase();
   game_.Generate();
   if (pn1_->isVisible()) pn1_->setFocus(Qt::OtherFocusReason);
 }
@@ -584,17 +513,28 @@ void TfrmMain::GenerateKeyPress() {
   Button2_->click();
 }
 
-void TfrmMain::Button1Click() { game_.Check(); }
+void TfrmMain::Button1Click() {
+  const std::optional<std::string> before = game_.Player();
+  try {
+    game_.Check();
+  } catch (...) {
+    PlayerChanged(before);  // the name typed is the player's even when Record.txt failed
+    throw;
+  }
+  PlayerChanged(before);
+}
 
 void TfrmMain::Timer1Timer() { game_.MemoriseTick(); }
 
 void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
 
+void TfrmMain::ShowingTimerTimer() { game_.ShowingEnds(); }
+
 void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos) {
   playingByKeys_ = false;
   // Pieces move in the board's pixels: the pointer is taken into them here, at the window's edge.
-  at = BoardPoint(at);
-  screenPos = BoardScreenPoint(screenPos);
+  at = stage_->BoardPoint(at);
+  screenPos = stage_->BoardScreenPoint(screenPos);
   const QPoint frame = FrameTopLeft();
   drag_.PointerPress({at.x(), at.y()}, otherButtonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
   // The piece taken by the pointer becomes the keyboard's selection, unmarked.
@@ -605,7 +545,7 @@ void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPo
 }
 
 void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) {
-  screenPos = BoardScreenPoint(screenPos);
+  screenPos = stage_->BoardScreenPoint(screenPos);
   const QPoint frame = FrameTopLeft();
   drag_.PointerMove(buttonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
 }
@@ -694,11 +634,90 @@ void TfrmMain::pn2KeyDown(int key) {
   }
 }
 
-void TfrmMain::N5Click() { game_.SetLevel(TGame::kEasy); }
+void TfrmMain::N5Click() { ChooseLevel(TGame::kEasy); }
 
-void TfrmMain::N6Click() { game_.SetLevel(TGame::kMedium); }
+void TfrmMain::N6Click() { ChooseLevel(TGame::kMedium); }
 
-void TfrmMain::N7Click() { game_.SetLevel(TGame::kHard); }
+void TfrmMain::N7Click() { ChooseLevel(TGame::kHard); }
+
+void TfrmMain::ChooseLevel(std::int32_t limit) {
+  game_.SetTraining(false);
+  game_.SetLevel(limit);
+}
+
+void TfrmMain::TrainingItemClick() {
+  game_.SetTraining(true);
+  ReadStaircase();
+}
+
+IPlayerHistory& TfrmMain::PlayerHistory() {
+  if (!players_) {
+    ownPlayers_ = std::make_unique<THistoryPlayers>();
+    players_ = ownPlayers_.get();
+  }
+  return *players_;
+}
+
+void TfrmMain::ReadStaircase() {
+  const std::optional<std::string> player = game_.Player();
+  if (staircasePlayer_ == player) return;
+  TakeStaircase();  // one reading at a time
+  staircasePlayer_ = player;
+  // Nothing of the history is read while it is off, and a game without a player has no
+  // training games to find: this run's staircase starts afresh.
+  if (!player || !history_.Enabled()) {
+    game_.SetStaircase(TStaircase());
+    return;
+  }
+  // The games just checked are among those read.
+  history_.WaitUntilWritten();
+  staircaseReading_ = std::async(std::launch::async, [&players = PlayerHistory(), name = *player] {
+    return players.TrainingOutcomes(name);
+  });
+}
+
+void TfrmMain::TakeStaircase() {
+  if (!staircaseReading_.valid()) return;
+  try {
+    game_.SetStaircase(TStaircase::Replay(staircaseReading_.get()));
+  } catch (const std::exception& error) {
+    game_.SetStaircase(TStaircase());
+    //: %1 is why the history could not be read.
+    TMessageBox::ShowMessage(tr("Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.")
+                                 .arg(QString::fromUtf8(error.what())));
+  }
+}
+
+void TfrmMain::PlayerChanged(const std::optional<std::string>& before) {
+  const std::optional<std::string>& player = game_.Player();
+  if (player == before) return;
+  Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
+  if (game_.Training()) ReadStaircase();
+}
+
+void TfrmMain::PlayerItemClick() {
+  QStringList players;
+  // The history is not read while it is off; the current player can be kept or replaced.
+  if (history_.Enabled()) {
+    history_.WaitUntilWritten();
+    try {
+      for (const std::string& player : PlayerHistory().Players()) players << QString::fromStdString(player);
+    } catch (const EHistoryError& error) {
+      //: %1 is why the history could not be read.
+      TMessageBox::ShowMessage(tr("Имена игроков не удалось прочитать из истории (%1).")
+                                   .arg(QString::fromUtf8(error.what())));
+    }
+  }
+  const QString current = game_.Player() ? QString::fromStdString(*game_.Player()) : QString();
+  if (!current.isEmpty() && !players.contains(current)) players.prepend(current);
+  if (!PlayerBox_) PlayerBox_ = std::make_unique<TPlayerBox>(this);
+  PlayerBox_->SetPlayers(players, current);
+  if (PlayerBox_->exec() != QDialog::Accepted) return;
+  const QString chosen = PlayerBox_->Player();
+  const std::optional<std::string> before = game_.Player();
+  game_.SetPlayer(chosen.isEmpty() ? std::nullopt : std::optional<std::string>(chosen.toStdString()));
+  PlayerChanged(before);
+}
 
 void TfrmMain::N10Click() {
   TMessageBox::ShowLines(
@@ -764,9 +783,9 @@ void TfrmMain::StatisticsItemClick() {
   history_.WaitUntilWritten();
   const std::unique_ptr<QDialog> window(
       module->CreateStatisticsWindow(THistorySwitch::FileName(), history_.Enabled(), this));
-  if (scale_ != 1) {
+  if (const double scale = ScaleFactor(); scale != 1) {
     // At the game's scale, as every dialog: the figures, the table and the buttons grow with the font.
-    window->setFont(ScaledFont(window->font(), scale_));
+    window->setFont(ScaledFont(window->font(), scale));
     window->adjustSize();
   }
   window->resize(window->size().boundedTo(RoomOnScreen(*window)));
@@ -792,6 +811,7 @@ void TfrmMain::ApplyOption(TOptionId option, bool on) {
       break;
     case TOptionId::Language:
     case TOptionId::Scale: break;  // choices: ChoiceClick
+    case TOptionId::Player: break;  // a text: PlayerItemClick
   }
 }
 
@@ -806,7 +826,7 @@ void TfrmMain::ChoiceClick(TOptionId option, const QString& value) {
 QString TfrmMain::ChoiceNow(TOptionId option) const {
   switch (option) {
     case TOptionId::Language: return TSettings::Choice(TOptionId::Language);
-    case TOptionId::Scale: return scaleChoice_.Setting();
+    case TOptionId::Scale: return stage_->Choice().Setting();
     default: return QString();
   }
 }

@@ -1,10 +1,15 @@
 // frmMain: the game's main window, its menu, status bar and timers.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
+#include <future>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "game/Board.h"
 #include "game/Game.h"
@@ -15,7 +20,7 @@
 #include "results/ResultsFile.h"
 #include "windows/history/StatisticsLoader.h"
 #include "windows/history/HistorySwitch.h"
-#include "windows/main/ViewScale.h"
+#include "windows/main/Stage.h"
 #include "windows/settings/Options.h"
 
 class QAction;
@@ -31,6 +36,8 @@ namespace velnor {
 class TAboutBox;
 class THelpBox;
 class TInNM;
+class IPlayerHistory;
+class TPlayerBox;
 class TStripPanel;
 class TTopLineBevel;
 class TValueLabel;
@@ -40,18 +47,18 @@ class TValueLabel;
 // game, of piece dragging or of the results file (the handlers below). The game acts
 // back through IGameDisplay; the board's changes arrive through IBoardObserver.
 //
-// The controls lie at fixed places in a client area of 421 x 241 under the menu bar
-// and keep them when the window is resized; only Bevel1 and SB follow its size.
+// The client area under the menu bar is the stage (TStage): the controls at their places,
+// at the chosen scale.
 //
 // Scale (Настройки → Масштаб, ScaleMenu with Scale100, Scale125, Scale150, Scale200,
-// ScaleFit, ScaleFont; kept as "view/scale"): every place, size and font of the client area
-// is multiplied by one factor, and the strips draw their figures through the same factor,
-// so that they stay sharp; the menus follow a fixed scale. At 100 % nothing is multiplied.
-// A fixed scale larger than the screen allows is reduced to fit. Fitted to the window, the
-// window may be resized and maximised, and the client area as written is scaled to the
-// largest size that fits it, centred. Pieces move in the board's pixels at any scale: the
-// pointer is divided by the factor before it reaches TPieceDrag. The
-// window's height is the menu bar's and the client area's: when the menu bar's height
+// ScaleFit, ScaleFont; kept as "view/scale"): the stage multiplies every place, size and
+// font of the client area by one factor, and the strips draw their figures through the
+// same factor, so that they stay sharp; the menus follow a fixed scale. A fixed scale
+// larger than the screen allows is reduced to fit, and the window takes the stage's size.
+// Fitted to the window, the window may be resized and maximised, and the client area as
+// written is scaled to the largest size that fits it, centred. Pieces move in the board's
+// pixels at any scale: the stage takes the pointer back to them before it reaches
+// TPieceDrag. The window's height is the menu bar's and the client area's: when the menu bar's height
 // changes (fonts, style), the window's changes with it and the client area keeps its
 // size. The window opens at kFirstPosition, or moved just enough to lie wholly on the
 // available area of its screen (PlaceOnScreen). Each
@@ -84,6 +91,13 @@ class TValueLabel;
 // flow. StatisticsItem (Игра → Статистика) opens the statistics window, which lives in
 // a module loaded the first time it is asked for.
 //
+// Training (Настройки → Уровень сложности → Тренировка, TrainingItem, the fourth of the
+// level group's items): the game's training mode, its showing ended by ShowingTimer, a
+// precise one-shot timer, to the millisecond. The current player's staircase is read from
+// the history when training is chosen, or the player changes while it is, on a thread of
+// its own; the next Generate waits for it. The current player (Игра → Игрок..., PlayerItem;
+// kept as "play/player") is the last name typed into the name entry or chosen there.
+//
 // A check hands its verdicts (TGame::InPlace) to pn2 when the pattern is shown again;
 // they stay with the pieces until pn2 is hidden at the next Generate, and show only
 // while ShowMistakes is checked.
@@ -112,6 +126,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // events. Without them each is made, over this window, the first time it is shown, and
   // lives as long as this window: a hidden window is not worth making before the first paint.
   void SetDialogs(TAboutBox* aboutBox, TInNM* inNM);
+  // Where the players and their training games are read; the history file unless a test
+  // hands in its own. Used only while handling events.
+  void SetPlayerHistory(IPlayerHistory* players) { players_ = players; }
 
   TBoard& Board() { return board_; }
   const TBoard& Board() const { return board_; }
@@ -122,11 +139,14 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QWidget* Client() const { return client_; }
   // The factor from the client area's written pixels to the window's (1 at 100 %), and
   // where the client area as written begins in Client().
-  double ScaleFactor() const { return scale_; }
-  QPoint Origin() const { return StageOrigin(); }
+  double ScaleFactor() const { return stage_->Factor(); }
+  QPoint Origin() const { return stage_->Origin(); }
 
   // IGameDisplay
   void SetTimerEnabled(TimerId timer, bool enabled) override;
+  void StartShowingTimer(std::int64_t ms) override;
+  void StopShowingTimer() override;
+  std::int64_t SteadyMs() override;
   void SetProgressVisible(bool visible) override;
   void SetProgressPosition(std::int32_t position) override;
   void SetProgressMax(std::int32_t max) override;
@@ -148,6 +168,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void Button1Click();
   void Timer1Timer();
   void Timer2Timer();
+  void ShowingTimerTimer();
   void Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos);
   void Shape6MouseMove(bool buttonsDown, QPoint screenPos);
   void Shape6MouseUp(bool buttonsStillDown);
@@ -158,6 +179,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void N5Click();
   void N6Click();
   void N7Click();
+  void TrainingItemClick();
+  void PlayerItemClick();  // Игра → Игрок...
   void N10Click();
   void N2Click();
   void N9Click();
@@ -177,6 +200,15 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void showEvent(QShowEvent* event) override;
 
  private:
+  // A level chosen: training off, the level's limit on.
+  void ChooseLevel(std::int32_t limit);
+  // After the player may have changed: keeps the new one, and reads their staircase when training.
+  void PlayerChanged(const std::optional<std::string>& before);
+  // Starts reading the current player's staircase, unless the game holds it already.
+  void ReadStaircase();
+  // Hands the game the staircase being read, waiting for it if need be.
+  void TakeStaircase();
+
   // What each on/off option does to the window and the game (a row of kOptions):
   //   HistoryEnabled  the history keeps every game checked, from the next check on
   //   SwapOnDrop      a piece dropped over another trades places with it (TPieceDrag),
@@ -197,26 +229,19 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void AddChoices(QMenu* settings, const TOption& option);
   // Настройки → Масштаб: keeps the choice and lays the window out at it.
   void ChooseScale(const QString& value);
-  // Sizes the window for the chosen scale (a fixed one) or lets it be resized (fitted).
-  void ApplyScaleChoice();
+  // Hands the stage the choice, then sizes the window for it (a fixed scale) or lets it
+  // be resized (fitted).
+  void ApplyScaleChoice(const TViewScale& choice);
   // Whether the menus take the client area's font at the current scale.
   bool MenusFollowScale() const;
-  // Places and sizes the controls, their fonts and the strips' drawing at scale_.
-  void LayOutControls();
-  // Fits Bevel1 and SB to the client area, and in FitWindow the controls too.
-  void FitClient();
-  void PlaceStatusPanels();
-  // Where the client area as written begins: its corner, or, fitted, where it is centred.
-  QPoint StageOrigin() const;
-  // A point on pn2 and a point on the screen in the board's pixels: 1 to 1 at 100 %.
-  QPoint BoardPoint(QPoint stripPoint) const;
-  QPoint BoardScreenPoint(QPoint screenPoint) const;
+  // The menus' font and their submenus' at the current scale.
+  void ScaleMenus();
   // Keeps the player's choice (empty: as the system) for the next start.
   void ChooseLanguage(const QString& code);
   // After a choice was handed to the settings: when it could not be kept, says so, once
   // per run, and returns false.
   bool Kept(bool kept);
-  QPushButton* CreateButton(const char* name, const QString& caption, const QRect& geometry, void (TfrmMain::*handler)());
+  QPushButton* CreateButton(const char* name, const QString& caption, void (TfrmMain::*handler)());
   QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
   // A group of checkable items of which one is marked, named for the tests.
   QActionGroup* ExclusiveGroup(const char* name);
@@ -258,8 +283,14 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TValueLabel* SBPanels_[2] = {nullptr, nullptr};
   QTimer* Timer1_ = nullptr;
   QTimer* Timer2_ = nullptr;
-  TViewScale scaleChoice_ = TViewScale::FromSetting(QString());
-  double scale_ = 1;  // from the client area's written pixels to the window's
+  TStage* stage_ = nullptr;
+  QTimer* ShowingTimer_ = nullptr;
+  QElapsedTimer steady_;
+  IPlayerHistory* players_ = nullptr;
+  std::unique_ptr<IPlayerHistory> ownPlayers_;  // the history file's, made on first use
+  // Whose staircase the game holds; none read yet while empty.
+  std::optional<std::optional<std::string>> staircasePlayer_;
+  std::future<std::vector<bool>> staircaseReading_;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show
@@ -273,6 +304,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   std::unique_ptr<TAboutBox> ownAboutBox_;  // made on first use, unless given
   std::unique_ptr<TInNM> ownInNM_;
   std::unique_ptr<THelpBox> HelpBox_;  // made on first use
+  std::unique_ptr<TPlayerBox> PlayerBox_;  // made on first use
+  IPlayerHistory& PlayerHistory();
 };
 
 }  // namespace velnor

@@ -19,7 +19,7 @@ TLanguage LanguageFor(const QStringList& uiLanguages);
 // The player's choice from the Settings menu, kept in the per-user settings under
 // "language" as "ru" or "en"; none (the default) follows the system.
 std::optional<TLanguage> ChosenLanguage();
-// False when the choice could not be kept (TSettings::SetLanguage).
+// False when the choice could not be kept (TSettings::SetChoice).
 bool SetChosenLanguage(std::optional<TLanguage> language);
 
 // The player's choice if there is one, otherwise LanguageFor the system's languages.

@@ -11,11 +11,13 @@ namespace velnor {
 
 // One per row of kOptions, in the same order (checked below). The window's effect of
 // each option is one case of TfrmMain::ApplyOption, which the compiler asks for.
-enum class TOptionId { HistoryEnabled, Language, Scale, SwapOnDrop, ShowMistakes, LongerShowing, ColourMarks };
+enum class TOptionId { HistoryEnabled, Language, Scale, SwapOnDrop, ShowMistakes, LongerShowing, ColourMarks, Player };
 
 enum class TOptionType {
   Bool,    // a checkable item of Настройки; stored as true or false
   Choice,  // a submenu of Настройки with one item marked; stored as the item's value
+  Text,    // a text the player typed, kept as typed (empty: no key); no row of Настройки,
+           // its command is elsewhere in the menu
 };
 
 // When a kept value first takes effect in a new window.
@@ -70,7 +72,8 @@ inline constexpr TChoiceItem kScaleItems[] = {
     {"font", "ScaleFont", QT_TRANSLATE_NOOP("velnor::TfrmMain", "По шрифту системы"), true},
 };
 
-// The options in the order of their rows in Настройки, after its Уровень сложности.
+// The options in the order of their rows in Настройки, after its Уровень сложности; Text
+// rows have none there.
 //
 // To add an on/off option: a TOptionId, one Bool row here (its key, default, caption with
 // a "//:" line for the translator, objectName, and TApplies), its English in velnor_en.ts
@@ -136,6 +139,14 @@ inline constexpr TOption kOptions[] = {
      .on = false,
      .caption = QT_TRANSLATE_NOOP("velnor::TfrmMain", "Метки цвета"),
      .objectName = "ColourMarks",
+     .applies = TApplies::WithWindow},
+    // The current player: the last name typed into the name entry or chosen under Игра.
+    {.id = TOptionId::Player,
+     .key = "play/player",
+     .type = TOptionType::Text,
+     //: Игра menu: who is playing, chosen from the history's players or typed anew.
+     .caption = QT_TRANSLATE_NOOP("velnor::TfrmMain", "Игрок..."),
+     .objectName = "PlayerItem",
      .applies = TApplies::WithWindow},
 };
 

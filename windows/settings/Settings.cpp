@@ -137,6 +137,17 @@ bool TSettings::SetChoice(TOptionId id, const QString& value) {
   return Write(Option(id).key, value.isEmpty() ? QVariant() : QVariant(value));
 }
 
+QString TSettings::Text(TOptionId id) {
+  Q_ASSERT(Option(id).type == TOptionType::Text);
+  const QVariant text = Read(Option(id).key);
+  return text.typeId() == QMetaType::QString ? text.toString() : QString();
+}
+
+bool TSettings::SetText(TOptionId id, const QString& text) {
+  Q_ASSERT(Option(id).type == TOptionType::Text);
+  return Write(Option(id).key, text.isEmpty() ? QVariant() : QVariant(text));
+}
+
 QString TSettings::FileName() { return Files().front(); }
 
 }  // namespace velnor

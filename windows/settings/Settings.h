@@ -52,6 +52,12 @@ class TSettings {
   // An empty value removes the key, so the file says nothing where the default decides.
   static bool SetChoice(TOptionId option, const QString& value);
 
+  // A Text option's kept value as it was typed; empty when there is none, or the stored
+  // value is not one text (a list, as a hand-edited "a, b" reads).
+  static QString Text(TOptionId option);
+  // An empty text removes the key.
+  static bool SetText(TOptionId option, const QString& text);
+
   // The user's settings file, for a message that names it.
   static QString FileName();
 

@@ -45,15 +45,30 @@ QColor LevelColour(std::size_t level, bool dark) {
 
 }  // namespace
 
+namespace {
+
+QStringList LevelKeys() {
+  QStringList keys;
+  for (const TLevel& level : kLevels) keys << QString::number(level.seconds);
+  return keys;
+}
+
+}  // namespace
+
 TStatisticsChart::TStatisticsChart(const char* name, const QString& title, const QString& xTitle, const QString& yTitle,
                                    const QStringList& levelNames, QWidget* parent)
+    : TStatisticsChart(name, title, xTitle, yTitle, levelNames, LevelKeys(), parent) {}
+
+TStatisticsChart::TStatisticsChart(const char* name, const QString& title, const QString& xTitle, const QString& yTitle,
+                                   const QStringList& levelNames, const QStringList& keys, QWidget* parent)
     : QChartView(parent),
       name_(QLatin1String(name)),
       title_(title),
       xTitle_(xTitle),
       yTitle_(yTitle),
       levelNames_(levelNames),
-      shown_(kLevelCount) {
+      keys_(keys),
+      shown_(static_cast<std::size_t>(keys.size())) {
   setObjectName(name_ + QStringLiteral("Chart"));
   setRenderHint(QPainter::Antialiasing);
   Build();
@@ -83,8 +98,8 @@ void TStatisticsChart::Build() {
   }
   chart->addAxis(xAxis_, Qt::AlignBottom);
   chart->addAxis(yAxis_, Qt::AlignLeft);
-  for (std::size_t i = 0; i < kLevelCount; ++i) {
-    const QString level = QString::number(kLevels[i].seconds);
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    const QString level = keys_.value(static_cast<qsizetype>(i));
     auto* points = new QLineSeries(chart);
     points->setObjectName(base + level);
     auto* average = new QLineSeries(chart);
@@ -109,12 +124,12 @@ void TStatisticsChart::Build() {
 void TStatisticsChart::Show(const std::vector<std::vector<TChartPoint>>& points, bool seconds) {
   seconds_ = seconds;
   shown_ = points;
-  shown_.resize(kLevelCount);
+  shown_.resize(static_cast<std::size_t>(keys_.size()));
   double first = 0;
   double last = 0;
   double highest = 0;
   bool any = false;
-  for (std::size_t i = 0; i < kLevelCount; ++i) {
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
     QList<QPointF> dots;
     std::vector<double> values;
     dots.reserve(static_cast<qsizetype>(shown_[i].size()));

@@ -38,9 +38,13 @@ class TStatisticsChart : public QChartView {
 
   TStatisticsChart(const char* name, const QString& title, const QString& xTitle, const QString& yTitle,
                    const QStringList& levelNames, QWidget* parent);
+  // A chart of other series than the levels': one for each key (series <name><key>), named
+  // in the legend as levelNames say.
+  TStatisticsChart(const char* name, const QString& title, const QString& xTitle, const QString& yTitle,
+                   const QStringList& levelNames, const QStringList& keys, QWidget* parent);
 
   void SetTip(TTip tip) { tip_ = std::move(tip); }
-  // Draws each level's points (as many as kLevels); seconds chooses the time, else the score.
+  // Draws each series' points (as many as kLevels, or keys); seconds chooses the time, else the score.
   void Show(const std::vector<std::vector<TChartPoint>>& points, bool seconds);
 
  protected:
@@ -59,6 +63,7 @@ class TStatisticsChart : public QChartView {
   QString xTitle_;
   QString yTitle_;
   QStringList levelNames_;
+  QStringList keys_;
   QChart* chart_ = nullptr;
   QValueAxis* xAxis_ = nullptr;
   QValueAxis* yAxis_ = nullptr;

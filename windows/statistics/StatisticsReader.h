@@ -7,6 +7,7 @@
 #include <memory>
 #include <stop_token>
 
+#include "windows/statistics/OffThread.h"
 #include "windows/statistics/StatisticsReading.h"
 
 namespace velnor {
@@ -32,16 +33,17 @@ class TStatisticsReader : public QObject {
   // hands its figures to done before returning true.
   bool WaitFor(std::chrono::milliseconds longest);
   // A reading has been started and its figures have not been handed on yet.
-  bool Reading() const { return current_ != nullptr; }
+  bool Reading() const { return reading_ != 0; }
 
  private:
-  struct TReading;
-  void HandOn();
-
   TRead read_;
   TDone done_;
   std::stop_source stop_;
-  std::shared_ptr<TReading> current_;
+  // The number of the reading whose figures are still to come (0 when none is), and how
+  // to have them at once.
+  int reading_ = 0;
+  int started_ = 0;
+  TOffThreadWork current_;
 };
 
 }  // namespace velnor

@@ -5,11 +5,13 @@
 #include <QDateTime>
 #include <QSaveFile>
 #include <exception>
-#include <sstream>
+#include <array>
+#include <ostream>
+#include <streambuf>
 
 #include "game/Levels.h"
 #include "results/HistoryCsv.h"
-#include "windows/history/SystemClock.h"
+#include "results/SystemClock.h"
 
 namespace velnor {
 
@@ -34,6 +36,31 @@ class TLocalDays {
   std::int64_t day_ = 0;
 };
 
+// A stream's bytes into a Qt device, a buffer's worth at a time.
+class TDeviceBuffer : public std::streambuf {
+ public:
+  explicit TDeviceBuffer(QIODevice& device) : device_(device) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (sync() != 0) return traits_type::eof();
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return c;
+  }
+  int sync() override {
+    const qint64 size = pptr() - pbase();
+    if (size > 0 && device_.write(pbase(), size) != size) return -1;
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    return 0;
+  }
+
+ private:
+  QIODevice& device_;
+  std::array<char, 1 << 16> buffer_;
+};
+
 }  // namespace
 
 TStatisticsFigures ReadStatisticsFigures(const TStatisticsQuery& query, std::stop_token stop) {
@@ -44,7 +71,7 @@ TStatisticsFigures ReadStatisticsFigures(const TStatisticsQuery& query, std::sto
   try {
     if (query.names) {
       try {
-        figures.names = store.Names();
+        figures.names = store.Players();
       } catch (const EHistoryError&) {
         // The games' reading below fails too, and says why.
       }
@@ -59,6 +86,10 @@ TStatisticsFigures ReadStatisticsFigures(const TStatisticsQuery& query, std::sto
     figures.levels = statistics.Levels();
     figures.daysInARow = statistics.DaysInARow(query.now, TLocalDays());
     for (const TLevel& level : kLevels) figures.points.push_back(statistics.Points(level.seconds));
+    figures.training = statistics.Training();
+    figures.showing = statistics.ShowingPoints();
+    // Everyone's training games together make no one's staircase.
+    if (query.name) figures.threshold = statistics.Threshold();
   } catch (const EHistoryError& error) {
     figures = TStatisticsFigures();
     figures.trouble = error;
@@ -72,24 +103,22 @@ TStatisticsFigures ReadStatisticsFigures(const TStatisticsQuery& query, std::sto
 
 QString WriteStatisticsCsv(const std::filesystem::path& history, const TNameFilter& name, std::int64_t since,
                            const QString& file) {
-  std::string bytes;
+  // Written whole or not at all: a failed export leaves an older file as it was.
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) return out.errorString();
+  TDeviceBuffer buffer(out);
+  std::ostream csv(&buffer);
   try {
     TSystemClock clock;
     THistoryStore store(history, clock);
-    std::ostringstream csv;
+    // Row by row into the file: the export's memory does not grow with the history.
     WriteHistoryCsv(store, name, csv, since);
-    bytes = std::move(csv).str();
-  } catch (const EHistoryError& error) {
-    return QString::fromStdString(error.what());
+    csv.flush();
   } catch (const std::exception& error) {
+    out.cancelWriting();
     return QString::fromStdString(error.what());
   }
-  // Written whole or not at all: a failed export leaves an older file as it was.
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly) ||
-      out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) || !out.commit()) {
-    return out.errorString();
-  }
+  if (!csv || !out.commit()) return out.errorString();
   return QString();
 }
 

@@ -41,6 +41,11 @@ struct TStatisticsFigures {
   std::vector<TLevelStatistics> levels;
   // Each level's chart points, in kLevels order.
   std::vector<std::vector<TChartPoint>> points;
+  // The training games shown, their showing times by game, and, for one player's games,
+  // the staircase's threshold.
+  TTrainingStatistics training;
+  std::vector<TChartPoint> showing;
+  std::optional<TThreshold> threshold;
 };
 
 // Reads the history as the query says, over a store of its own, and works out the

@@ -162,6 +162,13 @@ void TStatisticsWindow::CreateControls() {
   Records_->setWordWrap(true);
   layout->addWidget(Records_);
 
+  Training_ = new QLabel(this);
+  Training_->setObjectName(QStringLiteral("Training"));
+  Training_->setTextFormat(Qt::PlainText);
+  Training_->setWordWrap(true);
+  Training_->hide();
+  layout->addWidget(Training_);
+
   EmptyNote_ = new QLabel(this);
   EmptyNote_->setObjectName(QStringLiteral("EmptyNote"));
   EmptyNote_->setTextFormat(Qt::PlainText);
@@ -176,7 +183,21 @@ void TStatisticsWindow::CreateControls() {
   TimeChart_ = new TStatisticsChart("Time", tr("Время расстановки"), games, tr("секунд"), levelNames, this);
   ScoreChart_->SetTip([this](std::size_t level, const TChartPoint& point) { return Tip(level, point, false); });
   TimeChart_->SetTip([this](std::size_t level, const TChartPoint& point) { return Tip(level, point, true); });
-  for (TStatisticsChart* chart : {ScoreChart_, TimeChart_}) {
+  //: Chart of the training games: how long the pattern was shown at each of them.
+  ShowingChart_ = new TStatisticsChart("Showing", tr("Время показа в тренировке"), tr("Номер тренировочной игры"),
+                                       tr("секунд"), {tr("Тренировка")}, {QStringLiteral("Training")}, this);
+  ShowingChart_->SetTip([this](std::size_t, const TChartPoint& point) {
+    //: A training chart point's tip: the game's number and date, then the showing time; or for a run of games,
+    //: the first and last game's numbers and the first one's date, then their mean showing.
+    if (point.firstGame == point.lastGame) {
+      return tr("Тренировка, игра %1, %2").arg(point.firstGame).arg(Date(point.at)) + QLatin1Char('\n') +
+             tr("показ %1 с").arg(Tenths(point.seconds * 1000));
+    }
+    return tr("Тренировка, игры %1–%2, с %3").arg(point.firstGame).arg(point.lastGame).arg(Date(point.at)) +
+           QLatin1Char('\n') + tr("показ в среднем %1 с").arg(Tenths(point.seconds * 1000));
+  });
+  ShowingChart_->hide();
+  for (TStatisticsChart* chart : {ScoreChart_, TimeChart_, ShowingChart_}) {
     chart->setMinimumSize(560, std::max(220, fontMetrics().height() * 9));
     layout->addWidget(chart, 1);
   }
@@ -257,7 +278,9 @@ void TStatisticsWindow::FillSummary(const std::vector<TLevelStatistics>& levels)
     //: A share in per cent.
     cell(row, kShare, level.games > 0 ? tr("%1 %").arg(locale_.toString(level.PerfectShare() * 100, 'f', 0)) : none);
     //: The best time and the date it was first made.
-    cell(row, kBest, level.bestSeconds ? tr("%1 с, %2").arg(*level.bestSeconds).arg(Date(level.bestAt)) : none);
+    // To the tenth where the game kept its time so; an older game's whole seconds as they were.
+    cell(row, kBest,
+         level.bestMs ? tr("%1 с, %2").arg(Number(static_cast<double>(*level.bestMs) / 1000.0)).arg(Date(level.bestAt)) : none);
     QString time = none;
     QString score = none;
     if (level.recent) {
@@ -291,6 +314,32 @@ void TStatisticsWindow::FillRecords(const TStatisticsFigures& figures) {
                         .arg(figures.daysInARow));
 }
 
+QString TStatisticsWindow::Tenths(double ms) const { return locale_.toString(ms / 1000.0, 'f', 1); }
+
+void TStatisticsWindow::FillTraining(const TStatisticsFigures& figures) {
+  const TTrainingStatistics& training = figures.training;
+  QString text;
+  if (training.games > 0) {
+    //: The training games shown: how many, how many with all six in place, and the best time of such a game
+    //: (seconds in tenths) with its date, or "—".
+    text = tr("Тренировка: игр %1, 6 из 6: %2, лучшее время: %3.")
+               .arg(training.games)
+               .arg(training.perfect)
+               .arg(training.bestMs ? tr("%1 с, %2").arg(Tenths(static_cast<double>(*training.bestMs))).arg(Date(training.bestAt))
+                                    : QStringLiteral("—"));
+  }
+  if (figures.threshold) {
+    //: The player's training threshold: the showing time (seconds in tenths) at which about 71 % of their games
+    //: are perfect, with the shortest and longest showing it was worked out from.
+    const QString threshold = tr("Порог: %1 с (%2–%3)")
+                                  .arg(Tenths(figures.threshold->ms))
+                                  .arg(Tenths(figures.threshold->lowMs))
+                                  .arg(Tenths(figures.threshold->highMs));
+    text = text.isEmpty() ? threshold : text + QLatin1Char(' ') + threshold;
+  }
+  Training_->setText(text);
+}
+
 void TStatisticsWindow::Read() {
   reader_->Start({file_, Filter(), PeriodStart(), QDateTime::currentSecsSinceEpoch(), !namesRead_});
   AwaitFigures();
@@ -318,8 +367,10 @@ void TStatisticsWindow::Show(TStatisticsFigures figures) {
   if (!figures.trouble && !empty) {
     FillSummary(figures.levels);
     FillRecords(figures);
+    FillTraining(figures);
     ScoreChart_->Show(figures.points, false);
     TimeChart_->Show(figures.points, true);
+    ShowingChart_->Show({figures.showing}, true);
   }
   // One note, and only what is true: why the history cannot be read; else that it is
   // empty, and whether games are being kept; else that it is read-only.
@@ -338,8 +389,10 @@ void TStatisticsWindow::Show(TStatisticsFigures figures) {
   const bool shown = !figures.trouble && !empty;
   Summary_->setVisible(shown);
   Records_->setVisible(shown);
+  Training_->setVisible(shown && !Training_->text().isEmpty());
   ScoreChart_->setVisible(shown);
   TimeChart_->setVisible(shown);
+  ShowingChart_->setVisible(shown && !figures.showing.empty());
   if (shown && !std::exchange(figuresShown_, true) && isVisible()) GrowToContent();
   exportable_ = figures.games > 0;
   ShowNote();

@@ -104,6 +104,10 @@ class TStatisticsWindow : public QDialog {
   QString Trouble(const EHistoryError& error) const;
   void FillSummary(const std::vector<TLevelStatistics>& levels);
   void FillRecords(const TStatisticsFigures& figures);
+  // The training games' line: hidden while there are none and no threshold.
+  void FillTraining(const TStatisticsFigures& figures);
+  // Milliseconds as seconds in tenths, "6,3".
+  QString Tenths(double ms) const;
   void ExportCsvClick();
   void ExportEnded(const QString& error);
   TNameFilter Filter() const;
@@ -132,9 +136,12 @@ class TStatisticsWindow : public QDialog {
   QComboBox* Period_ = nullptr;
   QTableWidget* Summary_ = nullptr;
   QLabel* Records_ = nullptr;
+  QLabel* Training_ = nullptr;
   QLabel* EmptyNote_ = nullptr;
   TStatisticsChart* ScoreChart_ = nullptr;
   TStatisticsChart* TimeChart_ = nullptr;
+  // The training games' showing times: shown while there are any.
+  TStatisticsChart* ShowingChart_ = nullptr;
   QPushButton* ExportCsv_ = nullptr;
 };
 

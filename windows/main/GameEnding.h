@@ -1,0 +1,40 @@
+// Every way out of the game ends it as Игра → Закрыть does: a signal, the window destroyed by another program, the display gone.
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+
+class QSocketNotifier;
+class QWidget;
+
+namespace velnor {
+
+// While it lives, SIGTERM (a logout), SIGINT (Ctrl+C in the terminal) and SIGHUP (the
+// terminal closed) no longer end the process where it stands: the handler only writes the
+// signal into a pipe, which the event loop reads, and the game then ends as its Закрыть
+// does: the main window is closed and every event loop, a message's or the name entry's
+// too, returns, so that the game checked goes on to Record.txt and the history before
+// start-up's end (LastGamesWritten) waits for the history. The same when another program
+// destroys the main window's X window (xdotool windowclose), which leaves Qt a window it
+// can no longer show. Qt ends the process itself (exit) when the X connection is lost: an
+// exit handler waits for the history then, as the normal end does.
+//
+// One per process, made once the main window exists; the signals' own handling is put back
+// when it goes.
+class TGameEnding : public QObject, public QAbstractNativeEventFilter {
+  Q_OBJECT
+
+ public:
+  explicit TGameEnding(QWidget& window);
+  ~TGameEnding() override;
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+ private:
+  void End();
+
+  QWidget& window_;
+  QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace velnor
