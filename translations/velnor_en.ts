@@ -676,6 +676,10 @@
         <source>показ в среднем %1 с</source>
         <translation>shown %1 s on average</translation>
     </message>
+    <message>
+        <source>История игр сохранена в %1</source>
+        <translation>The game history was saved to %1</translation>
+    </message>
 </context>
 <context>
     <name>velnor::TfrmMain</name>
