@@ -90,7 +90,9 @@
     </message>
     <message>
         <source>поставлен</source>
-        <extracomment>A screen reader after Space or Enter put the held piece down.</extracomment>
+        <extracomment>A screen reader after Space or Enter put the held piece down.
+----------
+A screen reader after the pointer dropped a piece where no other stands.</extracomment>
         <translation>put down</translation>
     </message>
     <message>
@@ -102,6 +104,11 @@
         <source>; </source>
         <extracomment>Between the parts of what a screen reader says after a move.</extracomment>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>поставлен, закрывает %1</source>
+        <extracomment>A screen reader after the pointer dropped a piece over others in the same place: %1 their names.</extracomment>
+        <translation>put down, covering %1</translation>
     </message>
 </context>
 <context>
