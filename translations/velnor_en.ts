@@ -427,6 +427,31 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
     </message>
 </context>
 <context>
+    <name>velnor::TStatisticsChart</name>
+    <message>
+        <source>без перемен</source>
+        <extracomment>How a chart&apos;s line went, for a screen reader: better, worse or the same.</extracomment>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>лучше</source>
+        <translation>better</translation>
+    </message>
+    <message>
+        <source>хуже</source>
+        <translation>worse</translation>
+    </message>
+    <message>
+        <source>%1, %2: игр: %3, скользящее среднее с %4 до %5%6, %7</source>
+        <extracomment>A chart for a screen reader: %1 its title, %2 the level, %3 the number of games, %4 and %5 the moving average at the first and the last game, %6 the unit (seconds or nothing), %7 better, worse or the same.</extracomment>
+        <translation>%1, %2: games: %3, moving average from %4 to %5%6, %7</translation>
+    </message>
+    <message>
+        <source> с</source>
+        <translation> s</translation>
+    </message>
+</context>
+<context>
     <name>velnor::TStatisticsWindow</name>
     <message>
         <source>Статистика</source>

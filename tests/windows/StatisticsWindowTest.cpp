@@ -463,6 +463,19 @@ void StatisticsWindowTest::byEarTheBoxesSayTheirValuesAndTheFiguresFollow() {
   QTRY_VERIFY(!window.property("reading").toBool());
   QCOMPARE(period->accessibleDescription(), Records(window));
 
+  // Each chart is named by its title and described in words, by level: games, the moving
+  // average's first and last value, and which way it went. Anna, the last 7 days: one game.
+  auto* timeChart = Child<QWidget>(window, "TimeChart");
+  QCOMPARE(timeChart->accessibleName(), QStringLiteral("Время расстановки"));
+  QCOMPARE(timeChart->accessibleDescription(),
+           QStringLiteral("Время расстановки, Легкий 8 с: игр: 1, скользящее среднее с 15 до 15 с, без перемен"));
+  period->setCurrentIndex(0);  // all time: 30, 25 and 15 seconds
+  QTRY_VERIFY(!window.property("reading").toBool());
+  QCOMPARE(timeChart->accessibleDescription(),
+           QStringLiteral("Время расстановки, Легкий 8 с: игр: 3, скользящее среднее с 30 до 23 с, лучше"));
+  QCOMPARE(Child<QWidget>(window, "ScoreChart")->accessibleDescription(),
+           QStringLiteral("Угадано из 6, Легкий 8 с: игр: 3, скользящее среднее с 6,0 до 5,0, хуже"));
+
   auto* table = Child<QTableWidget>(window, "Summary");
   QVERIFY(!table->tabKeyNavigation());
   table->setFocus();

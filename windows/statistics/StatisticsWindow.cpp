@@ -90,6 +90,7 @@ TStatisticsWindow::TStatisticsWindow(const QString& historyFile, bool recording,
   const QLocale language(tr("ru_RU"));
   const QLocale system = QLocale::system();
   locale_ = system.language() == language.language() ? system : language;
+  setLocale(locale_);  // the charts' words too
   dateFormat_ = locale_.dateFormat(QLocale::ShortFormat);
   if (!dateFormat_.contains(QStringLiteral("yyyy"))) dateFormat_.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
   reader_ = new TStatisticsReader(std::move(read), [this](TStatisticsFigures figures) { Show(std::move(figures)); }, this);
