@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "results/FileSizeSignal.h"
+#include "results/HomeFolder.h"
 #include "windows/history/HistorySwitch.h"
 #include "windows/main/ApplicationTitle.h"
 #include "windows/main/GameEnding.h"
@@ -42,6 +43,9 @@ int main(int argc, char* argv[]) {
   // From the start, before any file is written: a file-size limit must never end the
   // game between a check and its record.
   velnor::IgnoreFileSizeSignal();
+  // With HOME unset Qt puts the settings and the cache under "/", while the history goes to
+  // the account's home: one home for all three.
+  velnor::SettleHomeFolder();
   QApplication application(argc, argv);
   // No cache, no 30 s flush timer waking a game that waits for the player; its few pixmaps are cheap.
   QPixmapCache::setCacheLimit(0);

@@ -1,13 +1,19 @@
-// How fast the statistics window opens over a history of 100 000 games, and what the
-// first game recorded in such a history costs; rows for the table of `make bench`.
+// How fast the statistics window shows its figures over histories of 100 000 and 2 000 000
+// games (opened, opened again, a player chosen), what a CSV export of the longer one costs
+// in time and memory, and what the first game recorded in each costs; rows for `make bench`.
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QSignalSpy>
 #include <QDialog>
 #include <QEvent>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <random>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -21,11 +27,20 @@
 
 namespace {
 
-constexpr int kGames = 100000;
 constexpr int kRuns = 15;
-constexpr double kOpenTargetMs = 100;
 // One frame at 60 Hz: the longest the window's thread may be held by recording a game.
 constexpr double kFrameMs = 16;
+// The CSV export's memory may grow by this much at most, whatever the history's length.
+constexpr double kCsvGrowthMb = 16;
+
+// A history's length and how soon its figures must be shown.
+struct THistorySize {
+  int games;
+  const char* name;
+  double targetMs;
+  bool exported;
+};
+constexpr THistorySize kSizes[] = {{100000, "100 000", 60, false}, {2000000, "2 000 000", 300, true}};
 
 // Notes which of the widgets it watches have been painted.
 class TPaintWatch : public QObject {
@@ -37,14 +52,14 @@ class TPaintWatch : public QObject {
   }
 };
 
-// A year of play: a game every few minutes by one of twenty players, at any level.
-void PrepareHistory(const std::filesystem::path& file) {
+// Years of play: a game every few minutes by one of twenty players, at any level.
+void PrepareHistory(const std::filesystem::path& file, int count) {
   velnor::test::TFixedClock clock;
   velnor::THistoryStore store(file, clock);
   std::mt19937 random(20261215);
   std::vector<velnor::THistoryGame> games;
   auto at = std::chrono::sys_seconds{std::chrono::seconds{1765800000}};
-  for (int i = 0; i < kGames; ++i) {
+  for (int i = 0; i < count; ++i) {
     at += std::chrono::seconds(60 + random() % 600);
     const int score = static_cast<int>(random() % 7);
     games.push_back({velnor::FormatUtc(at), static_cast<std::int32_t>(8 - 2 * (random() % 3)), score,
@@ -56,7 +71,14 @@ void PrepareHistory(const std::filesystem::path& file) {
 // Milliseconds from asking for the window to both charts painted on the screen with the
 // games' figures. The window reads them on another thread and shows its charts only once
 // they have come: a chart's first paint is one with its data.
-double OpenOnce(velnor::TStatisticsLoader& loader, const QString& file) {
+// The opening, and with choose the time from choosing the first player to both charts
+// painted with that player's figures.
+struct TOpening {
+  double openMs = 0;
+  double chooseMs = 0;
+};
+
+TOpening OpenOnce(velnor::TStatisticsLoader& loader, const QString& file, bool choose) {
   const long long start = velnor::bench::MonotonicNs();
   velnor::IStatisticsModule* module = loader.Module();
   if (!module) qFatal("statistics module: %s", qPrintable(loader.Error()));
@@ -71,13 +93,62 @@ double OpenOnce(velnor::TStatisticsLoader& loader, const QString& file) {
   }
   window->show();
   const auto painted = [&] {
-    return std::all_of(charts.begin(), charts.end(), [&](QObject* chart) { return watch.painted.count(chart) > 0; });
+    return !window->property("reading").toBool() &&
+           std::all_of(charts.begin(), charts.end(), [&](QObject* chart) { return watch.painted.count(chart) > 0; });
   };
   // Waits for events instead of spinning, so that the reading thread has a core to itself.
-  while (!painted()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  const double ms = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
+  const auto wait = [&] {
+    while (!painted()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  };
+  wait();
+  TOpening opening;
+  opening.openMs = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
+  if (choose) {
+    auto* players = window->findChild<QComboBox*>(QStringLiteral("NameFilter"));
+    if (!players || players->count() < 2) qFatal("statistics window: no player to choose");
+    watch.painted.clear();
+    const long long chosen = velnor::bench::MonotonicNs();
+    players->setCurrentIndex(1);
+    wait();
+    opening.chooseMs = static_cast<double>(velnor::bench::MonotonicNs() - chosen) / 1e6;
+  }
   delete window;
-  return ms;
+  return opening;
+}
+
+// A figure of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double StatusMb(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
+  }
+  return 0;
+}
+
+// The export of every game from the window, its time and how far the process's peak memory
+// rose above what it held before (the peak reset first: /proc/self/clear_refs).
+struct TExport {
+  double ms = 0;
+  double growthMb = 0;
+};
+
+TExport ExportOnce(velnor::TStatisticsLoader& loader, const QString& history, const QString& csv) {
+  QDialog* window = loader.Module()->CreateStatisticsWindow(history, true, nullptr);
+  while (window->property("reading").toBool()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  QSignalSpy exported(window, SIGNAL(Exported(QString)));
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const double before = StatusMb("VmRSS");
+  const long long start = velnor::bench::MonotonicNs();
+  QMetaObject::invokeMethod(window, "ExportTo", Q_ARG(QString, csv));
+  while (exported.isEmpty()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  TExport result{static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6, StatusMb("VmHWM") - before};
+  if (!exported.at(0).at(0).toString().isEmpty()) qFatal("export: %s", qPrintable(exported.at(0).at(0).toString()));
+  delete window;
+  QFile::remove(csv);
+  return result;
 }
 
 std::string Ms(double ms) { return velnor::bench::Duration(ms * 1000.0); }
@@ -88,38 +159,60 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("VELNOR_MODULE_DIR")) qputenv("VELNOR_MODULE_DIR", VELNOR_BUILD_MODULE_DIR);
   QApplication application(argc, argv);
-  QTemporaryDir folder;
-  const std::filesystem::path file = folder.filePath(QStringLiteral("velnor/history.sqlite")).toStdString();
-  PrepareHistory(file);
-
-  // The first game of a run opens the file and checks it before writing, on the recorder's
-  // writer thread: the window's thread pays for handing the game over only.
-  velnor::test::TFixedClock clock;
-  double record = 0;
-  double written = 0;
-  {
-    velnor::THistoryRecorder recorder(file, clock, [](const velnor::THistoryTrouble& trouble) {
-      qFatal("history: %s", trouble.detail.c_str());
-    });
-    const long long start = velnor::bench::MonotonicNs();
-    recorder.RecordGame({6, 6, 20, std::string("Vera")});
-    record = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
-    if (!recorder.WaitUntilWritten(std::chrono::minutes(1))) qFatal("history: the first game was not written");
-    written = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
-  }
-
-  velnor::TStatisticsLoader loader;
-  const QString historyFile = QString::fromStdString(file.string());
-  const double first = OpenOnce(loader, historyFile);
-  std::vector<double> again;
-  for (int run = 0; run < kRuns; ++run) again.push_back(OpenOnce(loader, historyFile));
-  const double median = velnor::bench::Median(again);
-
   using velnor::bench::AddFigure;
   using velnor::bench::Met;
-  AddFigure("Statistics, 100 000 games: first open (module loaded)", "< 100 ms", Ms(first), Met(first < kOpenTargetMs));
-  AddFigure("Statistics, 100 000 games: open again (median of 15)", "< 100 ms", Ms(median), Met(median < kOpenTargetMs));
-  AddFigure("History, 100 000 games: first game of a run recorded", "<= 16 ms on the UI thread",
-            Ms(record) + " on the UI thread; written after " + Ms(written), Met(record <= kFrameMs));
-  return first < kOpenTargetMs && median < kOpenTargetMs && record <= kFrameMs ? 0 : 1;
+  velnor::TStatisticsLoader loader;
+  bool allMet = true;
+  for (const THistorySize& size : kSizes) {
+    QTemporaryDir folder;
+    const std::filesystem::path file = folder.filePath(QStringLiteral("velnor/history.sqlite")).toStdString();
+    PrepareHistory(file, size.games);
+
+    // The first game of a run opens the file and checks it before writing, on the recorder's
+    // writer thread: the window's thread pays for handing the game over only.
+    velnor::test::TFixedClock clock;
+    double record = 0;
+    double written = 0;
+    {
+      velnor::THistoryRecorder recorder(file, clock, [](const velnor::THistoryTrouble& trouble) {
+        qFatal("history: %s", trouble.detail.c_str());
+      });
+      const long long start = velnor::bench::MonotonicNs();
+      recorder.RecordGame({6, 6, 20, std::string("Vera")});
+      record = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
+      if (!recorder.WaitUntilWritten(std::chrono::minutes(1))) qFatal("history: the first game was not written");
+      written = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
+    }
+
+    const QString historyFile = QString::fromStdString(file.string());
+    const double first = OpenOnce(loader, historyFile, false).openMs;
+    std::vector<double> again;
+    std::vector<double> chosen;
+    // Fewer runs over the long history, which takes seconds a run today.
+    const int runs = size.games > 100000 ? 3 : kRuns;
+    for (int run = 0; run < runs; ++run) {
+      const TOpening opening = OpenOnce(loader, historyFile, true);
+      again.push_back(opening.openMs);
+      chosen.push_back(opening.chooseMs);
+    }
+    const double median = velnor::bench::Median(again);
+    const double choice = velnor::bench::Median(chosen);
+    const std::string games = std::string(size.name) + " games";
+    const std::string target = "<= " + velnor::bench::Fixed(size.targetMs, 0) + " ms";
+    const std::string of = " (median of " + std::to_string(runs) + ")";
+    AddFigure("Statistics, " + games + ": first open (module loaded)", target, Ms(first), Met(first <= size.targetMs));
+    AddFigure("Statistics, " + games + ": open again" + of, target, Ms(median), Met(median <= size.targetMs));
+    AddFigure("Statistics, " + games + ": a player chosen" + of, target, Ms(choice), Met(choice <= size.targetMs));
+    AddFigure("History, " + games + ": first game of a run recorded", "<= 16 ms on the UI thread",
+              Ms(record) + " on the UI thread; written after " + Ms(written), Met(record <= kFrameMs));
+    allMet = allMet && first <= size.targetMs && median <= size.targetMs && choice <= size.targetMs && record <= kFrameMs;
+    if (size.exported) {
+      const TExport csv = ExportOnce(loader, historyFile, folder.filePath(QStringLiteral("games.csv")));
+      AddFigure("Statistics, " + games + ": CSV export", "-", Ms(csv.ms), "-");
+      AddFigure("Statistics, " + games + ": CSV export's peak memory growth", "<= 16 MB",
+                velnor::bench::Fixed(csv.growthMb, 1) + " MB", Met(csv.growthMb <= kCsvGrowthMb));
+      allMet = allMet && csv.growthMb <= kCsvGrowthMb;
+    }
+  }
+  return allMet ? 0 : 1;
 }

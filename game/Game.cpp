@@ -24,6 +24,8 @@ void TGame::Start() {
 }
 
 void TGame::Generate() {
+  // First, so that the display's elements, as they change, find the game in its phase.
+  phase_ = TPhase::Memorise;
   playingTraining_ = training_;
   display_.SetStatusText(0, playingTraining_ ? FillIn(texts_.trainingStatus,
                                                       {Tenths(TrainingShowingMs(), texts_.decimalSeparator)})
@@ -32,7 +34,6 @@ void TGame::Generate() {
   board_.SetVisible(StripId::pn2, false);
   Shuffle();
   display_.SetGenerateEnabled(false);
-  memorising_ = true;
   if (playingTraining_) {
     playedLonger_ = longerShowing_;
     shownMs_ = std::llround(TrainingShowingMs());
@@ -59,6 +60,7 @@ void TGame::Shuffle() {
 }
 
 void TGame::MemoriseTick() {
+  if (paused_) return;  // a tick already on its way when the pause came
   display_.SetProgressVisible(true);
   display_.SetTimerEnabled(TimerId::Timer1, true);
   // A training game's showing ends on its own timer, which may come a moment after the
@@ -78,11 +80,11 @@ void TGame::MemoriseTick() {
 }
 
 void TGame::ShowingEnds() {
-  if (ShowingTraining()) EndMemorise();
+  if (ShowingTraining() && !paused_) EndMemorise();
 }
 
 void TGame::EndMemorise() {
-  memorising_ = false;
+  phase_ = TPhase::Arrange;
   display_.StopShowingTimer();
   board_.SetVisible(StripId::pn1, false);
   board_.SetVisible(StripId::pn2, true);
@@ -96,6 +98,7 @@ void TGame::EndMemorise() {
 }
 
 void TGame::ElapsedTick() {
+  if (paused_) return;
   display_.SetTimerEnabled(TimerId::Timer2, true);
   ++elapsedCount_;
   display_.SetStatusText(1, std::to_string(elapsedCount_));
@@ -110,6 +113,13 @@ std::array<bool, kPairs> TGame::InPlace() const {
   return inPlace;
 }
 
+std::array<int, kPairs> TGame::RightPlaces() const {
+  const std::array<int, kPairs> order = board_.OnScreenOrder(StripId::pn1);
+  std::array<int, kPairs> places{};
+  for (int place = 0; place < kPairs; ++place) places[static_cast<std::size_t>(order[static_cast<std::size_t>(place)])] = place + 1;
+  return places;
+}
+
 int TGame::Score() const {
   const std::array<bool, kPairs> inPlace = InPlace();
   return static_cast<int>(std::count(inPlace.begin(), inPlace.end(), true));
@@ -117,6 +127,8 @@ int TGame::Score() const {
 
 void TGame::Check() {
   display_.SetTimerEnabled(TimerId::Timer2, false);
+  // Before any modal box: a pause asked for while it is open finds no game to pause.
+  phase_ = TPhase::Review;
   const std::int64_t timeMs = display_.SteadyMs() - arrangeStartMs_;
   const int score = Score();
   board_.SetVisible(StripId::pn1, true);
@@ -163,6 +175,70 @@ void TGame::Check() {
                           shownMs_, timeMs});
   }
   if (recordFailure) std::rethrow_exception(recordFailure);
+}
+
+bool TGame::Pause() {
+  if (paused_ || (phase_ != TPhase::Memorise && phase_ != TPhase::Arrange)) return false;
+  paused_ = true;
+  if (phase_ == TPhase::Memorise) {
+    display_.SetTimerEnabled(TimerId::Timer1, false);
+    display_.StopShowingTimer();
+    board_.SetVisible(StripId::pn1, false);
+  } else {
+    display_.SetTimerEnabled(TimerId::Timer2, false);
+    display_.SetCheckEnabled(false);
+    board_.SetVisible(StripId::pn2, false);
+    pausedAtMs_ = display_.SteadyMs();
+  }
+  return true;
+}
+
+void TGame::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  if (phase_ == TPhase::Memorise) {
+    // What was seen before the pause may have been studied in it: the showing begins anew.
+    memoriseCount_ = 0;
+    board_.SetVisible(StripId::pn1, true);
+    if (playingTraining_) display_.StartShowingTimer(shownMs_);
+    MemoriseTick();
+  } else {
+    // Paused time is no one's arranging time.
+    arrangeStartMs_ += display_.SteadyMs() - pausedAtMs_;
+    board_.SetVisible(StripId::pn2, true);
+    display_.SetCheckEnabled(true);
+    // The count goes on from where it stopped, its next second a whole second away.
+    display_.SetTimerEnabled(TimerId::Timer2, true);
+  }
+}
+
+bool TGame::Abandon() {
+  if (phase_ != TPhase::Memorise && phase_ != TPhase::Arrange) return false;
+  paused_ = false;
+  phase_ = TPhase::Idle;
+  display_.SetTimerEnabled(TimerId::Timer1, false);
+  display_.SetTimerEnabled(TimerId::Timer2, false);
+  display_.StopShowingTimer();
+  memoriseCount_ = 0;
+  elapsedCount_ = 0;
+  display_.SetCountText("");
+  display_.SetProgressVisible(false);
+  display_.SetStatusText(1, "");
+  board_.SetVisible(StripId::pn2, false);
+  for (int k = 0; k < kPairs; ++k) {
+    board_.SetPos(StripId::pn2, k, SlotLeft(k), kSlotTop);
+    board_.SetLeft(StripId::pn1, k, SlotLeft(k));
+  }
+  board_.SetVisible(StripId::pn1, true);
+  display_.SetCheckEnabled(false);
+  display_.SetGenerateEnabled(true);
+  return true;
+}
+
+bool TGame::ShowAnswer() {
+  if (phase_ != TPhase::Review) return false;
+  for (int k = 0; k < kPairs; ++k) board_.SetPos(StripId::pn2, k, board_.Figure(StripId::pn1, k).Left, kSlotTop);
+  return true;
 }
 
 void TGame::SetLevel(std::int32_t limit) {

@@ -18,9 +18,14 @@
 
 namespace velnor {
 
+// The course of a game as the window's commands see it. A paused game keeps the phase it
+// was paused in (Memorise or Arrange); Paused() tells the pause.
+enum class TPhase { Idle, Memorise, Arrange, Review };
+
 // The game is a callee: the window forwards its clicks, menu choices and timer
 // ticks, and the game answers by changing the board and the display elements. The
-// phase (Idle, Memorise, Arrange, Review) is not stored: it is what the elements show.
+// phase is what the elements show; the game keeps it too, for the commands that a
+// phase allows (Pause, Abandon, ShowAnswer) and for the window's menu.
 class TGame {
  public:
   static constexpr std::int32_t kEasy = kLevels[0].limit;
@@ -50,6 +55,25 @@ class TGame {
   // from the results store goes on to the caller after that, and after the elapsed
   // count has been cleared for the next game.
   void Check();
+  // Pause, in the memorise and arrange phases only (returns whether it paused): both strips
+  // hidden, the count of the phase stopped, the check disabled. Nothing can be memorised
+  // or arranged in a pause, and no second of it is counted.
+  bool Pause();
+  // Ends a pause. A paused showing starts again from its first second, the pattern shown
+  // afresh for the whole showing time; a paused arranging goes on with the pieces where
+  // they were and the elapsed count where it stopped.
+  void Resume();
+  bool Paused() const { return paused_; }
+  // During a game (memorising, arranging, paused): back to the state before Generate, the
+  // pattern at home and shown, the pieces at home and hidden, the counts cleared, Generate
+  // enabled. Nothing is scored or recorded. Returns whether there was a game to abandon.
+  bool Abandon();
+  // After a check (Review): each piece put under its pattern figure, as the pattern's
+  // order has it, so that both strips can be compared. Changes no score and records
+  // nothing. Returns whether it did.
+  bool ShowAnswer();
+  TPhase Phase() const { return phase_; }
+
   // The memorise count's limit: kEasy, kMedium or kHard; takes effect at once.
   void SetLevel(std::int32_t limit);
   // For players who listen to the pattern: shown twice as long at every level (16, 12
@@ -85,6 +109,9 @@ class TGame {
   // For each pair, whether its piece lies within 23 pixels of its pattern figure,
   // judged as Check judges it; the window marks the pieces with it after a check.
   std::array<bool, kPairs> InPlace() const;
+  // For each pair, the place (1 to 6, left to right) of its pattern figure: where its
+  // piece belongs.
+  std::array<int, kPairs> RightPlaces() const;
   // The number of pairs in place.
   int Score() const;
 
@@ -96,7 +123,7 @@ class TGame {
   void Shuffle();
   void EndMemorise();
   // Whether the game under way is a training game whose pattern is shown now.
-  bool ShowingTraining() const { return playingTraining_ && memorising_; }
+  bool ShowingTraining() const { return playingTraining_ && phase_ == TPhase::Memorise; }
 
   TBoard& board_;
   IGameDisplay& display_;
@@ -112,12 +139,14 @@ class TGame {
   bool playedLonger_ = false;  // whether the last pattern was shown for longer
   bool training_ = false;
   bool playingTraining_ = false;  // the game under way, from its Generate on
-  bool memorising_ = false;
   TStaircase staircase_;
   std::optional<std::string> player_;
   std::int64_t shownMs_ = 0;  // the game under way's showing
   std::int32_t trainingLimit_ = 0;  // its count's end, for the progress bar
   std::int64_t arrangeStartMs_ = 0;  // on the display's steady clock
+  TPhase phase_ = TPhase::Idle;
+  bool paused_ = false;
+  std::int64_t pausedAtMs_ = 0;  // on the display's steady clock, when the arranging paused
 };
 
 }  // namespace velnor

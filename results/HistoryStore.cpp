@@ -22,6 +22,7 @@
 #include "game/Levels.h"
 #include "results/FileSizeSignal.h"
 #include "results/HistoryError.h"
+#include "results/HomeFolder.h"
 #include "results/TrustedPath.h"
 
 namespace velnor {
@@ -311,14 +312,8 @@ std::filesystem::path THistoryStore::DefaultFile() {
   // say: the history never lands in whatever folder the game was started from.
   const char* data = std::getenv("XDG_DATA_HOME");
   if (data && *data == '/') return std::filesystem::path(data) / "velnor" / "history.sqlite";
-  std::string home;
-  if (const char* fromEnvironment = std::getenv("HOME"); fromEnvironment && *fromEnvironment == '/') {
-    home = fromEnvironment;
-  } else if (const passwd* account = ::getpwuid(::geteuid()); account && account->pw_dir && *account->pw_dir == '/') {
-    home = account->pw_dir;
-  } else {
-    return {};
-  }
+  const std::string home = HomeFolder();
+  if (home.empty()) return {};
   return std::filesystem::path(home) / ".local" / "share" / "velnor" / "history.sqlite";
 }
 

@@ -2,8 +2,9 @@
 # Plays the real game to the middle of a game under a private Xvfb and takes pictures of
 # its window: docs/screenshot.png, docs/screenshot-x2.png at QT_SCALE_FACTOR=2 and
 # docs/screenshot-marks.png with the colour marks on, docs/screenshot-mistakes.png with
-# "Показывать ошибки" on after a check, docs/screenshot-keys.png in a game played by keys
-# with a piece held. Then opens Игра → Статистика over a sample history in a private home
+# "Показывать ошибки" on after a check and docs/screenshot-answer.png after Игра → Показать
+# ответ, docs/screenshot-pause.png paused while arranging, docs/screenshot-keys.png in a
+# game played by keys with a piece held. Then opens Игра → Статистика over a sample history in a private home
 # folder and pictures that window: docs/statistics.png, and in English docs/statistics-en.png.
 # On a 1920 x 1080 screen, the game's own scales (Настройки → Масштаб): 200 %
 # (docs/screenshot-200.png) and fitted to a 1600 x 900 window (docs/screenshot-fit.png).
@@ -120,6 +121,23 @@ mkdir -p "$work/mistakes/.config/velnor"
 printf '[view]\ncolourMarks=true\nshowMistakes=true\n' >"$work/mistakes/.config/velnor/velnor.conf"
 start_game "$work/mistakes"
 play_and_picture 1 "$mistakes_out" check
+# Then the answer: the pieces slide under their figures in about a second.
+xdotool windowfocus --sync "$window" key F10 Up Return   # Игра → Показать ответ, the menu's last item
+sleep 1.5
+import -window "$window" "${11:-docs/screenshot-answer.png}"
+echo "screenshot: ${11:-docs/screenshot-answer.png}"
+stop_game
+
+# Paused while arranging: the strips hidden, the note in their place.
+start_game "$work/pause"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 10)) $((Y + HEIGHT - 30))   # over the window, on no control
+xdotool windowfocus --sync "$window" key Return       # Сгенерировать
+sleep 9.5
+xdotool key Right Right 4 p
+sleep 0.5
+import -window "$window" "${12:-docs/screenshot-pause.png}"
+echo "screenshot: ${12:-docs/screenshot-pause.png}"
 stop_game
 
 # A game by keys: Enter on "Сгенерировать", then the third piece picked up and carried

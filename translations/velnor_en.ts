@@ -14,11 +14,6 @@
         <translation>in place</translation>
     </message>
     <message>
-        <source>не на месте</source>
-        <extracomment>A piece&apos;s description after a check, with Настройки → Показывать ошибки on: it is not in its place.</extracomment>
-        <translation>out of place</translation>
-    </message>
-    <message>
         <source>красный</source>
         <extracomment>The red square&apos;s colour, alone as the pattern is spoken when shown, or before its shape.</extracomment>
         <translation>red</translation>
@@ -67,6 +62,11 @@
         <source>%1 %2</source>
         <extracomment>A figure&apos;s name for a screen reader: %1 its colour, %2 its shape (&quot;красный квадрат&quot;).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>не на месте, его место %1</source>
+        <extracomment>A piece&apos;s description after a check, with Настройки → Показывать ошибки on: it is not in its place; %1 is the place (1 to 6, from the left) it belongs in.</extracomment>
+        <translation>not in place, belongs in place %1</translation>
     </message>
 </context>
 <context>
@@ -286,10 +286,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <translation>Show mistakes</translation>
     </message>
     <message>
-        <source>после проверки на каждой фишке галочка, если она на месте, или крестик, если нет.</source>
-        <translation>after a check, each piece shows a tick if it is in place or a cross if it is not.</translation>
-    </message>
-    <message>
         <source>Метки цвета</source>
         <translation>Colour-blind marks</translation>
     </message>
@@ -358,8 +354,32 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <translation>the game&apos;s size: 100 %, 125, 150 or 200 %; “Fit to window” grows the board with the window; “As the system font” makes the game&apos;s text the size of the desktop&apos;s font.</translation>
     </message>
     <message>
-        <source>Всю игру можно пройти с клавиатуры вместе с экранным чтецом, например Orca; запустите чтец до игры, иначе игра его не увидит. Образец («Образец») и фишки («Фишки») — списки фигур в том порядке, в каком они стоят на экране. После «Сгенерировать» фокус переходит к образцу, и чтец сразу читает его цвета по порядку. Когда появляются фишки, фокус переходит к ним, на выбранную фишку; чтец называет её цвет, форму и место, а после каждого хода клавишами — что с ней стало. Счёт показа, итог и время названы «Показ образца, с», «Итог», «Время, с», и чтец читает их вместе со значением, например «Время: 12 с». С флажком «Показывать ошибки» после проверки чтец говорит о каждой фишке «на месте» или «не на месте».</source>
-        <translation>The whole game can be played from the keyboard with a screen reader such as Orca; start the reader before the game, or the game will not see it. The pattern (“Pattern”) and the pieces (“Pieces”) are lists of their figures in the order they stand on the screen. After “Generate” the focus goes to the pattern, and the reader reads its colours in order at once. When the pieces appear, the focus goes to them, on the selected piece; the reader tells its colour, shape and place, and after each move made with the keys, what became of it. The count, the result and the time are named “Pattern shown, seconds”, “Result” and “Time, seconds”, and the reader reads them with their values, such as “Time: 12 s”. With “Show mistakes” on, after a check the reader says “in place” or “out of place” for each piece.</translation>
+        <source>Пауза, прерванная игра и ответ</source>
+        <translation>Pause, abandoning and the answer</translation>
+    </message>
+    <message>
+        <source>Игра → Пауза (клавиша P или Pause) останавливает игру, пока показывается образец или расставляются фишки: обе полосы скрываются, счёт показа и время стоят, и окно пишет, что игра на паузе. Та же клавиша или тот же пункт продолжает игру. Образец, показ которого прервала пауза, показывается снова с начала; время расстановки идёт дальше с того места, где остановилось, и секунды паузы нигде не считаются. Игра → Прервать игру во время игры возвращает окно к началу: образец в исходном порядке, фишек нет, «Сгенерировать» снова доступна, и ничего не записывается. После проверки Игра → Показать ответ переставляет фишки в порядок образца, чтобы сравнить обе полосы; счёт, история и файл результатов от этого не меняются.</source>
+        <translation>Game → Pause (the P or Pause key) stops the game while the pattern is shown or the pieces are arranged: both strips are hidden, the count and the time stand still, and the window says the game is paused. The same key or item goes on with the game. A pattern whose showing was paused is shown again from its start; the arranging time goes on from where it stopped, and the seconds of a pause are counted nowhere. Game → Abandon game during a game puts the window back as it was before: the pattern in its first order, no pieces, “Generate” available again, and nothing is recorded. After a check, Game → Show the answer puts the pieces in the pattern’s order so that both strips can be compared; the score, the history and the results file do not change.</translation>
+    </message>
+    <message>
+        <source>Игра → Пауза: остановить игру или продолжить её</source>
+        <translation>Game → Pause: stop the game or go on with it</translation>
+    </message>
+    <message>
+        <source>после проверки на каждой фишке галочка, если она на месте, или крестик, если нет, а рядом с крестиком номер места (1–6 слева направо), где фишка должна стоять.</source>
+        <translation>after a check, each piece shows a tick if it is in place or a cross if it is not, and beside the cross the number of the place (1–6 from the left) it belongs in.</translation>
+    </message>
+    <message>
+        <source>Пауза, когда окно неактивно</source>
+        <translation>Pause when the window loses focus</translation>
+    </message>
+    <message>
+        <source>игра встаёт на паузу, как только окно игры теряет фокус, например когда открывается справка или другое окно; продолжает её клавиша P.</source>
+        <translation>the game pauses as soon as its window loses the focus, for instance when the help or another window opens; P goes on with it.</translation>
+    </message>
+    <message>
+        <source>Всю игру можно пройти с клавиатуры вместе с экранным чтецом, например Orca; запустите чтец до игры, иначе игра его не увидит. Образец («Образец») и фишки («Фишки») — списки фигур в том порядке, в каком они стоят на экране. После «Сгенерировать» фокус переходит к образцу, и чтец сразу читает его цвета по порядку. Когда появляются фишки, фокус переходит к ним, на выбранную фишку; чтец называет её цвет, форму и место, а после каждого хода клавишами — что с ней стало. Счёт показа, итог и время названы «Показ образца, с», «Итог», «Время, с», и чтец читает их вместе со значением, например «Время: 12 с». С флажком «Показывать ошибки» после проверки чтец говорит о каждой фишке «на месте» или «не на месте, его место 3». На паузе фокус переходит к надписи о паузе, и чтец её читает; после паузы он снова читает образец или фишки. Игра → Показать ответ переводит фокус к фишкам, и чтец называет их новый порядок.</source>
+        <translation>The whole game can be played from the keyboard with a screen reader such as Orca; start the reader before the game, or the game will not see it. The pattern (“Pattern”) and the pieces (“Pieces”) are lists of their figures in the order they stand on the screen. After “Generate” the focus goes to the pattern, and the reader reads its colours in order at once. When the pieces appear, the focus goes to them, on the selected piece; the reader tells its colour, shape and place, and after each move made with the keys, what became of it. The count, the result and the time are named “Pattern shown, seconds”, “Result” and “Time, seconds”, and the reader reads them with their values, such as “Time: 12 s”. With “Show mistakes” on, after a check the reader says “in place” or “not in place, belongs in place 3” for each piece. In a pause the focus goes to the note that says so, and the reader reads it; after the pause it reads the pattern or the pieces again. Game → Show the answer takes the focus to the pieces, and the reader tells their new order.</translation>
     </message>
     <message>
         <source>В этом окне стрелки ведут по тексту, и чтец читает строку, слово или букву; Alt+↓ и Alt+↑ переходят к следующему и предыдущему заголовку.</source>
@@ -712,6 +732,11 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>История игр сохранена в %1</source>
         <translation>The game history was saved to %1</translation>
     </message>
+    <message>
+        <source>Историю игр не удаётся записать: %1. Проверенные игры в неё не попадают.</source>
+        <extracomment>%1 is why, as the system or SQLite says it.</extracomment>
+        <translation>The game history cannot be written: %1. Games checked are not kept in it.</translation>
+    </message>
 </context>
 <context>
     <name>velnor::TfrmMain</name>
@@ -917,6 +942,40 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>Имена игроков не удалось прочитать из истории (%1).</source>
         <extracomment>%1 is why the history could not be read.</extracomment>
         <translation>The players&apos; names could not be read from the history (%1).</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <extracomment>Игра menu: stops both counts and hides the strips until chosen again (P, Pause).</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Прервать игру</source>
+        <extracomment>Игра menu: ends the game under way without scoring or recording it.</extracomment>
+        <translation>Abandon game</translation>
+    </message>
+    <message>
+        <source>Показать ответ</source>
+        <extracomment>Игра menu, after a check: puts the pieces in the pattern&apos;s order.</extracomment>
+        <translation>Show the answer</translation>
+    </message>
+    <message>
+        <source>Пауза, когда окно неактивно</source>
+        <extracomment>Settings menu: a game pauses when another window takes the focus from the game&apos;s.</extracomment>
+        <translation>Pause when the window loses focus</translation>
+    </message>
+    <message>
+        <source>Пауза. Нажмите P, чтобы продолжить.</source>
+        <extracomment>Over the hidden strips while the game is paused.</extracomment>
+        <translation>Paused. Press P to go on.</translation>
+    </message>
+    <message>
+        <source>ответ: %1</source>
+        <extracomment>Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.</extracomment>
+        <translation>the answer: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

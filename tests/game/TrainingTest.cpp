@@ -172,5 +172,36 @@ TEST_F(TrainingTest, NoPlayerBeforeANameIsKnown) {
   EXPECT_EQ(history.games[0].player, std::nullopt);
 }
 
+// A pause in a training game's showing stops its timer and shows it again in full on
+// resume; a pause while arranging is left out of the game's time.
+TEST_F(TrainingTest, APauseRestartsTheShowingAndIsNoOnesArrangingTime) {
+  game.Generate();
+  ASSERT_EQ(display.showingTimerMs, 8000);
+  display.steadyMs += 3000;
+  ASSERT_TRUE(game.Pause());
+  EXPECT_EQ(display.showingTimerMs, -1);
+  game.ShowingEnds();  // a timeout already on its way when the pause came
+  EXPECT_FALSE(board.Visible(StripId::pn1));
+  EXPECT_FALSE(board.Visible(StripId::pn2));
+  EXPECT_EQ(game.Phase(), TPhase::Memorise);
+  display.steadyMs += 60000;
+  game.Resume();
+  EXPECT_EQ(display.showingTimerMs, 8000);
+  EXPECT_EQ(CurrentPhase(), Phase::Memorise);
+  display.steadyMs += 8000;
+  game.ShowingEnds();
+  ASSERT_EQ(CurrentPhase(), Phase::Arrange);
+
+  display.steadyMs += 2000;
+  ASSERT_TRUE(game.Pause());
+  display.steadyMs += 45000;
+  game.Resume();
+  display.steadyMs += 1500;
+  game.Check();
+  ASSERT_EQ(history.games.size(), 1u);
+  EXPECT_EQ(history.games[0].shownMs, 8000);
+  EXPECT_EQ(history.games[0].timeMs, 3500);
+}
+
 }  // namespace
 }  // namespace velnor

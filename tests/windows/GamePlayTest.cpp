@@ -171,8 +171,8 @@ void GamePlayTest::gameBelowSixAsksNothingAndWritesNothing() {
 
   TModalScript::Box message;
   TModalScript script({TModalScript::PressOk(&message)});
+  // The handler asks for a name, when it does, before the click returns.
   QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button1"), Qt::LeftButton);
-  QTest::qWait(50);  // room for a name entry that must not come
 
   QCOMPARE(script.Answered(), 1);
   QCOMPARE(script.Unexpected(), 0);
@@ -223,7 +223,7 @@ void GamePlayTest::enablingARunningTimerKeepsItsPeriod() {
   TWindows w;
   QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button2"), Qt::LeftButton);
   auto* Timer1 = Child<QTimer>(w.frmMain, "Timer1");
-  QTest::qWait(30);
+  QTRY_VERIFY(Timer1->remainingTime() < 1000);
   // No event is handled between the two readings, so the time left can only shrink
   // unless the timer was started again.
   const int left = Timer1->remainingTime();

@@ -236,8 +236,9 @@ void HelpBoxTest::speaksOfEveryMenuItemAndButtonByItsOwnWords() {
     const QString title = shown(Child<QMenu>(w.frmMain, name)->title());
     if (!text.contains(title)) missing << title;
   }
-  for (const char* name : {"N10", "StatisticsItem", "PlayerItem", "N2", "N5", "N6", "N7", "TrainingItem", "HistoryItem", "LanguageSystem",
-                           "LanguageRussian", "LanguageEnglish", "SwapOnDrop", "ShowMistakes", "ColourMarks"}) {
+  for (const char* name : {"N10", "StatisticsItem", "PlayerItem", "N2", "N5", "N6", "N7", "TrainingItem", "HistoryItem",
+                           "LanguageSystem", "LanguageRussian", "LanguageEnglish", "SwapOnDrop", "ShowMistakes", "ColourMarks",
+                           "PauseItem", "AbandonItem", "AnswerItem", "PauseWhenInactive"}) {
     const QString item = shown(Child<QAction>(w.frmMain, name)->text());
     if (!text.contains(item)) missing << item;
   }

@@ -1,5 +1,7 @@
 // The game history in the window: on from the first game, the switch in Настройки, the statistics
 // window's table, charts, filters and look, its empty and long histories, its CSV export, and a failure shown once.
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
@@ -11,6 +13,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -60,6 +63,7 @@ class HistoryTest : public QObject {
   void aPastedNameIsOneNameInEveryStore();
   void aLongHistoryIsDrawnInFewPointsAndFiltersAndExports();
   void aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame();
+  void aHistoryThatCannotBeWrittenIsNotCalledEmpty();
   void theTableByLevelAndTheChartsSayWhatTheGamesWere();
   void thePeriodFollowsTheDaysAndTheExportFollowsBothFilters();
   void aPlayersTrainingShowsItsThresholdAndBestTimesInTenths();
@@ -102,6 +106,19 @@ void PlayAndCheck(TWindows& w, bool perfect, const QString& name, std::vector<TM
   QTest::qWait(50);
   QTRY_COMPARE(script.Answered(), expectedModals);
   QCOMPARE(script.Unexpected(), 0);
+}
+
+// The games in a history file, none while it is not there (or not yet readable): the
+// recorder writes on a thread of its own, which a busy machine can hold up for longer
+// than the statistics window waits for it.
+std::size_t KeptGames(const QString& file) {
+  if (!QFileInfo::exists(file)) return 0;
+  try {
+    TFixedClock clock;
+    return THistoryStore(file.toStdString(), clock).Entries(std::nullopt).size();
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
 // The statistics window reads the history off its thread: waits until what it read is shown.
@@ -225,6 +242,7 @@ void HistoryTest::onFromTheFirstGameAndOffAtOnce() {
   PlayAndCheck(w, true, QStringLiteral("Вера"), {}, 2);
   PlayAndCheck(w, false, QString(), {}, 1);
   QCOMPARE(w.ReadRecord(), QByteArray("Old 12\r\n") + QStringLiteral("Вера 2\r\n").toUtf8());
+  QTRY_COMPARE_WITH_TIMEOUT(KeptGames(DataFolder() + "/history.sqlite"), std::size_t(2), 30000);
   QVERIFY(QFileInfo::exists(DataFolder() + "/history.sqlite"));
   TFixedClock clock;
   THistoryStore store((DataFolder() + "/history.sqlite").toStdString(), clock);
@@ -236,6 +254,7 @@ void HistoryTest::onFromTheFirstGameAndOffAtOnce() {
   QCOMPARE(store.Entries(std::nullopt).size(), std::size_t(2));
   Child<QAction>(w.frmMain, "HistoryItem")->trigger();
   PlayAndCheck(w, false, QString(), {}, 1);
+  QTRY_COMPARE_WITH_TIMEOUT(KeptGames(DataFolder() + "/history.sqlite"), std::size_t(3), 30000);
   QCOMPARE(store.Entries(std::nullopt).size(), std::size_t(3));
 }
 
@@ -244,6 +263,7 @@ void HistoryTest::aPlayedGameAppearsInTheCharts() {
   Child<QAction>(w.frmMain, "N6")->trigger();  // Medium: the pattern for 6 s
   PlayAndCheck(w, true, QStringLiteral("Вера"), {}, 2);
   PlayAndCheck(w, false, QString(), {}, 1);
+  QTRY_COMPARE_WITH_TIMEOUT(KeptGames(DataFolder() + "/history.sqlite"), std::size_t(2), 30000);
 
   WithStatistics(w, [](QDialog* window) {
     QVERIFY(!Child<QLabel>(*window, "EmptyNote")->isVisible());
@@ -494,6 +514,29 @@ void HistoryTest::aHistoryThatCannotBeWrittenIsSaidOnceAfterTheGame() {
 // Level 8: three games on 1 and 2 December 2026. Level 6: games 1 to 22, two a day from
 // 4 December, game i taking 40 - i seconds, perfect when i is a multiple of 3 and from 15
 // to 21 in a row. The figures below are worked out by hand, as in the core's own test.
+// Статистика said "пока пуста: каждая проверенная игра появится здесь" of a history that
+// could not be written at all (a full disk, a file-size limit): it says that it cannot be, and why.
+void HistoryTest::aHistoryThatCannotBeWrittenIsNotCalledEmpty() {
+  rlimit before {};
+  QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  TWindows w;
+  TModalScript::Box message;
+  {
+    // No byte may be written: the history's file is made, empty, and nothing goes into it.
+    rlimit none = before;
+    none.rlim_cur = 0;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    const auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_FSIZE, &before); });
+    PlayAndCheck(w, false, QString(), {TModalScript::PressOk(&message)}, 2);
+  }
+  QVERIFY2(message.text.startsWith(QStringLiteral("Историю игр не удалось записать: ")), qPrintable(message.text));
+  const QString why = message.text.section(QStringLiteral(": "), 1).section(QStringLiteral(". Игра"), 0, 0);
+  WithStatistics(w, [&](QDialog* window) {
+    QCOMPARE(Child<QLabel>(*window, "EmptyNote")->text(),
+             QStringLiteral("Историю игр не удаётся записать: %1. Проверенные игры в неё не попадают.").arg(why));
+  });
+}
+
 void HistoryTest::theTableByLevelAndTheChartsSayWhatTheGamesWere() {
   constexpr qint64 kDay0 = 1796083200;  // 2026-12-01T00:00:00Z
   const auto at = [](int day, int hour) { return Utc(kDay0 + day * 86400 + hour * 3600); };
@@ -697,6 +740,7 @@ void HistoryTest::aRelativeDataHomeIsIgnored() {
   {
     TWindows w;  // in a working folder of its own
     PlayAndCheck(w, false, QString(), {}, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(KeptGames(home_.path() + "/.local/share/velnor/history.sqlite"), std::size_t(1), 30000);
     WithStatistics(w, [](QDialog* window) {
       QVERIFY2(Records(window).startsWith(QStringLiteral("Игр: 1.")), qPrintable(Records(window)));
     });

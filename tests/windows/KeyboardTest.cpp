@@ -365,7 +365,7 @@ void KeyboardTest::heldPieceIsLiftedInAHighlightFrame() {
   Key(Qt::Key_Right);
   Key(Qt::Key_Space);
   QVERIFY(!StripOf(w)->HeldMarkShown());
-  QTest::qWait(20);
+  PaintPending();
   const QImage after = Grab(w.pn2);
   for (int y = 0; y < after.height(); ++y)
     for (int x = 0; x < after.width(); ++x)

@@ -132,13 +132,13 @@ void RenderingTest::movedFigureRepaintsOnlyItsOldAndNewBoxes() {
   TWindows w;
   TBoard& board = w.frmMain.Board();
   board.SetVisible(StripId::pn2, true);
-  QTest::qWait(20);  // the first full paint
+  PaintPending();  // the first full paint
   PaintSpy spy(w.pn2);
   const QRect before(SlotLeft(3), kSlotTop, kFigureWidth, kFigureHeight);
   board.SetPos(StripId::pn2, 3, 20, 2);
   const QRect after(20, 2, kFigureWidth, kFigureHeight);
-  QTRY_VERIFY(!spy.painted.isEmpty());
-  QTest::qWait(20);
+  PaintPending();
+  QVERIFY(!spy.painted.isEmpty());
   QCOMPARE(spy.painted, QRegion(before) + QRegion(after));
 }
 

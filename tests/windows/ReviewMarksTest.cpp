@@ -1,11 +1,13 @@
 // "Показывать ошибки": after a check a tick or a cross on each piece, exactly the wrong
-// ones crossed, told to screen readers, gone at the next game; off, the pixels of a check
-// are the written ones; the choice kept between runs.
+// ones crossed and numbered with the place they belong in, told to screen readers, gone
+// at the next game; off, the pixels of a check are the written ones; the choice kept
+// between runs.
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -30,6 +32,8 @@ class ReviewMarksTest : public QObject {
   void cleanup();
   void checkMarksExactlyTheWrongPieces_data();
   void checkMarksExactlyTheWrongPieces();
+  void placeNumbersReadAtEveryScale_data();
+  void placeNumbersReadAtEveryScale();
   void offLeavesTheCheckedPiecesAsTheyWere();
   void marksAreSpokenAndGoAtTheNextGame();
   void choiceIsKeptBetweenRuns();
@@ -46,6 +50,52 @@ QRect MarkArea(const QRect& box) {
   const int r = static_cast<int>(kVerdictRadius);
   return QRect(box.right() - 8 - r, box.top() + 9 - r, 2 * r + 1, 2 * r + 1);
 }
+
+// Where the number of the place a piece out of place belongs in lies: a disc in the box's top left corner.
+QRect NumberArea(const QRect& box) {
+  const int r = static_cast<int>(kVerdictRadius);
+  return QRect(box.left() + 9 - r, box.top() + 9 - r, 2 * r + 1, 2 * r + 1);
+}
+
+// The number, 1 to 6, that the disc of kVerdictRadius board pixels round centre (in board
+// pixels, drawn factor times larger) shows inside its rim: the one whose drawing by
+// DrawPlaceNumber at that factor, in the strip's font, its pixels are nearest to; 0 for a
+// disc without ink.
+int ShownNumber(const QImage& image, QPointF centre, const QFont& font, double factor = 1) {
+  const QPointF at = centre * factor;
+  const double radius = (kVerdictRadius - 1.5) * factor;
+  const QRect area = QRectF(at - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)).toAlignedRect();
+  const auto inside = [&](int x, int y) { return QLineF(at, QPointF(x + 0.5, y + 0.5)).length() <= radius; };
+  int ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (inside(x, y) && qGray(image.pixel(x, y)) < 128) ++ink;
+  if (ink < 10) return 0;
+  int nearest = 0;
+  long best = 0;
+  for (int number = 1; number <= kPairs; ++number) {
+    QImage drawn(image.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::gray);
+    {
+      QPainter painter(&drawn);
+      painter.setFont(font);
+      painter.scale(factor, factor);
+      DrawPlaceNumber(painter, number, centre);
+    }
+    long distance = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (inside(x, y)) distance += std::abs(qGray(image.pixel(x, y)) - qGray(drawn.pixel(x, y)));
+    if (nearest == 0 || distance < best) {
+      nearest = number;
+      best = distance;
+    }
+  }
+  return nearest;
+}
+
+// Where a piece's place number is drawn: in its box's top left corner, in board pixels.
+QPointF NumberCentre(const TShape& piece) { return QPointF(piece.Left + 9, piece.Top + 9); }
 
 // The pixels inside the area's disc that are clearly the tick's or the cross's ink.
 int InkPixels(const QImage& image, const QRect& area, bool inPlace) {
@@ -102,7 +152,10 @@ void ReviewMarksTest::initTestCase() {
 
 void ReviewMarksTest::init() { TSettings::SetOn(TOptionId::ShowMistakes, false); }
 
-void ReviewMarksTest::cleanup() { TSettings::SetOn(TOptionId::ShowMistakes, false); }
+void ReviewMarksTest::cleanup() {
+  TSettings::SetOn(TOptionId::ShowMistakes, false);
+  TSettings::SetChoice(TOptionId::Scale, QStringLiteral("100"));
+}
 
 void ReviewMarksTest::checkMarksExactlyTheWrongPieces_data() {
   QTest::addColumn<QList<int>>("wrong");
@@ -134,12 +187,20 @@ void ReviewMarksTest::checkMarksExactlyTheWrongPieces() {
     const bool inPlace = !wrong.contains(k);
     const QString where = QStringLiteral("pair %1").arg(k);
     QVERIFY2(Pieces(w)->ShownVerdict(k) == inPlace, qPrintable(where));
-    const QRect area = MarkArea(ToQRect(w.frmMain.Board().Figure(StripId::pn2, k).Box()));
+    const QRect box = ToQRect(w.frmMain.Board().Figure(StripId::pn2, k).Box());
+    const QRect area = MarkArea(box);
     marks += area;
     // A tick on a piece in place and a cross on one that is not, never both.
     QVERIFY2(InkPixels(after, area, inPlace) >= 10, qPrintable(where));
     QVERIFY2(InkPixels(after, area, !inPlace) == 0, qPrintable(where));
     QVERIFY2(InkPixels(before, area, inPlace) == 0, qPrintable(where));
+    // A piece out of place carries the place its figure has in the pattern, 1 to 6 from the left.
+    if (!inPlace) {
+      const int place = PatternSlot(w, k) + 1;
+      QCOMPARE(Pieces(w)->RightPlace(k), place);
+      QCOMPARE(ShownNumber(after, NumberCentre(w.frmMain.Board().Figure(StripId::pn2, k)), w.pn2->font()), place);
+      marks += NumberArea(box);  // a piece in place gets none: below, nothing else changed
+    }
   }
   // The marks are all that changed.
   for (int y = 0; y < after.height(); ++y)
@@ -176,7 +237,8 @@ void ReviewMarksTest::marksAreSpokenAndGoAtTheNextGame() {
   for (int k = 0; k < kPairs; ++k) QCOMPARE(PieceInterface(w, k)->text(QAccessible::Description), QString());
   Check(w);
   for (int k = 0; k < kPairs; ++k) {
-    const QString expected = k == 0 || k == 3 ? QStringLiteral("не на месте") : QStringLiteral("на месте");
+    const QString expected = k == 0 || k == 3 ? QStringLiteral("не на месте, его место %1").arg(PatternSlot(w, k) + 1)
+                                              : QStringLiteral("на месте");
     QCOMPARE(PieceInterface(w, k)->text(QAccessible::Description), expected);
   }
   // A piece moved after the check keeps the check's verdict, drawn where it now lies.
@@ -209,6 +271,39 @@ void ReviewMarksTest::choiceIsKeptBetweenRuns() {
     w = std::make_unique<TWindows>();
     option = Child<QAction>(w->frmMain, "ShowMistakes");
     QCOMPARE(option->isChecked(), on);
+  }
+}
+
+void ReviewMarksTest::placeNumbersReadAtEveryScale_data() {
+  QTest::addColumn<QString>("scale");
+  QTest::addColumn<bool>("dark");
+  QTest::newRow("125 %") << QStringLiteral("125") << false;
+  QTest::newRow("150 %, dark palette") << QStringLiteral("150") << true;
+  QTest::newRow("200 %") << QStringLiteral("200") << false;
+}
+
+// The numbers grow with the strip: at every scale each wrong piece's number reads as its
+// place, in the strip's own pixels.
+void ReviewMarksTest::placeNumbersReadAtEveryScale() {
+  QFETCH(QString, scale);
+  QFETCH(bool, dark);
+  if (dark) {
+    QPalette palette(QColor(35, 38, 41), QColor(35, 38, 41));
+    palette.setColor(QPalette::Light, QColor(64, 69, 74));
+    QApplication::setPalette(palette);
+  }
+  auto restore = qScopeGuard([] { QApplication::setPalette(QPalette()); });
+  TSettings::SetChoice(TOptionId::Scale, scale);
+  TWindows w;
+  const double factor = w.frmMain.ScaleFactor();
+  QVERIFY(factor > 1);
+  Child<QAction>(w.frmMain, "ShowMistakes")->trigger();
+  Arrange(w, {0, 2, 5});
+  Check(w);
+  const QImage after = Grab(w.pn2);
+  for (int k : {0, 2, 5}) {
+    const QPointF centre = NumberCentre(w.frmMain.Board().Figure(StripId::pn2, k));
+    QCOMPARE(ShownNumber(after, centre, w.pn2->font(), factor), PatternSlot(w, k) + 1);
   }
 }
 

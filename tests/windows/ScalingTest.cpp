@@ -97,7 +97,7 @@ void ScalingTest::incrementalRepaintsEqualAFullRepaint() {
   } else {
     board.SetVisible(StripId::pn2, true);
   }
-  QTest::qWait(20);  // the first full paint
+  PaintPending();  // the first full paint
 
   for (int step = 0; step < 60; ++step) {
     switch (moves) {
@@ -114,9 +114,9 @@ void ScalingTest::incrementalRepaintsEqualAFullRepaint() {
         break;
       }
     }
-    if (step % 4 == 0) QTest::qWait(1);  // some moves painted one by one, some together
+    if (step % 4 == 0) PaintPending();  // some moves painted one by one, some together
   }
-  QTest::qWait(20);
+  PaintPending();
 
   const QImage incremental = Shown(w.frmMain);
   QVERIFY(!incremental.isNull());

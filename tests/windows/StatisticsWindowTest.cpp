@@ -20,7 +20,11 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,8 +34,10 @@
 #include "WindowTesting.h"
 #include "results/HistoryStore.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/SmallDisk.h"
 #include "windows/settings/Language.h"
 #include "windows/statistics/OffThread.h"
+#include "windows/statistics/StatisticsReading.h"
 #include "windows/statistics/StatisticsWindow.h"
 
 using namespace velnor;
@@ -142,6 +148,7 @@ class StatisticsWindowTest : public QObject {
   void closingTheWindowWhileItReadsAsksTheReadingToStop();
   void closingTheWindowWhileARealReadingRunsIsSafe();
   void theWindowTakesItsChartsAlongWhetherOrNotTheyWereShown_data();
+  void aCsvFileOnAFullDiskSaysThereIsNoSpace();
   void theWindowTakesItsChartsAlongWhetherOrNotTheyWereShown();
   void closingWhileTheCsvFileIsWrittenWaitsForItAndExportedSaysHowItWent();
   void whatAReadingFoundIsSaidInOneNote_data();
@@ -287,6 +294,28 @@ void StatisticsWindowTest::theWindowTakesItsChartsAlongWhetherOrNotTheyWereShown
   for (const QPointer<QChart>& chart : charts) QVERIFY(chart.isNull());
   QTRY_VERIFY(readings.Ended(1));
   DeliverAll();
+}
+
+// An export to a full disk said "Unknown error" (in Russian, Qt's own "Неизвестная ошибка").
+void StatisticsWindowTest::aCsvFileOnAFullDiskSaysThereIsNoSpace() {
+  QTemporaryDir folder;
+  const std::filesystem::path history = folder.filePath(QStringLiteral("history.sqlite")).toStdString();
+  std::vector<THistoryGame> games;
+  for (int i = 0; i < 2000; ++i) games.push_back({FormatUtc(TFixedClock::kStart + std::chrono::minutes(i)), 8, i % 7, 20, "Anna"});
+  TFixedClock clock;
+  THistoryStore(history, clock).AddAll(games);
+  const std::filesystem::path disk = folder.filePath(QStringLiteral("disk")).toStdString();
+  std::filesystem::create_directory(disk);
+  const QString expected = QString::fromLocal8Bit(std::strerror(ENOSPC));
+  const int status = RunOnSmallDisk(disk, "16k", [&] {
+    const QString error = WriteStatisticsCsv(history, std::nullopt, std::numeric_limits<std::int64_t>::min(),
+                                             QString::fromStdString((disk / "games.csv").string()));
+    if (error == expected && std::filesystem::is_empty(disk)) return 0;
+    std::fprintf(stderr, "export said: %s\n", qPrintable(error));
+    return 1;
+  });
+  if (status == kCannotMountSmallDisk) QSKIP("no small disk can be mounted here (no privilege or no namespaces)");
+  QCOMPARE(status, 0);
 }
 
 // The same with the real reading of a longer history, closed at once.

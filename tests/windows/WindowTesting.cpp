@@ -66,6 +66,8 @@ QByteArray ReadUntil(QProcess& process, const QByteArray& text) {
   return said + process.readAllStandardOutput();
 }
 
+void PaintPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+
 void PressKey(TWindows& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   w.frmMain.activateWindow();
   if (!QTest::qWaitForWindowActive(&w.frmMain)) qWarning("frmMain did not become active");
@@ -75,7 +77,6 @@ void PressKey(TWindows& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 TWindows::TWindows(IResultsStore* results) : frmMain(results, &Random), previousDir_(QDir::currentPath()) {
   InstallApplicationTitle();
   InstallApplicationFont();
-  frmMain.SetDialogs(&AboutBox, &InNM);
   pn1 = Child<QWidget>(frmMain, "pn1");
   pn2 = Child<QWidget>(frmMain, "pn2");
   QDir::setCurrent(dir_.path());

@@ -52,6 +52,10 @@ QProcessEnvironment EnvironmentAtHome(const QString& home);
 // however long that takes; all it said.
 QByteArray ReadUntil(QProcess& process, const QByteArray& text);
 
+// Paints at once what the windows were asked to repaint (the update requests Qt has
+// posted), as the event loop would next: no time is given for it.
+void PaintPending();
+
 class TWindows;
 
 // A key pressed in the main window, made active again first: a closed modal window
@@ -82,8 +86,8 @@ class TWindows {
   static constexpr std::uint32_t kPatternSeed = 1;
   TSeededRandom Random{kPatternSeed};
   TfrmMain frmMain;
-  TAboutBox AboutBox{&frmMain};
-  TInNM InNM{&frmMain};
+  TAboutBox& AboutBox = frmMain.AboutBox();
+  TInNM& InNM = frmMain.InNM();
   QWidget* pn1;
   QWidget* pn2;
 

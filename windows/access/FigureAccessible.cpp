@@ -71,12 +71,14 @@ QString TFigureAccessible::text(QAccessible::Text t) const {
   if (!strip_ || !strip_->isVisible()) return QString();
   if (t == QAccessible::Description) {
     if (strip_->Strip() != StripId::pn2) return QString();
+    // What was just done to the piece comes first: the verdict is the piece's lasting state.
     const std::optional<bool> inPlace = strip_->ShownVerdict(pair_);
-    if (!inPlace) return description_;
+    if (!inPlace || !description_.isEmpty()) return description_;
     //: A piece's description after a check, with Настройки → Показывать ошибки on: it is in its place.
     if (*inPlace) return tr("на месте");
-    //: A piece's description after a check, with Настройки → Показывать ошибки on: it is not in its place.
-    return tr("не на месте");
+    //: A piece's description after a check, with Настройки → Показывать ошибки on: it is not in its place;
+    //: %1 is the place (1 to 6, from the left) it belongs in.
+    return tr("не на месте, его место %1").arg(strip_->RightPlace(pair_));
   }
   if (t != QAccessible::Name) return QString();
   if (strip_->Strip() == StripId::pn1) return FigureName(pair_);

@@ -18,7 +18,8 @@ class TStripPanel;
 // and focused while the strip has the focus; the piece held by the keys is checked.
 // Its description is the last move it made (SetDescription), which a screen reader
 // speaks when it changes on the focused piece; after a check, with the mistakes shown,
-// it says instead whether the piece is in place ("на месте", "не на месте"). A figure
+// it says whether the piece is in place ("на месте", "не на месте, его место 3") unless a move
+// was just told. A figure
 // of a hidden strip is invisible and nameless, so the hidden pattern cannot be read.
 class TFigureAccessible : public QAccessibleInterface {
   Q_DECLARE_TR_FUNCTIONS(TFigureAccessible)

@@ -60,6 +60,13 @@ QAccessibleInterface* TStripAccessible::focusChild() const {
   return Figure(Panel()->Selected());
 }
 
+void TStripAccessible::Follow(TStripPanel& strip) {
+  TStripPanel* panel = &strip;
+  QObject::connect(panel, &TStripPanel::FigureMovedOnStrip, panel, [panel] { NotifyMoved(panel); });
+  QObject::connect(panel, &TStripPanel::SelectionChanged, panel, [panel] { NotifySelection(panel); });
+  QObject::connect(panel, &TStripPanel::VerdictsChanged, panel, [panel] { NotifyVerdicts(panel); });
+}
+
 TStripAccessible* TStripAccessible::Of(TStripPanel* strip) {
   if (!QAccessible::isActive()) return nullptr;
   return dynamic_cast<TStripAccessible*>(QAccessible::queryAccessibleInterface(strip));

@@ -39,6 +39,9 @@ class TStripAccessible : public QAccessibleWidget {
   // The interface of pair's figure.
   QAccessibleInterface* Figure(int pair) const;
 
+  // Tells a screen reader of the strip's changes from now on, through its signals.
+  static void Follow(TStripPanel& strip);
+
   // A figure moved: when the order on screen changed, the places in the figures'
   // names and the description did too.
   static void NotifyMoved(TStripPanel* strip);

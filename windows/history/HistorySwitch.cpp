@@ -49,7 +49,17 @@ void THistorySwitch::WaitUntilWritten() {
 
 QString THistorySwitch::FileName() { return QFile::decodeName(THistoryStore::DefaultFile().c_str()); }
 
+QString THistorySwitch::NotWritten() const {
+  std::lock_guard lock(notWrittenMutex_);
+  return notWritten_;
+}
+
 void THistorySwitch::Trouble(const THistoryTrouble& trouble) {
+  if (trouble.kind == THistoryTrouble::Kind::NotWritten) {
+    // At once, not with the message: the statistics window may be opened before it is shown.
+    std::lock_guard lock(notWrittenMutex_);
+    notWritten_ = QString::fromStdString(trouble.detail);
+  }
   // Called on the history's writer thread: the message is made and shown on the window's
   // thread, once the game's own flow (its message, the name entry, Record.txt) is over.
   QMetaObject::invokeMethod(

@@ -5,6 +5,7 @@
 #include <QString>
 #include <chrono>
 #include <memory>
+#include <mutex>
 
 #include "game/Game.h"
 #include "results/HistoryRecorder.h"
@@ -35,6 +36,10 @@ class THistorySwitch : public QObject {
   // The history's file as a name to show or hand on.
   static QString FileName();
 
+  // Why the history could not keep a game this run (the recorder's first such trouble),
+  // empty when it kept every one so far.
+  QString NotWritten() const;
+
   // On the way out, however the game ends: waits for the games handed over and not yet
   // written, for at most kLastGamesWait, by the recorder of the switch made last that is
   // still alive. False, and said on standard error, when they are not written by then:
@@ -49,6 +54,8 @@ class THistorySwitch : public QObject {
   TSystemClock clock_;
   std::unique_ptr<THistoryRecorder> recorder_;
   bool enabled_ = false;
+  mutable std::mutex notWrittenMutex_;  // set on the recorder's thread
+  QString notWritten_;
 };
 
 }  // namespace velnor

@@ -16,7 +16,9 @@ class IStatisticsModule {
   virtual ~IStatisticsModule() = default;
   // A modal window over the history file, not yet shown; the caller owns it. A missing
   // file is an empty history; recording says whether checked games are being kept, so
-  // that an empty history says the truth about it.
+  // that an empty history says the truth about it. The window's property "notWritten"
+  // (a QString), when set before it is shown, says why checked games could not be kept:
+  // an empty history then says so instead of promising that the next game will appear.
   virtual QDialog* CreateStatisticsWindow(const QString& historyFile, bool recording, QWidget* parent) = 0;
 };
 

@@ -66,6 +66,24 @@ void DrawPairMark(QPainter& painter, int pair, QPointF centre, const QColor& fil
 
 QColor VerdictInk(bool inPlace) { return inPlace ? QColor(0, 112, 0) : QColor(192, 0, 0); }
 
+void DrawPlaceNumber(QPainter& painter, int place, QPointF centre) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::white);
+  const QRectF disc(centre - QPointF(kVerdictRadius - 0.5, kVerdictRadius - 0.5),
+                    QSizeF(2 * kVerdictRadius - 1, 2 * kVerdictRadius - 1));
+  painter.drawEllipse(disc);
+  QFont font = painter.font();
+  // In the board's pixels, as the painter is scaled: 12 of them at 100 %, more at every scale.
+  font.setPixelSize(12);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(disc, Qt::AlignCenter, QString::number(place));
+  painter.restore();
+}
+
 void DrawVerdictMark(QPainter& painter, bool inPlace, QPointF centre) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);

@@ -36,6 +36,10 @@ void DrawPairMark(QPainter& painter, int pair, QPointF centre, const QColor& fil
 // without their colours, and the white disc with a black rim shows on every fill and face.
 inline constexpr double kVerdictRadius = 8;
 void DrawVerdictMark(QPainter& painter, bool inPlace, QPointF centre);
+// The place (1 to 6) a piece out of place belongs in, drawn beside its cross: a black
+// digit in a white disc of the verdict's size with a black rim, in the board's pixels, so
+// that it grows with the strip and reads on every fill, face and palette.
+void DrawPlaceNumber(QPainter& painter, int place, QPointF centre);
 // The tick's and the cross's colours.
 QColor VerdictInk(bool inPlace);
 

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QWidget>
 #include <cmath>
 
 #include "game/Board.h"
@@ -110,6 +111,13 @@ void TStage::LayOutControls() {
   c.count->move(ScaledRect(QRect(kCountPosition, QSize(1, 1)), s, origin).topLeft());
   if (!c.count->text().isEmpty()) c.count->adjustSize();
   c.bevel->SetScale(s);
+  for (const auto& [widget, written] : followers_)
+    if (widget) widget->setGeometry(ScaledRect(written, s, origin));
+}
+
+void TStage::Follow(QWidget* widget, const QRect& written) {
+  followers_.emplace_back(widget, written);
+  widget->setGeometry(ScaledRect(written, place_.factor, place_.origin));
 }
 
 void TStage::Stretch() {

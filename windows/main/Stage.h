@@ -3,7 +3,11 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QRect>
 #include <QSize>
+#include <utility>
+#include <vector>
 
 #include "windows/main/ViewScale.h"
 
@@ -64,6 +68,10 @@ class TStage : public QObject {
   const TViewScale& Choice() const { return choice_; }
   double Factor() const { return place_.factor; }
   QPoint Origin() const { return place_.origin; }
+  // A control of the client area made later than the others (the pause's note): placed at
+  // its written place at the stage's factor and origin now and at every new layout. Its
+  // font is the client area's, which the stage scales.
+  void Follow(QWidget* widget, const QRect& written);
   // The client area's size at a fixed scale, which the window takes.
   QSize ClientSize() const;
 
@@ -83,6 +91,7 @@ class TStage : public QObject {
   void PlaceStatusPanels();
 
   TControls controls_;
+  std::vector<std::pair<QPointer<QWidget>, QRect>> followers_;
   TViewScale choice_ = TViewScale::FromSetting(QString());
   TPlace place_;
 };

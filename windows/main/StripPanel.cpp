@@ -1,6 +1,7 @@
 // Drawing a strip's figures and turning pointer events into piece events.
 #include "windows/main/StripPanel.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,7 +9,6 @@
 #include <QVariantAnimation>
 
 #include "windows/look/FigureLook.h"
-#include "windows/access/StripAccessible.h"
 
 namespace velnor {
 
@@ -30,7 +30,7 @@ QRect PaintedArea(const QRect& box, qreal ratio, qreal scale) {
 }  // namespace
 
 void TStripPanel::FigureMoved(int pair, TRect before) {
-  TStripAccessible::NotifyMoved(this);
+  emit FigureMovedOnStrip();
   // A move of its own ends a piece's slide: it is drawn where it now is.
   if (const auto slide = slides_.find(pair); slide != slides_.end()) {
     update(SlideArea());
@@ -40,11 +40,10 @@ void TStripPanel::FigureMoved(int pair, TRect before) {
   update(FigureArea(pair, board_.Figure(strip_, pair).Box()));
 }
 
-void TStripPanel::SlideFrom(const std::map<int, TPoint>& from) {
-  if (from.empty()) return;
+void TStripPanel::SlideFrom(const std::map<int, TPoint>& from, int ms) {
+  if (from.empty() || ms <= 0) return;
   if (!slide_) {
     slide_ = new QVariantAnimation(this);
-    slide_->setDuration(kSlideMs);
     slide_->setStartValue(0.0);
     slide_->setEndValue(1.0);
     slide_->setEasingCurve(QEasingCurve::OutCubic);
@@ -56,6 +55,7 @@ void TStripPanel::SlideFrom(const std::map<int, TPoint>& from) {
   }
   slide_->stop();
   update(SlideArea());
+  slide_->setDuration(ms);
   slides_ = from;
   slide_->start();
   update(SlideArea());
@@ -86,11 +86,12 @@ void TStripPanel::SetColourMarks(bool on) {
   update();
 }
 
-void TStripPanel::SetVerdicts(const std::array<bool, kPairs>& inPlace) {
+void TStripPanel::SetVerdicts(const std::array<bool, kPairs>& inPlace, const std::array<int, kPairs>& rightPlaces) {
   verdicts_ = inPlace;
+  rightPlaces_ = rightPlaces;
   if (!showMistakes_) return;
   update();
-  TStripAccessible::NotifyVerdicts(this);
+  emit VerdictsChanged();
 }
 
 void TStripPanel::ClearVerdicts() {
@@ -98,7 +99,7 @@ void TStripPanel::ClearVerdicts() {
   verdicts_.reset();
   if (!showMistakes_) return;
   update();
-  TStripAccessible::NotifyVerdicts(this);
+  emit VerdictsChanged();
 }
 
 void TStripPanel::SetShowMistakes(bool on) {
@@ -106,7 +107,7 @@ void TStripPanel::SetShowMistakes(bool on) {
   showMistakes_ = on;
   if (!verdicts_) return;
   update();
-  TStripAccessible::NotifyVerdicts(this);
+  emit VerdictsChanged();
 }
 
 std::optional<bool> TStripPanel::ShownVerdict(int pair) const {
@@ -173,6 +174,8 @@ void TStripPanel::PaintFigure(QPainter& painter, int pair, QPoint offset) const 
   if (const std::optional<bool> inPlace = ShownVerdict(pair)) {
     // In the box's top right corner, clear of the dice marks in the middle.
     DrawVerdictMark(painter, *inPlace, QPointF(left + kFigureWidth - 9, top + 9));
+    // Where it belonged, in the other top corner, so that a miss can be learnt from.
+    if (!*inPlace) DrawPlaceNumber(painter, RightPlace(pair), QPointF(left + 9, top + 9));
   }
 }
 
@@ -221,7 +224,7 @@ void TStripPanel::SetSelection(int pair, bool held, bool byKey) {
   keyHeld_ = held;
   byKey_ = byKey;
   if (wasShown || MarkShown()) UpdateMark();
-  if (changed) TStripAccessible::NotifySelection(this);
+  if (changed) emit SelectionChanged();
 }
 
 void TStripPanel::keyPressEvent(QKeyEvent* event) {
@@ -245,7 +248,7 @@ void TStripPanel::focusInEvent(QFocusEvent* event) {
   // Qt announces the strip itself as focused after this handler; the selected piece's
   // focus must come after that, or a screen reader would be left on the list.
   if (QAccessible::isActive())
-    QMetaObject::invokeMethod(this, [this] { if (hasFocus()) TStripAccessible::NotifySelection(this); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { if (hasFocus()) emit SelectionChanged(); }, Qt::QueuedConnection);
 }
 
 void TStripPanel::focusOutEvent(QFocusEvent* event) {

@@ -35,7 +35,7 @@ inline QRect ToQRect(TRect r) { return QRect(r.left, r.top, r.width, r.height); 
 // inside a solid frame kFrame pixels thick in the palette's highlight colour.
 //
 // Screen readers see the strip as a list of its figures (TStripAccessible), told of
-// every change of order, of the selection and of the verdicts shown.
+// every change of order, of the selection and of the verdicts shown by its signals.
 class TStripPanel : public TBevelPanel {
   Q_OBJECT
 
@@ -52,8 +52,8 @@ class TStripPanel : public TBevelPanel {
   // Repaints only the figure's old and new boxes.
   void FigureMoved(int pair, TRect before);
   // Shows the pieces of from, already moved on the board, travelling there from the
-  // places given, for kSlideMs; a piece's own next move ends its slide at once.
-  void SlideFrom(const std::map<int, TPoint>& from);
+  // places given, for ms milliseconds; a piece's own next move ends its slide at once.
+  void SlideFrom(const std::map<int, TPoint>& from, int ms = kSlideMs);
   bool Sliding() const { return !slides_.empty(); }
 
   // The selected piece, whether it is held, and whether the last input was a key.
@@ -67,15 +67,18 @@ class TStripPanel : public TBevelPanel {
   void SetColourMarks(bool on);
   bool ColourMarks() const { return colourMarks_; }
 
-  // The verdicts of a check, one per pair (true: in place), kept until ClearVerdicts.
-  // While ShowMistakes is on they are drawn on the pieces (DrawVerdictMark) and given
-  // to screen readers as each piece's description.
-  void SetVerdicts(const std::array<bool, kPairs>& inPlace);
+  // The verdicts of a check, one per pair (true: in place), and the place (1 to 6) each
+  // piece belongs in, kept until ClearVerdicts. While ShowMistakes is on they are drawn
+  // on the pieces (DrawVerdictMark, and DrawPlaceNumber on a piece out of place) and
+  // given to screen readers as each piece's description.
+  void SetVerdicts(const std::array<bool, kPairs>& inPlace, const std::array<int, kPairs>& rightPlaces);
   void ClearVerdicts();
   void SetShowMistakes(bool on);
   bool ShowMistakes() const { return showMistakes_; }
   // The verdict shown on pair's piece, if any.
   std::optional<bool> ShownVerdict(int pair) const;
+  // The place pair's piece belongs in, when its verdict is shown.
+  int RightPlace(int pair) const { return rightPlaces_[static_cast<std::size_t>(pair)]; }
 
  signals:
   // otherButtonsDown: a button was already down before this press.
@@ -85,6 +88,11 @@ class TStripPanel : public TBevelPanel {
   void PointerReleased(bool buttonsStillDown);
   void PointerLost();
   void KeyPressed(int key);
+  // For screen readers (TStripAccessible::Follow): a figure moved; pn2's selection moved,
+  // or the strip took the focus; the verdicts shown on the pieces came or went.
+  void FigureMovedOnStrip();
+  void SelectionChanged();
+  void VerdictsChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -116,6 +124,7 @@ class TStripPanel : public TBevelPanel {
   bool colourMarks_ = false;
   bool showMistakes_ = false;
   std::optional<std::array<bool, kPairs>> verdicts_;
+  std::array<int, kPairs> rightPlaces_{};
   std::map<int, TPoint> slides_;  // sliding pieces and where they come from
   QVariantAnimation* slide_ = nullptr;  // made on the first slide
 };

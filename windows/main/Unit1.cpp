@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
@@ -16,11 +17,14 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cassert>
+#include <map>
 #include <exception>
 
 #include "results/PlayerName.h"
 #include "windows/access/AccessibleFactory.h"
+#include "windows/access/FigureAccessible.h"
 #include "windows/dialogs/DialogOwner.h"
+#include "windows/main/DeferredMenu.h"
 #include "windows/main/EnterPressesButton.h"
 #include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
@@ -49,6 +53,8 @@ namespace {
 
 constexpr QSize kClientSize = TViewScale::kClientSize;
 constexpr int kTimerInterval = 1000;
+// Where the strips lie, from the pattern's top to the pieces' bottom: the pause says so there.
+constexpr QRect kPauseNoteRect{24, 32, 369, 145};
 
 // Puts a window made elsewhere (the statistics module's) over the main window once it is
 // shown, when its frame is known, as the game's own dialogs put themselves.
@@ -122,9 +128,9 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
 
   FormCreate();
   if (settingsMenu == TSettingsMenu::WithWindow) {
-    CreateSettingsMenu();
+    settingsMenu_->Fill();
   } else {
-    settingsMenuWaits_ = true;
+    settingsMenu_->FillAfterFirstPaint(*this);
   }
 }
 
@@ -136,24 +142,13 @@ TfrmMain::~TfrmMain() {
   board_.SetObserver(nullptr);
 }
 
-void TfrmMain::SetDialogs(TAboutBox* aboutBox, TInNM* inNM) {
-  AboutBox_ = aboutBox;
-  InNM_ = inNM;
-}
-
 TAboutBox& TfrmMain::AboutBox() {
-  if (!AboutBox_) {
-    ownAboutBox_ = std::make_unique<TAboutBox>(this);
-    AboutBox_ = ownAboutBox_.get();
-  }
+  if (!AboutBox_) AboutBox_ = std::make_unique<TAboutBox>(this);
   return *AboutBox_;
 }
 
 TInNM& TfrmMain::InNM() {
-  if (!InNM_) {
-    ownInNM_ = std::make_unique<TInNM>(this);
-    InNM_ = ownInNM_.get();
-  }
+  if (!InNM_) InNM_ = std::make_unique<TInNM>(this);
   return *InNM_;
 }
 
@@ -181,11 +176,21 @@ void TfrmMain::CreateMenu() {
   // Ctrl+Q, the desktops' quit key, beside the game's own Ctrl+X; the menu shows the first.
   AddCommand(N1, "N2", tr("Закрыть"), &TfrmMain::N2Click)
       ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  // The game's own commands after the written ones, each enabled when the game allows it.
+  N1->addSeparator();
+  //: Игра menu: stops both counts and hides the strips until chosen again (P, Pause).
+  PauseItem_ = AddCommand(N1, "PauseItem", tr("Пауза"), &TfrmMain::PauseItemClick);
+  PauseItem_->setCheckable(true);
+  PauseItem_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+  //: Игра menu: ends the game under way without scoring or recording it.
+  AbandonItem_ = AddCommand(N1, "AbandonItem", tr("Прервать игру"), &TfrmMain::AbandonItemClick);
+  //: Игра menu, after a check: puts the pieces in the pattern's order.
+  AnswerItem_ = AddCommand(N1, "AnswerItem", tr("Показать ответ"), &TfrmMain::AnswerItemClick);
+  UpdateGameCommands();
 
-  N3_ = menuBar()->addMenu(tr("Настройки"));
-  N3_->setObjectName(QStringLiteral("N3"));
-  // Opened before its items were made (within a moment of the first paint): made now.
-  connect(N3_, &QMenu::aboutToShow, this, &TfrmMain::CreateSettingsMenu);
+  QMenu* N3 = menuBar()->addMenu(tr("Настройки"));
+  N3->setObjectName(QStringLiteral("N3"));
+  settingsMenu_ = new TDeferredMenu(*N3, [this, N3] { CreateSettingsMenu(N3); }, this);
 
   QMenu* N8 = menuBar()->addMenu(tr("Помощь"));
   N8->setObjectName(QStringLiteral("N8"));
@@ -196,10 +201,7 @@ void TfrmMain::CreateMenu() {
   TMnemonicStyle::Install(*this);
 }
 
-void TfrmMain::CreateSettingsMenu() {
-  if (!N3_->isEmpty()) return;
-  settingsMenuWaits_ = false;
-  QMenu* N3 = N3_;
+void TfrmMain::CreateSettingsMenu(QMenu* N3) {
   QMenu* N4 = N3->addMenu(tr("Уровень сложности"));
   N4->setObjectName(QStringLiteral("N4"));
   // The group moves the mark before the handler runs; choosing the marked item keeps it.
@@ -299,6 +301,7 @@ void TfrmMain::CreateControls() {
   pn2_->setObjectName(QStringLiteral("pn2"));
   pn2_->setAccessibleName(tr("Фишки"));
   pn2_->setVisible(board_.Visible(StripId::pn2));
+  for (TStripPanel* strip : {pn1_, pn2_}) TStripAccessible::Follow(*strip);
   // Tab reaches the pieces while they are shown; the pattern is only looked at.
   pn2_->setFocusPolicy(Qt::StrongFocus);
   // Only the pieces answer the pointer; the pattern figures have no handlers.
@@ -446,10 +449,15 @@ void TfrmMain::SetCountText(const std::string& text) {
   lbmain_->adjustSize();
 }
 
-void TfrmMain::SetCheckEnabled(bool enabled) { Button1_->setEnabled(enabled); }
+// The buttons change with every change of phase, so Игра's game commands follow them here.
+void TfrmMain::SetCheckEnabled(bool enabled) {
+  Button1_->setEnabled(enabled);
+  UpdateGameCommands();
+}
 
 void TfrmMain::SetGenerateEnabled(bool enabled) {
   Button2_->setEnabled(enabled);
+  UpdateGameCommands();
   // After a check the next game is one Enter away.
   if (enabled) Button2_->setFocus(Qt::OtherFocusReason);
 }
@@ -487,7 +495,8 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
     pn2_->setFocus(Qt::OtherFocusReason);
   }
   // The pattern comes back over the pieces: that is the check; its verdicts go with the pieces.
-  if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2)) pn2_->SetVerdicts(game_.InPlace());
+  if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2))
+    pn2_->SetVerdicts(game_.InPlace(), game_.RightPlaces());
   if (strip == StripId::pn2 && !visible) pn2_->ClearVerdicts();
 }
 
@@ -581,11 +590,6 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 bool TfrmMain::event(QEvent* event) {
   // A modal box took the pointer: the release will not come back to the strip.
   if (event->type() == QEvent::WindowBlocked) Shape6PointerLost();
-  // The first paint has begun: a zero timer runs once it is done, flushed to the screen.
-  if (event->type() == QEvent::Paint && settingsMenuWaits_) {
-    settingsMenuWaits_ = false;
-    QTimer::singleShot(0, this, &TfrmMain::CreateSettingsMenu);
-  }
   const bool handled = QMainWindow::event(event);
   // The menu bar asks for a new height when its font or style changes.
   if (event->type() == QEvent::LayoutRequest) KeepClientUnderMenu();
@@ -616,7 +620,10 @@ void TfrmMain::KeepClientUnderMenu() {
 }
 
 void TfrmMain::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Shape6PointerLost();
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+    Shape6PointerLost();
+    if (on_[static_cast<std::size_t>(TOptionId::PauseWhenInactive)] && game_.Pause()) ShowPause();
+  }
   QMainWindow::changeEvent(event);
 }
 
@@ -790,6 +797,7 @@ void TfrmMain::StatisticsItemClick() {
   history_.WaitUntilWritten();
   const std::unique_ptr<QDialog> window(
       module->CreateStatisticsWindow(THistorySwitch::FileName(), history_.Enabled(), this));
+  window->setProperty("notWritten", history_.NotWritten());
   if (const double scale = ScaleFactor(); scale != 1) {
     // At the game's scale, as every dialog: the figures, the table and the buttons grow with the font.
     window->setFont(ScaledFont(window->font(), scale));
@@ -807,12 +815,97 @@ void TfrmMain::OptionClick(TOptionId option, bool on) {
   Kept(TSettings::SetOn(option, on));
 }
 
+void TfrmMain::UpdateGameCommands() {
+  if (!PauseItem_) return;  // the buttons are made before the menu's game commands
+  const TPhase phase = game_.Phase();
+  const bool playing = phase == TPhase::Memorise || phase == TPhase::Arrange;
+  PauseItem_->setEnabled(playing);
+  PauseItem_->setChecked(game_.Paused());
+  AbandonItem_->setEnabled(playing);
+  AnswerItem_->setEnabled(phase == TPhase::Review);
+}
+
+void TfrmMain::PauseItemClick() {
+  if (game_.Paused()) {
+    game_.Resume();
+  } else {
+    game_.Pause();
+  }
+  ShowPause();
+}
+
+void TfrmMain::ShowPause() {
+  UpdateGameCommands();
+  const bool paused = game_.Paused();
+  if (paused) {
+    // Made by the first pause: a game that never pauses has the written controls alone.
+    if (!PauseNote_) {
+      PauseNote_ = new QLabel(client_);
+      PauseNote_->setObjectName(QStringLiteral("PauseNote"));
+      //: Over the hidden strips while the game is paused.
+      PauseNote_->setText(tr("Пауза. Нажмите P, чтобы продолжить."));
+      PauseNote_->setAccessibleName(PauseNote_->text());
+      PauseNote_->setAlignment(Qt::AlignCenter);
+      PauseNote_->setWordWrap(true);
+      stage_->Follow(PauseNote_, kPauseNoteRect);
+    }
+    // Focused, a screen reader says it; the strips that had the focus are hidden.
+    PauseNote_->setFocusPolicy(Qt::StrongFocus);
+    PauseNote_->show();
+    PauseNote_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (!PauseNote_) return;
+  PauseNote_->hide();
+  PauseNote_->setFocusPolicy(Qt::NoFocus);
+  // The pieces take the focus as they are shown again; the pattern, shown anew, is read again.
+  if (game_.Phase() == TPhase::Memorise) pn1_->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::AbandonItemClick() {
+  if (!game_.Abandon()) return;
+  ShowPause();
+}
+
+bool TfrmMain::AnimationsOff() const {
+  return !QApplication::isEffectEnabled(Qt::UI_General) || style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, this) == 0;
+}
+
+void TfrmMain::AnswerItemClick() {
+  std::map<int, TPoint> from;
+  for (int k = 0; k < kPairs; ++k) from[k] = {board_.Figure(StripId::pn2, k).Left, board_.Figure(StripId::pn2, k).Top};
+  if (!game_.ShowAnswer()) return;
+  for (int k = 0; k < kPairs; ++k) {
+    const TShape& piece = board_.Figure(StripId::pn2, k);
+    if (from[k] == TPoint{piece.Left, piece.Top}) from.erase(k);
+  }
+  pn2_->SlideFrom(from, AnimationsOff() ? 0 : kAnswerSlideMs);
+  if (!QAccessible::isActive()) return;
+  // Told once the menu that chose it has given the focus back, or a screen reader, still
+  // busy with the menu's closing, lets the telling pass unheard.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!pn2_->isVisible()) return;
+        QStringList names;
+        for (int pair : board_.OnScreenOrder(StripId::pn2)) names << TFigureAccessible::FigureName(pair);
+        // The pieces take the focus, the leftmost selected, so that the order is heard from them.
+        keys_.Begin();
+        pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
+        pn2_->setFocus(Qt::OtherFocusReason);
+        //: Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.
+        TStripAccessible::Announce(pn2_, tr("ответ: %1").arg(names.join(tr(", "))));
+      },
+      Qt::QueuedConnection);
+}
+
 void TfrmMain::ApplyOption(TOptionId option, bool on) {
   switch (option) {
     case TOptionId::HistoryEnabled: history_.SetEnabled(on); break;
     case TOptionId::SwapOnDrop: drag_.SetSwapOnDrop(on); break;
     case TOptionId::ShowMistakes: pn2_->SetShowMistakes(on); break;
     case TOptionId::LongerShowing: game_.SetLongerShowing(on); break;
+    case TOptionId::PauseWhenInactive: break;  // read as the window loses the focus (changeEvent)
     case TOptionId::ColourMarks:
       for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
       break;

@@ -34,6 +34,7 @@ class QTimer;
 namespace velnor {
 
 class TAboutBox;
+class TDeferredMenu;
 class THelpBox;
 class TInNM;
 class IPlayerHistory;
@@ -98,9 +99,20 @@ class TValueLabel;
 // its own; the next Generate waits for it. The current player (Игра → Игрок..., PlayerItem;
 // kept as "play/player") is the last name typed into the name entry or chosen there.
 //
-// A check hands its verdicts (TGame::InPlace) to pn2 when the pattern is shown again;
-// they stay with the pieces until pn2 is hidden at the next Generate, and show only
-// while ShowMistakes is checked.
+// A check hands its verdicts (TGame::InPlace, with TGame::RightPlaces) to pn2 when the
+// pattern is shown again; they stay with the pieces until pn2 is hidden at the next
+// Generate, and show only while ShowMistakes is checked.
+//
+// Игра's commands after the written ones, each enabled only when the game allows it:
+// PauseItem ("Пауза", P and the Pause key; checked while paused) in the memorise and
+// arrange phases, AbandonItem ("Прервать игру") during a game, AnswerItem ("Показать
+// ответ") after a check. A pause hides both strips, stops the counts and shows
+// PauseNote, which takes the focus so that a screen reader says it; the same item or key
+// resumes. With PauseWhenInactive (Настройки → Пауза, когда окно неактивно; kept, off at
+// first) a game also pauses when the window is no longer the active one, as when a
+// message box or the help opens over it. The answer slides the pieces under their
+// figures over kAnswerSlideMs, or at once when the desktop turns animations off, and a
+// screen reader hears the order.
 class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver {
   Q_OBJECT
   // The scale the dialogs follow (DialogScale).
@@ -108,11 +120,10 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
  public:
   static constexpr QPoint kFirstPosition{219, 128};
+  static constexpr int kAnswerSlideMs = 1000;
 
-  // When the items of Настройки (N3) are made. Its title is on the menu bar at once; its
-  // items, the game's largest menu, need not be made before the first paint, where they
-  // are not seen: AfterFirstPaint makes them once that paint is done, or as the menu is
-  // first opened if that comes sooner. The menu is the same either way.
+  // When the items of Настройки (N3), the game's largest menu, are made: with the window,
+  // or once its first paint is done (TDeferredMenu). The menu is the same either way.
   enum class TSettingsMenu { WithWindow, AfterFirstPaint };
 
   // Lays out every control, then runs FormCreate. Perfect games go to the results
@@ -122,10 +133,11 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
                     TSettingsMenu settingsMenu = TSettingsMenu::WithWindow);
   ~TfrmMain() override;
 
-  // The two modal windows, made by the caller after this one; used only while handling
-  // events. Without them each is made, over this window, the first time it is shown, and
-  // lives as long as this window: a hidden window is not worth making before the first paint.
-  void SetDialogs(TAboutBox* aboutBox, TInNM* inNM);
+  // The About and name entry windows, each made over this window the first time it is
+  // asked for and kept as long as this window: a hidden window is not worth making
+  // before the first paint.
+  TAboutBox& AboutBox();
+  TInNM& InNM();
   // Where the players and their training games are read; the history file unless a test
   // hands in its own. Used only while handling events.
   void SetPlayerHistory(IPlayerHistory* players) { players_ = players; }
@@ -191,6 +203,10 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void OptionClick(TOptionId option, bool on);
   // An item of a Choice's submenu (Язык, Масштаб).
   void ChoiceClick(TOptionId option, const QString& value);
+  // Игра → Пауза, P, Pause: pauses the game, or resumes a paused one.
+  void PauseItemClick();
+  void AbandonItemClick();  // Игра → Прервать игру
+  void AnswerItemClick();   // Игра → Показать ответ
 
  protected:
   bool event(QEvent* event) override;
@@ -209,6 +225,13 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // Hands the game the staircase being read, waiting for it if need be.
   void TakeStaircase();
 
+
+  // Enables Игра's game commands for the game's phase, and marks the pause.
+  void UpdateGameCommands();
+  // Shows or hides PauseNote after the game paused or resumed, and moves the focus.
+  void ShowPause();
+  // Whether the desktop asks for no animation: then the answer's pieces jump.
+  bool AnimationsOff() const;
   // What each on/off option does to the window and the game (a row of kOptions):
   //   HistoryEnabled  the history keeps every game checked, from the next check on
   //   SwapOnDrop      a piece dropped over another trades places with it (TPieceDrag),
@@ -216,6 +239,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   //   ShowMistakes    after a check, a tick or a cross on each piece (TStripPanel)
   //   LongerShowing   every level shows the pattern for twice its seconds, for players
   //                   who listen to it; such games are marked so in the history
+  //   PauseWhenInactive  a game pauses when the window is no longer the active one
   //   ColourMarks     the colour-blind aid: a mark on both figures of each pair
   void ApplyOption(TOptionId option, bool on);
   // A Choice option's value this run, which its submenu marks.
@@ -223,8 +247,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
   void CreateControls();
   void CreateMenu();
-  // N3's items, marked as the window's state is; made once.
-  void CreateSettingsMenu();
+  // N3's items, marked as the window's state is; made once, by settingsMenu_.
+  void CreateSettingsMenu(QMenu* N3);
   // A Choice's submenu of exclusive items.
   void AddChoices(QMenu* settings, const TOption& option);
   // Настройки → Масштаб: keeps the choice and lays the window out at it.
@@ -267,9 +291,12 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TPieceKeys keys_;
   THistorySwitch history_{game_};
   TStatisticsLoader statistics_;
-  QMenu* N3_ = nullptr;
-  bool settingsMenuWaits_ = false;  // for the first paint
+  TDeferredMenu* settingsMenu_ = nullptr;  // N3
   std::array<bool, kOptionCount> on_{};  // each on/off option this run, by TOptionId
+  QAction* PauseItem_ = nullptr;
+  QAction* AbandonItem_ = nullptr;
+  QAction* AnswerItem_ = nullptr;
+  QLabel* PauseNote_ = nullptr;  // made by the first pause
 
   QWidget* client_ = nullptr;
   TValueLabel* lbmain_ = nullptr;
@@ -296,13 +323,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   bool placed_ = false;  // put on its screen at the first show
   bool playingByKeys_ = false;  // the player's last press in the game was a key
 
-  TAboutBox& AboutBox();
-  TInNM& InNM();
-
-  TAboutBox* AboutBox_ = nullptr;
-  TInNM* InNM_ = nullptr;
-  std::unique_ptr<TAboutBox> ownAboutBox_;  // made on first use, unless given
-  std::unique_ptr<TInNM> ownInNM_;
+  std::unique_ptr<TAboutBox> AboutBox_;  // made on first use
+  std::unique_ptr<TInNM> InNM_;
   std::unique_ptr<THelpBox> HelpBox_;  // made on first use
   std::unique_ptr<TPlayerBox> PlayerBox_;  // made on first use
   IPlayerHistory& PlayerHistory();

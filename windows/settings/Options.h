@@ -11,7 +11,17 @@ namespace velnor {
 
 // One per row of kOptions, in the same order (checked below). The window's effect of
 // each option is one case of TfrmMain::ApplyOption, which the compiler asks for.
-enum class TOptionId { HistoryEnabled, Language, Scale, SwapOnDrop, ShowMistakes, LongerShowing, ColourMarks, Player };
+enum class TOptionId {
+  HistoryEnabled,
+  Language,
+  Scale,
+  SwapOnDrop,
+  ShowMistakes,
+  LongerShowing,
+  PauseWhenInactive,
+  ColourMarks,
+  Player
+};
 
 enum class TOptionType {
   Bool,    // a checkable item of Настройки; stored as true or false
@@ -133,6 +143,14 @@ inline constexpr TOption kOptions[] = {
      .caption = QT_TRANSLATE_NOOP("velnor::TfrmMain", "Показывать образец вдвое дольше"),
      .objectName = "LongerShowing",
      .applies = TApplies::AtGameStart},
+    {.id = TOptionId::PauseWhenInactive,
+     .key = "play/pauseWhenInactive",
+     .type = TOptionType::Bool,
+     .on = false,
+     //: Settings menu: a game pauses when another window takes the focus from the game's.
+     .caption = QT_TRANSLATE_NOOP("velnor::TfrmMain", "Пауза, когда окно неактивно"),
+     .objectName = "PauseWhenInactive",
+     .applies = TApplies::WithWindow},
     {.id = TOptionId::ColourMarks,
      .key = "view/colourMarks",
      .type = TOptionType::Bool,

@@ -50,7 +50,7 @@ TFound Look() {
 std::unique_ptr<QSettings> Open() { return Look() != TFound::Refused ? std::make_unique<QSettings>() : nullptr; }
 
 // Without a file every key is its default: a QSettings would only find that out (about
-// 60 000 instructions at start-up, for the player who never chose anything).
+// 50 000 instructions at start-up, docs/performance.md, for the player who never chose anything).
 std::unique_ptr<QSettings> OpenToRead() {
   return Look() == TFound::RegularFiles ? std::make_unique<QSettings>() : nullptr;
 }

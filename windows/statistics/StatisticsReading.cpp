@@ -3,7 +3,10 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <array>
 #include <ostream>
@@ -51,12 +54,21 @@ class TDeviceBuffer : public std::streambuf {
   }
   int sync() override {
     const qint64 size = pptr() - pbase();
-    if (size > 0 && device_.write(pbase(), size) != size) return -1;
+    errno = 0;
+    if (size > 0 && device_.write(pbase(), size) != size) {
+      failure_ = errno;
+      return -1;
+    }
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     return 0;
   }
 
+ public:
+  // The system's error of the write that failed; 0 for none, or none the system gave.
+  int Failure() const { return failure_; }
+
  private:
+  int failure_ = 0;
   QIODevice& device_;
   std::array<char, 1 << 16> buffer_;
 };
@@ -103,9 +115,18 @@ TStatisticsFigures ReadStatisticsFigures(const TStatisticsQuery& query, std::sto
 
 QString WriteStatisticsCsv(const std::filesystem::path& history, const TNameFilter& name, std::int64_t since,
                            const QString& file) {
-  // Written whole or not at all: a failed export leaves an older file as it was.
+  // Written whole or not at all: a failed export leaves an older file as it was. Unbuffered
+  // under our own buffer, so that the write that fails is the one that says why; a failure
+  // Qt leaves without words of its own ("Unknown error": a write cut short by a full disk,
+  // for one) is said in the system's.
   QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return out.errorString();
+  const auto why = [&out](int code) {
+    const QString said = out.errorString();
+    if (code != 0 && (said.isEmpty() || said == QFile().errorString())) return QString::fromLocal8Bit(std::strerror(code));
+    return said;
+  };
+  errno = 0;
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return why(errno);
   TDeviceBuffer buffer(out);
   std::ostream csv(&buffer);
   try {
@@ -118,7 +139,9 @@ QString WriteStatisticsCsv(const std::filesystem::path& history, const TNameFilt
     out.cancelWriting();
     return QString::fromStdString(error.what());
   }
-  if (!csv || !out.commit()) return out.errorString();
+  if (!csv) return why(buffer.Failure());
+  errno = 0;
+  if (!out.commit()) return why(errno);
   return QString();
 }
 

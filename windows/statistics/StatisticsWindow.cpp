@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
+#include <QEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -400,14 +401,9 @@ void TStatisticsWindow::Show(TStatisticsFigures figures) {
   // One note, and only what is true: why the history cannot be read; else that it is
   // empty, and whether games are being kept; else that it is read-only.
   note_ = figures.trouble ? Trouble(*figures.trouble) : QString();
-  if (note_.isEmpty() && empty) {
-    if (recording_) {
-      note_ = tr("История игр пока пуста: каждая проверенная игра появится здесь.");
-    } else {
-      //: The menu item's name as the menu has it.
-      note_ = tr("История игр не ведётся. Чтобы каждая проверенная игра появлялась здесь, отметьте "
-                 "«Настройки → Вести историю игр».");
-    }
+  emptyNoted_ = note_.isEmpty() && empty;
+  if (emptyNoted_) {
+    note_ = EmptyNote();
   } else if (note_.isEmpty() && figures.readOnly) {
     note_ = tr("Файл истории игр открыт только для чтения: новые игры в него не запишутся.");
   }
@@ -426,6 +422,27 @@ void TStatisticsWindow::Show(TStatisticsFigures figures) {
   }
   exportable_ = figures.games > 0;
   ShowNote();
+}
+
+QString TStatisticsWindow::EmptyNote() const {
+  const QString notWritten = property("notWritten").toString();
+  if (recording_ && !notWritten.isEmpty()) {
+    //: %1 is why, as the system or SQLite says it.
+    return tr("Историю игр не удаётся записать: %1. Проверенные игры в неё не попадают.").arg(notWritten);
+  }
+  if (recording_) return tr("История игр пока пуста: каждая проверенная игра появится здесь.");
+  //: The menu item's name as the menu has it.
+  return tr("История игр не ведётся. Чтобы каждая проверенная игра появлялась здесь, отметьте "
+            "«Настройки → Вести историю игр».");
+}
+
+bool TStatisticsWindow::event(QEvent* event) {
+  if (event->type() == QEvent::DynamicPropertyChange && emptyNoted_ &&
+      static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "notWritten") {
+    note_ = EmptyNote();
+    ShowNote();
+  }
+  return QDialog::event(event);
 }
 
 void TStatisticsWindow::ShowNote() {

@@ -87,6 +87,10 @@ class TStatisticsWindow : public QDialog {
   // reading is left to end into nothing.
   void done(int result) override;
 
+ protected:
+  // The property notWritten set after an empty history's note was chosen chooses it again.
+  bool event(QEvent* event) override;
+
  signals:
   // The export ExportTo started has ended: "" when written, else why it was not.
   void Exported(const QString& error);
@@ -105,6 +109,9 @@ class TStatisticsWindow : public QDialog {
   void GrowToContent();
   // The note line: reading or saving while either runs, else the note of the figures shown.
   void ShowNote();
+  // What an empty history says: why games are not kept (notWritten), that they will be,
+  // or how to have them kept.
+  QString EmptyNote() const;
   // The note for a history that cannot be read.
   QString Trouble(const EHistoryError& error) const;
   void FillSummary(const std::vector<TLevelStatistics>& levels);
@@ -131,6 +138,7 @@ class TStatisticsWindow : public QDialog {
   bool namesRead_ = false;
   bool exporting_ = false;
   bool figuresShown_ = false;  // some reading has filled the table and charts
+  bool emptyNoted_ = false;    // note_ is EmptyNote()
   // The result of a close asked for while the CSV file was being written.
   std::optional<int> closeAfterExport_;
   QLocale locale_;

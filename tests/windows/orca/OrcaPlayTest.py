@@ -29,6 +29,7 @@ ORCA_DEFAULT_WPM = 170
 
 
 Failure = orca_session.Failure
+SKIP = orca_session.SKIP
 
 
 def SpeechSeconds(text, wpm):
