@@ -561,8 +561,15 @@ void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) {
 }
 
 void TfrmMain::Shape6MouseUp(bool buttonsStillDown) {
+  const std::optional<int> held = drag_.Held();
   if (const std::optional<TPieceSwap> swap = drag_.PointerRelease(buttonsStillDown)) {
     pn2_->SlideFrom({{swap->dropped, swap->droppedFrom}, {swap->other, swap->otherFrom}});
+  }
+  // The dropped piece, the keys' selection since it was taken, says where it stands now.
+  if (held && !drag_.Held()) {
+    std::array<int, kPairs> places{};
+    for (int pair = 0; pair < kPairs; ++pair) places[static_cast<std::size_t>(pair)] = TPieceKeys::NearestSlot(board_.Figure(StripId::pn2, pair).Left);
+    TStripAccessible::Announce(pn2_, TMoveReport::DropText(*held, places));
   }
 }
 
@@ -792,6 +799,11 @@ void TfrmMain::StatisticsItemClick() {
   const std::unique_ptr<QDialog> window(
       module->CreateStatisticsWindow(THistorySwitch::FileName(), history_.Enabled(), this));
   window->setProperty("notWritten", history_.NotWritten());
+  if (const double scale = ScaleFactor(); scale != 1) {
+    // At the game's scale, as every dialog: the figures, the table and the buttons grow with the font.
+    window->setFont(ScaledFont(window->font(), scale));
+    window->adjustSize();
+  }
   window->resize(window->size().boundedTo(RoomOnScreen(*window)));
   TPlaceOverOwnerWhenShown place;
   window->installEventFilter(&place);
