@@ -7,9 +7,10 @@ MAKEFLAGS += --no-print-directory
 CORE_PACKAGES  := g++ cmake make libgtest-dev libsqlite3-dev
 # qt6-tools-dev has CMake's qt_add_translations, qt6-l10n-tools its lupdate and lrelease; Qt Charts
 # draws the statistics window, and its CMake package needs Qt OpenGL's, which Debian ships apart.
-# qt6-translations-l10n has Qt's own Russian texts (qtbase_ru.qm), which the game loads.
+# qt6-translations-l10n has Qt's own Russian texts (qtbase_ru.qm), which the game loads. Qt
+# Multimedia plays the sound cues, from a module of their own.
 GUI_PACKAGES   := qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev libqt6opengl6-dev libfontconfig-dev \
-                  xvfb xauth qt6-translations-l10n
+                  xvfb xauth qt6-translations-l10n qt6-multimedia-dev
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 # valgrind's callgrind counts the instructions to the first paint.
 BENCH_PACKAGES := libbenchmark-dev bsdextrautils valgrind
@@ -20,6 +21,8 @@ SHOT_PACKAGES  := xdotool imagemagick
 A11Y_PACKAGES  := dbus at-spi2-core orca openbox xdotool espeak-ng
 # The Wayland test's headless compositor and Qt's Wayland platform.
 WAYLAND_PACKAGES := weston qt6-wayland
+# The sound cues heard: a PulseAudio server of the test's own, its null sink recorded by parec.
+SOUND_PACKAGES := pulseaudio pulseaudio-utils
 # Validators of the menu and AppStream entries, and what CPack needs to build and check the .deb.
 PACKAGING_PACKAGES := desktop-file-utils appstream dpkg-dev file lintian man-db
 export FUZZ_SECONDS ?= 60
@@ -52,12 +55,12 @@ run: deps
 	@build/default/velnor
 
 test: deps packaging-deps
-	@scripts/ensure-packages.sh $(A11Y_PACKAGES) $(WAYLAND_PACKAGES)
+	@scripts/ensure-packages.sh $(A11Y_PACKAGES) $(WAYLAND_PACKAGES) $(SOUND_PACKAGES)
 	@cmake --workflow --preset default
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps packaging-deps
-	@scripts/ensure-packages.sh $(A11Y_PACKAGES) $(WAYLAND_PACKAGES)
+	@scripts/ensure-packages.sh $(A11Y_PACKAGES) $(WAYLAND_PACKAGES) $(SOUND_PACKAGES)
 	@cmake --workflow --preset asan
 
 # The history's tests (its writer thread and the window's calls) under ThreadSanitizer.
@@ -66,7 +69,7 @@ test-tsan: deps
 
 # The optimised build's benchmarks, summed up in one table of figures and targets.
 bench: deps
-	@scripts/ensure-packages.sh $(BENCH_PACKAGES)
+	@scripts/ensure-packages.sh $(BENCH_PACKAGES) $(SOUND_PACKAGES)
 	@rm -f build/release/bench/figures.tsv
 	@status=0; cmake --workflow --preset bench || status=$$?; scripts/bench-table.sh build/release; exit $$status
 

@@ -77,6 +77,19 @@
     </message>
 </context>
 <context>
+    <name>TModuleLoader</name>
+    <message>
+        <source>%1 принадлежит другому пользователю</source>
+        <extracomment>%1 is a folder or file on the way to one of the game&apos;s modules (statistics, sound).</extracomment>
+        <translation>%1 belongs to another user</translation>
+    </message>
+    <message>
+        <source>в %1 могут писать другие пользователи</source>
+        <extracomment>%1 is a folder or file on the way to one of the game&apos;s modules (statistics, sound).</extracomment>
+        <translation>other users may write to %1</translation>
+    </message>
+</context>
+<context>
     <name>TMoveReport</name>
     <message>
         <source>взят</source>
@@ -112,16 +125,16 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
     </message>
 </context>
 <context>
-    <name>TStatisticsLoader</name>
+    <name>TSoundCues</name>
     <message>
-        <source>%1 принадлежит другому пользователю</source>
-        <extracomment>%1 is a folder or file on the way to the statistics module.</extracomment>
-        <translation>%1 belongs to another user</translation>
+        <source>Звуковые сигналы не звучат: %1</source>
+        <extracomment>The status bar when the sound cues cannot be played; %1 says why.</extracomment>
+        <translation>Sound cues are silent: %1</translation>
     </message>
     <message>
-        <source>в %1 могут писать другие пользователи</source>
-        <extracomment>%1 is a folder or file on the way to the statistics module.</extracomment>
-        <translation>other users may write to %1</translation>
+        <source>Звуковые сигналы не звучат: нет звукового устройства</source>
+        <extracomment>The status bar when the sound cues are on but the computer has no sound output.</extracomment>
+        <translation>Sound cues are silent: no sound device</translation>
     </message>
 </context>
 <context>
@@ -392,6 +405,18 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
     <message>
         <source>Игры записываются в историю под последним введённым именем. Игра → Игрок... выбирает другого игрока из тех, что есть в истории, или нового; пустое поле — «Без имени».</source>
         <translation>Games go into the history under the last name typed. Game → Player... chooses another player among those in the history, or a new one; an empty field is “No name”.</translation>
+    </message>
+    <message>
+        <source>Звуковые сигналы</source>
+        <translation>Sound cues</translation>
+    </message>
+    <message>
+        <source>у каждого цвета свой короткий звук: низкий гулкий — красный, высокий чистый — лаймовый, мягкий средний — синий, колокольчик — жёлтый, шорох — белый, дрожащий — фиолетовый. Образец звучит своими цветами слева направо, и каждый звук слышен со своего места: от левого уха к правому («Моно» — одинаково в обоих ушах); последние три секунды показа тихо тикают; фишка, переставленная клавишами, звучит своим цветом с нового места; проверка звучит восходящим звуком, если все шесть на месте, и нисходящим, если нет. Без звукового устройства игра идёт молча и один раз говорит об этом в строке состояния.</source>
+        <translation>each colour has a short sound of its own: red a low hollow tone, lime a high pure one, blue a soft middle one, yellow a bell, white a breath of noise, purple a warble. The pattern sounds its colours from left to right, each from its own place, from the left ear to the right (“Mono”: alike in both ears); the last three seconds of the showing tick softly; a piece moved by keys sounds its colour from its new place; the check plays a rising sound when all six are in place and a falling one when not. Without a sound device the game plays silently and says so once in the status bar.</translation>
+    </message>
+    <message>
+        <source>Со звуковыми сигналами образец звучит сразу, за полторы секунды, раньше, чем чтец успевает назвать первые цвета: сначала звуки, потом слова чтеца. Шесть звуков успевают прозвучать даже на уровне «Сложный»; слова чтеца повторяют их, пока образец виден. Звук хода приходит раньше, чем чтец называет фишку и место.</source>
+        <translation>With the sound cues on, the pattern sounds at once, within a second and a half, before the screen reader has named the first colours: first the sounds, then the screen reader’s words. The six sounds are over even on the “Hard” level; the screen reader’s words repeat them while the pattern is shown. A move’s sound comes before the screen reader names the piece and its place.</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1001,16 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Звуковые сигналы</source>
+        <extracomment>Settings menu: a sound for each colour of the pattern, each piece moved by keys and the check.</extracomment>
+        <translation>Sound cues</translation>
+    </message>
+    <message>
+        <source>Моно</source>
+        <extracomment>Settings menu: the sound cues alike in both ears instead of from each figure&apos;s place.</extracomment>
+        <translation>Mono</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layer table of docs/architecture.md against the sources' includes: each file's
-# quoted includes name only the folders its layer may use, and game/ and results/ name no
-# Qt header. Prints every include that breaks the table and fails if there is one.
+# quoted includes name only the folders its layer may use, and game/, results/ and the
+# cues' plain C++ (windows/cues/Cue*, MakeCueSounds) name no Qt header. Prints every include that breaks the table and fails if there is one.
 #
 #   tests/layers/check-layers.sh [SOURCE_DIR]
 set -euo pipefail
@@ -12,6 +12,9 @@ rules=(
   'game/|^game/'
   'results/|^(game/|results/)'
   'windows/statistics/|^(game/Levels\.h|results/.*|windows/statistics/.*|windows/history/StatisticsModule\.h)$'
+  'windows/sound/|^windows/(sound|cues)/'
+  'windows/cues/Cue|^(game/Board\.h|windows/cues/Cue(Sound|Waves)\.h)$'
+  'windows/cues/MakeCueSounds|^windows/cues/Cue(Sound|Waves)\.h$'
   'windows/|^(game/|results/|windows/)'
 )
 
@@ -29,7 +32,7 @@ while IFS= read -r -d '' file; do
       fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
     # The core names no Qt header, in angle brackets or not.
-    if [[ $layer == game/ || $layer == results/ ]] &&
+    if [[ $layer == game/ || $layer == results/ || $layer == windows/cues/* ]] &&
        grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file" >/dev/null; then
       echo "$file includes Qt, which the layer $layer may not use"
       status=1

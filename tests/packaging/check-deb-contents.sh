@@ -43,17 +43,19 @@ expected=$(sort <<LIST
 ./usr/share/metainfo/$appstream_id.metainfo.xml
 LIST
 )
-# The statistics module: in the game's private folder under usr/lib (with or without the
-# multiarch folder, as the install prefix gives it), where the game looks from usr/bin.
-module=$(dpkg-deb --contents "$deb" | awk '$6 ~ /^\.\/usr\/lib\/([^/]+\/)?velnor\/plugins\/velnor-statistics\.so$/ { print $1, $6 }')
-case "$module" in
-  "-rw-r--r-- "*) ;;
-  "") echo "the statistics module is not in usr/lib/…/velnor/"; status=1 ;;
-  *) echo "the statistics module is installed as: $module"; status=1 ;;
-esac
+# The statistics and sound modules: in the game's private folder under usr/lib (with or
+# without the multiarch folder, as the install prefix gives it), where the game looks from usr/bin.
+for name in statistics sound; do
+  module=$(dpkg-deb --contents "$deb" | awk -v name="$name" '$6 ~ "^\\./usr/lib/([^/]+/)?velnor/plugins/velnor-" name "\\.so$" { print $1, $6 }')
+  case "$module" in
+    "-rw-r--r-- "*) ;;
+    "") echo "the $name module is not in usr/lib/…/velnor/"; status=1 ;;
+    *) echo "the $name module is installed as: $module"; status=1 ;;
+  esac
+done
 
 # Regular files only (the mode column starts with "-"); the path is the sixth column.
-actual=$(dpkg-deb --contents "$deb" | awk '$1 ~ /^-/ { print $6 }' | grep -v '/velnor-statistics\.so$' | sort)
+actual=$(dpkg-deb --contents "$deb" | awk '$1 ~ /^-/ { print $6 }' | grep -v -E '/velnor-(statistics|sound)\.so$' | sort)
 if [ "$actual" != "$expected" ]; then
   echo "files in $deb differ from the expected list:"
   diff <(echo "$expected") <(echo "$actual") || true

@@ -238,7 +238,8 @@ void HelpBoxTest::speaksOfEveryMenuItemAndButtonByItsOwnWords() {
   }
   for (const char* name : {"N10", "StatisticsItem", "PlayerItem", "N2", "N5", "N6", "N7", "TrainingItem", "HistoryItem",
                            "LanguageSystem", "LanguageRussian", "LanguageEnglish", "SwapOnDrop", "ShowMistakes", "ColourMarks",
-                           "PauseItem", "AbandonItem", "AnswerItem", "PauseWhenInactive"}) {
+                           "PauseItem", "AbandonItem", "AnswerItem", "PauseWhenInactive", "SoundCues",
+                           "SoundMono"}) {
     const QString item = shown(Child<QAction>(w.frmMain, name)->text());
     if (!text.contains(item)) missing << item;
   }

@@ -1,44 +1,24 @@
 // Finds and loads the statistics module the first time its window is asked for.
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "windows/history/ModuleLoader.h"
 
 namespace velnor {
 
 class IStatisticsModule;
 
-// Where it looks, first found first: the folder named by VELNOR_MODULE_DIR (tests and
-// benchmarks point it at the build), the game's own folder (a build, or `make run`), and
-// the install folder relative to the game's (…/games/../lib/…/velnor/plugins).
-//
-// A module found is loaded only from a place no other user can change, as a careful
-// plugin loader does: with its links resolved, every folder from the root down to it and
-// the file itself must belong to root or to the player (TrustedEntry, from the root down)
-// and be closed to writing by the group and by others. A sticky folder above the module's own (/tmp) may be open to all,
-// since nobody else can rename or remove what the player keeps in it. Otherwise the
-// module is not loaded and Error() says why.
-class TStatisticsLoader {
+// The statistics module, from where TModuleLoader looks and only from a safe place.
+class TStatisticsLoader : public TModuleLoader {
  public:
   static constexpr const char* kFileName = "velnor-statistics.so";
 
-  TStatisticsLoader();
+  TStatisticsLoader() : TModuleLoader(kFileName) {}
   // Looks in these folders only, in this order.
-  explicit TStatisticsLoader(QStringList folders);
+  explicit TStatisticsLoader(QStringList folders) : TModuleLoader(kFileName, std::move(folders)) {}
 
   // The module, loaded once and kept for the rest of the run; nullptr when it cannot be
   // loaded, and then Error() says why.
   IStatisticsModule* Module();
-  const QString& Error() const { return error_; }
-  // The module's full name as it was found, or the first place looked when not found.
-  QString ModuleFile() const;
-  // Why the file may not be loaded (see above), or empty when it may.
-  static QString Unsafe(const QString& file);
-
- private:
-  QStringList folders_;
-  IStatisticsModule* module_ = nullptr;
-  QString error_;
 };
 
 }  // namespace velnor

@@ -84,7 +84,8 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       game_(board_, *this, random ? *random : random_, results ? *results : results_),
       drag_(board_),
-      keys_(board_) {
+      keys_(board_),
+      cues_([this](const QString& line) { SBPanels_[0]->SetValue(line); }) {
   // Every key the window and its menus read, from one opening of the settings files.
   const TSettings::TReading reading;
   setObjectName(QStringLiteral("frmMain"));
@@ -99,6 +100,7 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
     on_[static_cast<std::size_t>(option.id)] = TSettings::On(option.id);
     if (option.applies == TApplies::WithWindow) ApplyOption(option.id, TSettings::On(option.id));
   }
+  cues_.LoadAfterFirstPaintOf(*this);
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
   Timer2_ = CreateTimer("Timer2", &TfrmMain::Timer2Timer);
   ShowingTimer_ = CreateTimer("ShowingTimer", &TfrmMain::ShowingTimerTimer);
@@ -496,8 +498,14 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
     pn2_->setFocus(Qt::OtherFocusReason);
   }
   // The pattern comes back over the pieces: that is the check; its verdicts go with the pieces.
-  if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2))
+  if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2)) {
     pn2_->SetVerdicts(game_.InPlace(), game_.RightPlaces());
+    if (game_.Phase() == TPhase::Review) cues_.Checked(game_.Score() == kPairs);
+  }
+  // A paused showing starts afresh, its cues too; hidden (its end, a pause), they stop.
+  if (strip == StripId::pn1 && visible && game_.Phase() == TPhase::Memorise)
+    cues_.PatternShown(board_.OnScreenOrder(StripId::pn1));
+  if (strip == StripId::pn1 && !visible) cues_.PatternHidden();
   if (strip == StripId::pn2 && !visible) pn2_->ClearVerdicts();
 }
 
@@ -514,6 +522,7 @@ void TfrmMain::FormCreate() {
 void TfrmMain::Button2Click() {
   if (game_.Training()) TakeStaircase();
   game_.Generate();
+  cues_.PatternShown(board_.OnScreenOrder(StripId::pn1));
   if (pn1_->isVisible()) pn1_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -534,7 +543,10 @@ void TfrmMain::Button1Click() {
   PlayerChanged(before);
 }
 
-void TfrmMain::Timer1Timer() { game_.MemoriseTick(); }
+void TfrmMain::Timer1Timer() {
+  game_.MemoriseTick();
+  if (game_.Phase() == TPhase::Memorise) cues_.ShowingSecondsLeft(game_.ShowingLimit() - game_.MemoriseCount());
+}
 
 void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
 
@@ -643,6 +655,8 @@ void TfrmMain::pn2KeyDown(int key) {
       break;
   }
   pn2_->SetSelection(keys_.Selected(), keys_.Holding(), true);
+  // Every key that moves pieces moves the selected one.
+  if (keys_.OnScreenOrder() != before.order) cues_.PieceMoved(keys_.Selected(), keys_.Position(keys_.Selected()));
   if (speaking) {
     const TMoveReport::TState after{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
     TStripAccessible::Announce(pn2_, TMoveReport::Text(key == Qt::Key_Escape, before, after));
@@ -907,6 +921,8 @@ void TfrmMain::ApplyOption(TOptionId option, bool on) {
     case TOptionId::ShowMistakes: pn2_->SetShowMistakes(on); break;
     case TOptionId::LongerShowing: game_.SetLongerShowing(on); break;
     case TOptionId::PauseWhenInactive: break;  // read as the window loses the focus (changeEvent)
+    case TOptionId::SoundCues: cues_.SetOn(on); break;
+    case TOptionId::SoundMono: cues_.SetMono(on); break;
     case TOptionId::ColourMarks:
       for (TStripPanel* strip : {pn1_, pn2_}) strip->SetColourMarks(on);
       break;

@@ -18,6 +18,7 @@
 #include "game/PieceKeys.h"
 #include "game/RandomSource.h"
 #include "results/ResultsFile.h"
+#include "windows/cues/SoundCues.h"
 #include "windows/history/StatisticsLoader.h"
 #include "windows/history/HistorySwitch.h"
 #include "windows/main/Stage.h"
@@ -147,6 +148,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   const TGame& Game() const { return game_; }
   const TPieceDrag& Drag() const { return drag_; }
   const TPieceKeys& Keys() const { return keys_; }
+  // Настройки → Звуковые сигналы and Моно (TOptionId::SoundCues, SoundMono): the pattern,
+  // a key's move, the showing's last seconds and the check told by sound.
+  const TSoundCues& Cues() const { return cues_; }
   // The area under the menu bar that holds the controls.
   QWidget* Client() const { return client_; }
   // The factor from the client area's written pixels to the window's (1 at 100 %), and
@@ -291,6 +295,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TPieceKeys keys_;
   THistorySwitch history_{game_};
   TStatisticsLoader statistics_;
+  TSoundCues cues_;
   TDeferredMenu* settingsMenu_ = nullptr;  // N3
   std::array<bool, kOptionCount> on_{};  // each on/off option this run, by TOptionId
   QAction* PauseItem_ = nullptr;

@@ -19,6 +19,8 @@ enum class TOptionId {
   ShowMistakes,
   LongerShowing,
   PauseWhenInactive,
+  SoundCues,
+  SoundMono,
   ColourMarks,
   Player
 };
@@ -150,6 +152,23 @@ inline constexpr TOption kOptions[] = {
      //: Settings menu: a game pauses when another window takes the focus from the game's.
      .caption = QT_TRANSLATE_NOOP("velnor::TfrmMain", "Пауза, когда окно неактивно"),
      .objectName = "PauseWhenInactive",
+     .applies = TApplies::WithWindow},
+    // Qt Multimedia and the cues are loaded only once it is on and the window is painted (TSoundCues).
+    {.id = TOptionId::SoundCues,
+     .key = "sound/cues",
+     .type = TOptionType::Bool,
+     .on = false,
+     //: Settings menu: a sound for each colour of the pattern, each piece moved by keys and the check.
+     .caption = QT_TRANSLATE_NOOP("velnor::TfrmMain", "Звуковые сигналы"),
+     .objectName = "SoundCues",
+     .applies = TApplies::WithWindow},
+    {.id = TOptionId::SoundMono,
+     .key = "sound/mono",
+     .type = TOptionType::Bool,
+     .on = false,
+     //: Settings menu: the sound cues alike in both ears instead of from each figure's place.
+     .caption = QT_TRANSLATE_NOOP("velnor::TfrmMain", "Моно"),
+     .objectName = "SoundMono",
      .applies = TApplies::WithWindow},
     {.id = TOptionId::ColourMarks,
      .key = "view/colourMarks",
