@@ -101,6 +101,12 @@ instructions_row() {  # LABEL, then the environment to run both programs in
   fi
   rm -rf "$work/count/cache"
   first=$(count_to_first_paint "$game" "$@")
+  # The count ends the first start at its first paint, before the fonts' memory is written
+  # (a second after its last change, or as the game ends): one start that ends as the game
+  # does keeps it, as a player's first game would.
+  env "$@" XDG_CONFIG_HOME="$work/count/config" XDG_DATA_HOME="$work/count/data" \
+    XDG_CACHE_HOME="$work/count/cache" VELNOR_PROBE=startup VELNOR_PROBE_FD=1 \
+    LD_PRELOAD="$PROBE" "$game" >/dev/null 2>&1 </dev/null || true
   counted=$(median_count "$game" "$@")
   if [ -z "$minimal" ] || [ -z "$first" ] || [ -z "$counted" ]; then
     printf 'Instructions to first paint (%s)\t<= 1.10x\tnot counted (callgrind failed)\tno\n' "$label" >>"$VELNOR_BENCH_TABLE"

@@ -103,7 +103,9 @@
     </message>
     <message>
         <source>поставлен</source>
-        <extracomment>A screen reader after Space or Enter put the held piece down.</extracomment>
+        <extracomment>A screen reader after Space or Enter put the held piece down.
+----------
+A screen reader after the pointer dropped a piece where no other stands.</extracomment>
         <translation>put down</translation>
     </message>
     <message>
@@ -115,6 +117,11 @@
         <source>; </source>
         <extracomment>Between the parts of what a screen reader says after a move.</extracomment>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>поставлен, закрывает %1</source>
+        <extracomment>A screen reader after the pointer dropped a piece over others in the same place: %1 their names.</extracomment>
+        <translation>put down, covering %1</translation>
     </message>
 </context>
 <context>
@@ -388,6 +395,10 @@
         <translation>The whole game can be played from the keyboard with a screen reader such as Orca; start the reader before the game, or the game will not see it. The pattern (“Pattern”) and the pieces (“Pieces”) are lists of their figures in the order they stand on the screen. After “Generate” the focus goes to the pattern, and the reader reads its colours in order at once. When the pieces appear, the focus goes to them, on the selected piece; the reader tells its colour, shape and place, and after each move made with the keys, what became of it. The count, the result and the time are named “Pattern shown, seconds”, “Result” and “Time, seconds”, and the reader reads them with their values, such as “Time: 12 s”. With “Show mistakes” on, after a check the reader says “in place” or “not in place, belongs in place 3” for each piece. In a pause the focus goes to the note that says so, and the reader reads it; after the pause it reads the pattern or the pieces again. Game → Show the answer takes the focus to the pieces, and the reader tells their new order.</translation>
     </message>
     <message>
+        <source>В этом окне стрелки ведут по тексту, и чтец читает строку, слово или букву; Alt+↓ и Alt+↑ переходят к следующему и предыдущему заголовку.</source>
+        <translation>In this window the arrows move through the text and the screen reader reads the line, word or letter; Alt+↓ and Alt+↑ go to the next and the previous heading.</translation>
+    </message>
+    <message>
         <source>«Тренировка» подстраивает показ под игрока: первая тренировка показывает образец 8,0 с, две безошибочные игры подряд сокращают следующий показ (8,0 → 6,3 → 5,0 → 4,0 с …), любая другая удлиняет его на столько же; показ бывает от 0,5 до 16 с. Строка состояния показывает время показа, а после проверки сообщение называет ваше время с десятыми и следующий показ. Тренировка не спрашивает имя и не пишется в файл результатов, но остаётся в истории игр; следующая тренировка начнётся там, где закончилась прошлая.</source>
         <translation>“Training” adapts the showing to the player: the first training game shows the pattern for 8.0 s, two perfect games in a row shorten the next showing (8.0 → 6.3 → 5.0 → 4.0 s …), any other game lengthens it by as much; a showing lasts from 0.5 to 16 s. The status bar shows the showing time, and after the check the message gives your time in tenths and the next showing. A training game asks no name and is not written to the results file, but stays in the game history; the next training starts where the last one left off.</translation>
     </message>
@@ -458,6 +469,31 @@
         <source>Без имени</source>
         <extracomment>Shown in the empty field of Игра → Игрок...: games are kept without a player.</extracomment>
         <translation>No name</translation>
+    </message>
+</context>
+<context>
+    <name>velnor::TStatisticsChart</name>
+    <message>
+        <source>без перемен</source>
+        <extracomment>How a chart&apos;s line went, for a screen reader: better, worse or the same.</extracomment>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>лучше</source>
+        <translation>better</translation>
+    </message>
+    <message>
+        <source>хуже</source>
+        <translation>worse</translation>
+    </message>
+    <message>
+        <source>%1, %2: игр: %3, скользящее среднее с %4 до %5%6, %7</source>
+        <extracomment>A chart for a screen reader: %1 its title, %2 the level, %3 the number of games, %4 and %5 the moving average at the first and the last game, %6 the unit (seconds or nothing), %7 better, worse or the same.</extracomment>
+        <translation>%1, %2: games: %3, moving average from %4 to %5%6, %7</translation>
+    </message>
+    <message>
+        <source> с</source>
+        <translation> s</translation>
     </message>
 </context>
 <context>
@@ -716,6 +752,10 @@
     <message>
         <source>показ в среднем %1 с</source>
         <translation>shown %1 s on average</translation>
+    </message>
+    <message>
+        <source>История игр сохранена в %1</source>
+        <translation>The game history was saved to %1</translation>
     </message>
     <message>
         <source>Историю игр не удаётся записать: %1. Проверенные игры в неё не попадают.</source>

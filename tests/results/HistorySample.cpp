@@ -1,13 +1,16 @@
 // Writes a sample game history for pictures and trying the statistics window:
 //   velnor_history_sample FILE [GAMES]
-// Three players over some weeks, getting faster and surer as they go.
+// Three players over some weeks, getting faster and surer as they go; then Аня trains,
+// her showing time following the staircase.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "game/Staircase.h"
 #include "results/HistoryError.h"
 #include "results/HistoryStore.h"
 
@@ -38,6 +41,18 @@ int main(int argc, char* argv[]) {
     const auto seconds = static_cast<std::int32_t>(45 - progress * 25 + random() % 15);
     games.push_back({velnor::FormatUtc(at), level, score, seconds,
                      score == 6 ? std::optional<std::string>(names[random() % 3]) : std::nullopt});
+  }
+  // A player whose chance of a perfect game rises with the showing time, even at about 3 s.
+  velnor::TStaircase staircase;
+  for (int i = 0; i < count / 3; ++i) {
+    at += std::chrono::minutes(3 + random() % 30);
+    const double shown = staircase.ShowingMs();
+    const bool perfect = std::uniform_real_distribution<double>(0, 1)(random) < 1 / (1 + std::exp(-(shown - 3000) / 600));
+    const auto ms = static_cast<std::int64_t>(9000 + random() % 9000);
+    games.push_back({velnor::FormatUtc(at), 0, perfect ? 6 : static_cast<int>(3 + random() % 3),
+                     static_cast<std::int32_t>(ms / 1000), std::nullopt, false, std::string(names[0]),
+                     velnor::TGameMode::Training, static_cast<std::int64_t>(shown), ms});
+    staircase.Record(perfect);
   }
   TStartClock clock;
   try {

@@ -31,6 +31,9 @@ class AccessibilityTest : public QObject {
   void patternTakesTheFocus();
   void moveReports_data();
   void moveReports();
+  void dropReports_data();
+  void dropReports();
+  void piecesSayTheirPlaceNotTheirOrder();
 };
 
 namespace {
@@ -253,6 +256,8 @@ void AccessibilityTest::dialogsAreNamedAndReadable() {
     QCOMPARE(Iface(label)->text(QAccessible::Name), label->text());
   }
   QCOMPARE(Iface(Child<QPushButton>(w.AboutBox, "OKButton"))->text(QAccessible::Name), QStringLiteral("OK"));
+  // The author's line, too short for a reader to read among the labels, is the window's description.
+  QCOMPARE(Iface(&w.AboutBox)->text(QAccessible::Description), QStringLiteral("Author: Tarvel"));
 }
 
 // The menus' items as a screen reader walks them, from the menu down: an option is a check
@@ -429,6 +434,53 @@ void AccessibilityTest::moveReports() {
     return s;
   };
   QCOMPARE(TMoveReport::Text(escape, state(before), state(after)), said);
+}
+
+void AccessibilityTest::dropReports_data() {
+  QTest::addColumn<QList<int>>("places");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("alone in its place") << QList<int>{3, 1, 2, 0, 4, 5} << QStringLiteral("поставлен");
+  QTest::newRow("over another") << QList<int>{2, 1, 2, 3, 4, 5}
+                                << QStringLiteral("поставлен, закрывает синий скруглённый квадрат");
+  QTest::newRow("over two") << QList<int>{4, 1, 2, 3, 4, 4}
+                            << QStringLiteral("поставлен, закрывает белый квадрат, фиолетовый скруглённый квадрат");
+}
+
+// After a drop, beside the piece's name and place: what it covers there, if anything.
+void AccessibilityTest::dropReports() {
+  QFETCH(QList<int>, places);
+  QFETCH(QString, said);
+  std::array<int, kPairs> standing{};
+  for (int i = 0; i < kPairs; ++i) standing[static_cast<std::size_t>(i)] = places[i];
+  QCOMPARE(TMoveReport::DropText(0, standing), said);
+}
+
+// A piece dragged beside another stands in the place it is nearest, as the check counts
+// it: two pieces may share a place, and each piece's place is its own, not its rank.
+void AccessibilityTest::piecesSayTheirPlaceNotTheirOrder() {
+  TWindows w;
+  QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button2"), Qt::LeftButton);
+  w.FinishMemorising();
+  const auto home = [&](int pair) { return w.frmMain.Board().Figure(StripId::pn2, pair); };
+  // Every piece starts at home, its own slot; the first is laid a little right of the third's.
+  QCOMPARE(home(0).Left, SlotLeft(0));
+  w.DragPiece(0, SlotLeft(2) + 10, home(0).Top);
+  QCOMPARE(home(0).Left, SlotLeft(2) + 10);
+  QStringList names;
+  QAccessibleInterface* strip = Iface(w.pn2);
+  for (int i = 0; i < strip->childCount(); ++i) names << strip->child(i)->text(QAccessible::Name);
+  QCOMPARE(names, QStringList({QStringLiteral("лаймовый круг, место 2 из 6"),
+                               QStringLiteral("синий скруглённый квадрат, место 3 из 6"),
+                               QStringLiteral("красный квадрат, место 3 из 6"),
+                               QStringLiteral("жёлтый круг, место 4 из 6"),
+                               QStringLiteral("белый квадрат, место 5 из 6"),
+                               QStringLiteral("фиолетовый скруглённый квадрат, место 6 из 6")}));
+  // With a screen reader listening (under the accessibility bus), the drop is told with the
+  // dropped piece: what it covers there.
+  if (QAccessible::isActive()) {
+    QCOMPARE(strip->child(2)->text(QAccessible::Description),
+             QStringLiteral("поставлен, закрывает синий скруглённый квадрат"));
+  }
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,6 +1,7 @@
 // The name entry and About windows: layout, how each one closes, the banner, and the
 // game's clock going on behind a modal window.
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +27,8 @@ class DialogsTest : public QObject {
   void aboutLayout_data();
   void aboutLayout();
   void aboutBanner();
-  void aboutClosesWithOkEnterOrCloseBox_data();
-  void aboutClosesWithOkEnterOrCloseBox();
+  void aboutClosesWithOkEnterEscapeOrCloseBox_data();
+  void aboutClosesWithOkEnterEscapeOrCloseBox();
   void elapsedCountGoesOnBehindTheAboutBox();
   void windowsAreMadeWhenFirstShown();
 };
@@ -178,29 +179,33 @@ void DialogsTest::aboutBanner() {
   QVERIFY2(shadow > 100, qPrintable(QString::number(shadow)));
 }
 
-void DialogsTest::aboutClosesWithOkEnterOrCloseBox_data() {
+void DialogsTest::aboutClosesWithOkEnterEscapeOrCloseBox_data() {
   QTest::addColumn<QString>("how");
   QTest::newRow("OK") << "OK";
   QTest::newRow("Enter") << "Enter";
+  QTest::newRow("Escape") << "Escape";
   QTest::newRow("close box") << "close box";
 }
 
-void DialogsTest::aboutClosesWithOkEnterOrCloseBox() {
+void DialogsTest::aboutClosesWithOkEnterEscapeOrCloseBox() {
   QFETCH(QString, how);
   TWindows w;
-  bool openAfterEscape = false, centred = false;
+  bool closed = false, centred = false;
   TModalScript script({[&](QWidget* modal) {
     centred = OpensOverMainWindow(modal);
-    QTest::keyClick(modal, Qt::Key_Escape);
-    openAfterEscape = modal->isVisible();
+    // The keys go where the focus is, as a player's do.
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
     if (how == "OK") QTest::mouseClick(Child<QPushButton>(*modal, "OKButton"), Qt::LeftButton);
-    if (how == "Enter") QTest::keyClick(modal, Qt::Key_Return);
+    if (how == "Enter") QTest::keyClick(focused, Qt::Key_Return);
+    if (how == "Escape") QTest::keyClick(focused, Qt::Key_Escape);
     if (how == "close box") modal->close();
+    closed = !modal->isVisible();
+    if (!closed) modal->close();
   }});
   Child<QAction>(w.frmMain, "N9")->trigger();
   QCOMPARE(script.Answered(), 1);
   QCOMPARE(script.Unexpected(), 0);
-  QVERIFY(openAfterEscape);
+  QVERIFY(closed);
   QVERIFY(centred);
   QVERIFY(!w.AboutBox.isVisible());
 }

@@ -38,6 +38,7 @@ int Child(int argc, char** argv, const QByteArray& what) {
   {
     TWindows w;
     if (!QTest::qWaitForWindowExposed(&w.frmMain)) return 2;
+    if (what == "family") std::printf("%s\n", qPrintable(w.frmMain.Client()->font().family()));
     std::printf("shown\n");
     std::fflush(stdout);
   }
@@ -56,6 +57,7 @@ class FontMemoryPlaceTest : public QObject {
   void aLinkThereKeepsItsTarget_data();
   void aLinkThereKeepsItsTarget();
   void aRegularFileThereIsReadAndWritten();
+  void aFamilyNotInstalledIsWorkedOutAfresh();
 
  private:
   QProcess* Start(const char* what);
@@ -153,6 +155,30 @@ void FontMemoryPlaceTest::aRegularFileThereIsReadAndWritten() {
   QVERIFY(!QFileInfo(where).isSymLink());
   const QFileInfo info(where);
   QVERIFY(info.isFile());
+}
+
+// A remembered family was used unchecked; one that is not installed is found afresh, as
+// on a first start.
+void FontMemoryPlaceTest::aFamilyNotInstalledIsWorkedOutAfresh() {
+  const QString where = Where();
+  QVERIFY(!where.isEmpty());
+  QProcess* fresh = Start("family");
+  QVERIFY(fresh->waitForFinished(60000));
+  const QByteArray found = fresh->readAllStandardOutput();
+  QVERIFY2(found.endsWith("\nshown\n"), found.constData());
+  QFile file(where);
+  QVERIFY(file.open(QIODevice::ReadWrite));
+  QByteArray lines = file.readAll();
+  const qsizetype familyLine = lines.indexOf("|family|");
+  QVERIFY2(familyLine > 0, lines.constData());
+  const qsizetype start = lines.lastIndexOf('\n', familyLine) + 1;
+  lines.replace(start, lines.indexOf('\t', start) - start, "Velnor No Such Family");
+  QVERIFY(file.resize(0));
+  file.write(lines);
+  file.close();
+  QProcess* child = Start("family");
+  QVERIFY(child->waitForFinished(60000));
+  QCOMPARE(child->readAllStandardOutput(), found);
 }
 
 int main(int argc, char** argv) {

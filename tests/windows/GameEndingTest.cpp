@@ -31,7 +31,9 @@ int Child(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
   TWindows w;
-  TGameEnding ending(w.frmMain);
+  // However slowly a loaded machine writes a new history: the game's 3 s bound is no part of what is tested here.
+  constexpr std::chrono::minutes kWait{2};
+  TGameEnding ending(w.frmMain, kWait);
   std::printf("window %llu\n", static_cast<unsigned long long>(w.frmMain.winId()));
   std::fflush(stdout);
   const QByteArray what = qgetenv(kChild);
@@ -56,7 +58,7 @@ int Child(int argc, char** argv) {
     });
   }
   const int status = application.exec();
-  if (!THistorySwitch::LastGamesWritten()) std::_Exit(status);
+  if (!THistorySwitch::LastGamesWritten(kWait)) std::_Exit(status);
   return status;
 }
 
@@ -174,7 +176,10 @@ void GameEndingTest::theDisplayLostRightAfterAGameKeepsIt() {
     server.terminate();
     QVERIFY(server.waitForFinished(60000));
     QVERIFY(child->waitForFinished(60000));
-    QVERIFY2(Games(history) == 1, qPrintable(QStringLiteral("run %1").arg(run)));
+    QVERIFY2(Games(history) == 1, qPrintable(QStringLiteral("run %1: ended by %2, status %3")
+                                                 .arg(run)
+                                                 .arg(child->exitStatus() == QProcess::CrashExit ? "a signal" : "exit")
+                                                 .arg(child->exitCode())));
     delete child;
   }
 }

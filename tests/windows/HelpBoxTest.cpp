@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QMenu>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include "WindowTesting.h"
 #include "windows/dialogs/HelpBox.h"
@@ -33,6 +35,7 @@ class HelpBoxTest : public QObject {
   void tellsTheRulesLevelsKeysAndResultsFile();
   void speaksOfEveryMenuItemAndButtonByItsOwnWords();
   void longTextScrollsOnALowScreen();
+  void readsByLineAndByHeading();
 };
 
 namespace {
@@ -183,11 +186,12 @@ void HelpBoxTest::tellsTheRulesLevelsKeysAndResultsFile() {
   QString text;
   bool textFits = false;
   TModalScript script({[&](QWidget* modal) {
-    auto* label = Child<QLabel>(*modal, "HelpText");
-    text = label->text();
-    // Nothing cut off: the text's whole height and the button lie inside the window.
-    auto* scroll = Child<QWidget>(*modal, "HelpScroll");
-    textFits = modal->rect().contains(scroll->geometry()) && label->height() >= label->heightForWidth(label->width()) &&
+    auto* browser = Child<QTextBrowser>(*modal, "HelpText");
+    text = browser->toPlainText();
+    // Nothing cut off: the text and the button lie inside the window, and the text is
+    // either whole in its place or scrolls.
+    const bool whole = browser->document()->size().height() <= browser->viewport()->height();
+    textFits = modal->rect().contains(browser->geometry()) && (whole || browser->verticalScrollBar()->isVisible()) &&
                modal->rect().contains(Child<QPushButton>(*modal, "OKButton")->geometry());
     modal->close();
   }});
@@ -197,8 +201,8 @@ void HelpBoxTest::tellsTheRulesLevelsKeysAndResultsFile() {
   QStringList parts{QStringLiteral("23"),         QStringLiteral("Ctrl+R"),         QStringLiteral("Ctrl+X, Ctrl+Q"),
                     QStringLiteral("Ctrl+N, F2"), QStringLiteral("F1"),             QStringLiteral("Tab"),
                     QStringLiteral("1–6"),        QStringLiteral("Orca"),           QStringLiteral("CSV"),
-                    w.RecordPath().toHtmlEscaped(), QFile::decodeName(THistoryStore::DefaultFile().c_str()).toHtmlEscaped(),
-                    QSettings().fileName().toHtmlEscaped()};
+                    w.RecordPath(), QFile::decodeName(THistoryStore::DefaultFile().c_str()),
+                    QSettings().fileName()};
   if (GameLanguage() == TLanguage::Russian) {
     parts << QStringLiteral("8 секунд") << QStringLiteral("6 секунд") << QStringLiteral("4 секунды")
           << QStringLiteral("Пробел, Enter") << QStringLiteral("Esc") << QStringLiteral("23 пикселя")
@@ -220,13 +224,13 @@ void HelpBoxTest::speaksOfEveryMenuItemAndButtonByItsOwnWords() {
   TWindows w;
   QString text;
   TModalScript script({[&](QWidget* modal) {
-    text = Child<QLabel>(*modal, "HelpText")->text();
+    text = Child<QTextBrowser>(*modal, "HelpText")->toPlainText();
     modal->close();
   }});
   w.frmMain.HowToPlayClick();
   QCOMPARE(script.Answered(), 1);
   // The words as the player reads them: mnemonics' ampersands aside.
-  const auto shown = [](QString words) { return words.remove(QLatin1Char('&')).toHtmlEscaped(); };
+  const auto shown = [](QString words) { return words.remove(QLatin1Char('&')); };
   QStringList missing;
   for (const char* name : {"N1", "N3", "N4", "LanguageMenu"}) {
     const QString title = shown(Child<QMenu>(w.frmMain, name)->title());
@@ -258,11 +262,11 @@ void HelpBoxTest::longTextScrollsOnALowScreen() {
   bool inside = false;
   TModalScript script({[&](QWidget* modal) {
     inside = screen.contains(modal->frameGeometry());
-    auto* scroll = Child<QScrollArea>(*modal, "HelpScroll");
-    range = scroll->verticalScrollBar()->maximum();
-    before = scroll->verticalScrollBar()->value();
-    QTest::keyClick(scroll, Qt::Key_PageDown);
-    after = scroll->verticalScrollBar()->value();
+    auto* browser = Child<QTextBrowser>(*modal, "HelpText");
+    range = browser->verticalScrollBar()->maximum();
+    before = browser->verticalScrollBar()->value();
+    QTest::keyClick(browser, Qt::Key_PageDown);
+    after = browser->verticalScrollBar()->value();
     modal->close();
   }});
   w.frmMain.HowToPlayClick();
@@ -274,6 +278,59 @@ void HelpBoxTest::longTextScrollsOnALowScreen() {
     QCOMPARE(before, 0);
     QVERIFY(after > before);
   }
+}
+
+// The text is a document with a heading per part, read from its top with the caret in it:
+// the arrows move the caret by line, Alt+Down and Alt+Up from heading to heading, and the keys
+// that close the window still do.
+void HelpBoxTest::readsByLineAndByHeading() {
+  TWindows w;
+  QStringList headings;
+  QStringList visited;
+  int lineAfterDown = -1;
+  bool focused = false, caretShown = false, readOnly = false, closedByEnter = false, fromTheTop = false;
+  const auto line = [](QTextBrowser* browser) { return browser->textCursor().block().text(); };
+  TModalScript script({[&](QWidget* modal) {
+                         auto* browser = Child<QTextBrowser>(*modal, "HelpText");
+                         for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+                           if (block.blockFormat().headingLevel() > 0) headings << block.text();
+                         }
+                         focused = browser->hasFocus();
+                         readOnly = browser->isReadOnly();
+                         caretShown = browser->textInteractionFlags() & Qt::TextSelectableByKeyboard;
+                         visited << line(browser);
+                         for (int i = 0; i < 2; ++i) {
+                           QTest::keyClick(browser, Qt::Key_Down, Qt::AltModifier);
+                           visited << line(browser);
+                         }
+                         QTest::keyClick(browser, Qt::Key_Up, Qt::AltModifier);
+                         visited << line(browser);
+                         QTest::keyClick(browser, Qt::Key_Down);
+                         lineAfterDown = browser->textCursor().blockNumber();
+                         for (int i = 0; i < 20; ++i) QTest::keyClick(browser, Qt::Key_Down, Qt::AltModifier);
+                         visited << line(browser);
+                         QTest::keyClick(browser, Qt::Key_Return);
+                         closedByEnter = !modal->isVisible();
+                         if (!closedByEnter) modal->close();
+                       },
+                       [&](QWidget* modal) {
+                         fromTheTop = Child<QTextBrowser>(*modal, "HelpText")->textCursor().position() == 0;
+                         modal->close();
+                       }});
+  w.frmMain.HowToPlayClick();
+  w.frmMain.HowToPlayClick();
+  QCOMPARE(script.Answered(), 2);
+  QVERIFY(headings.size() >= 8);
+  QCOMPARE(headings.value(0), QCoreApplication::translate("velnor::THelpBox", "Правила"));
+  QCOMPARE(headings.value(1), QCoreApplication::translate("velnor::THelpBox", "Когда фишка на месте"));
+  QVERIFY(focused);
+  QVERIFY(readOnly);
+  QVERIFY(caretShown);
+  // The first heading, the next two, back one, and past the last one the last.
+  QCOMPARE(visited, QStringList({headings[0], headings[1], headings[2], headings[1], headings.back()}));
+  QVERIFY(lineAfterDown > 0);
+  QVERIFY(closedByEnter);
+  QVERIFY(fromTheTop);
 }
 
 QTEST_MAIN(HelpBoxTest)

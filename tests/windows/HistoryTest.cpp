@@ -178,7 +178,8 @@ std::string Utc(qint64 at) { return FormatUtc(std::chrono::sys_seconds{std::chro
 // Opens the statistics window, lets it lay its charts out, and hands each to check.
 void WithCharts(TWindows& w, const std::function<void(QChartView*)>& check) {
   WithStatistics(w, [&](QDialog* window) {
-    QTest::qWait(50);
+    // The charts' layouts are posted requests: laid out now, not after a while.
+    QCoreApplication::sendPostedEvents();
     for (const char* name : {"ScoreChart", "TimeChart"}) check(Child<QChartView>(*window, name));
   });
 }

@@ -2,6 +2,7 @@
 // and proportions, a perfect game played by pointer and one played by keys write the same
 // Record.txt bytes, dragging keeps the same clamps in the board's pixels, and the figures
 // stay sharp. CTest runs it on a 1280 x 800 screen, where 200 % fits.
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +14,11 @@
 #include <QSet>
 #include <QSettings>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "WindowTesting.h"
+#include "windows/dialogs/HelpBox.h"
+#include "windows/dialogs/MessageBox.h"
 #include "windows/look/FigureLook.h"
 #include "windows/look/FormStyle.h"
 #include "windows/main/StripPanel.h"
@@ -39,6 +43,8 @@ class ScaleTest : public QObject {
   void squaresStaySharpAtWholeScales_data();
   void squaresStaySharpAtWholeScales();
   void choosingAScaleLaysTheWindowOutAtOnce();
+  void dialogsFollowTheScale_data() { Scales(); }
+  void dialogsFollowTheScale();
 
  private:
   static void Scales();
@@ -273,6 +279,81 @@ void ScaleTest::choosingAScaleLaysTheWindowOutAtOnce() {
   QCOMPARE(Child<QWidget>(w.frmMain, "pn2")->geometry(), QRect(24, 112, 369, 65));
   QCOMPARE(Child<QWidget>(w.frmMain, "Button1")->geometry(), QRect(208, 192, 129, 25));
   QCOMPARE(Child<QWidget>(w.frmMain, "SB")->geometry(), QRect(0, 222, 421, 19));
+}
+
+// Every dialog at the window's scale, wholly on the screen: the name entry and About with
+// their written places, sizes and fonts multiplied, the help's text and the message boxes'
+// in fonts grown as much, each wide enough for its whole title. At 100 % each is as written.
+void ScaleTest::dialogsFollowTheScale() {
+  QFETCH(QString, setting);
+  ChooseScale(setting);
+  TWindows w;
+  Prepare(w, setting);
+  const double s = w.frmMain.ScaleFactor();
+  const QRect screen = w.frmMain.screen()->availableGeometry();
+  const auto scaled = [s](QRect r) {
+    return QRect(qRound(r.x() * s), qRound(r.y() * s), qRound(r.width() * s), qRound(r.height() * s));
+  };
+  QStringList outside, cutTitles;
+  const auto look = [&](QWidget* window) {
+    if (!screen.contains(window->frameGeometry())) outside << window->objectName();
+    // The title in the desktop's font, beside a close box of its height.
+    const QFontMetrics title(QApplication::font());
+    if (title.horizontalAdvance(window->windowTitle()) + 2 * title.height() > window->width()) cutTitles << window->windowTitle();
+  };
+  QRect edName, okAbout;
+  QSize inNM, about, banner, message;
+  int nameFont = 0, labelFont = 0, helpFont = 0;
+  QFont boxFont;
+  TModalScript script({[&](QWidget* modal) {
+                         look(modal);
+                         inNM = modal->size();
+                         edName = Child<QWidget>(*modal, "edName")->geometry();
+                         nameFont = Child<QWidget>(*modal, "edName")->font().pixelSize();
+                         w.InNM.Button1Click();
+                       },
+                       [&](QWidget* modal) {
+                         look(modal);
+                         about = modal->size();
+                         okAbout = Child<QWidget>(*modal, "OKButton")->geometry();
+                         banner = Child<QLabel>(*modal, "Image1")->pixmap().size();
+                         labelFont = Child<QLabel>(*modal, "Label1")->font().pixelSize();
+                         modal->close();
+                       },
+                       [&](QWidget* modal) {
+                         look(modal);
+                         helpFont = Child<QTextBrowser>(*modal, "HelpText")->font().pixelSize();
+                         modal->close();
+                       },
+                       [&](QWidget* modal) {
+                         modal->setObjectName(QStringLiteral("message"));
+                         look(modal);
+                         message = modal->size();
+                         boxFont = modal->font();
+                         modal->close();
+                       }});
+  w.frmMain.AskName();
+  Child<QAction>(w.frmMain, "N9")->trigger();
+  w.frmMain.HowToPlayClick();
+  TMessageBox::ShowMessage(QStringLiteral("6 правильных"));
+  QCOMPARE(script.Answered(), 4);
+  QCOMPARE(script.Unexpected(), 0);
+  QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+  QVERIFY2(cutTitles.isEmpty(), qPrintable(cutTitles.join(QStringLiteral(", "))));
+  QCOMPARE(inNM, scaled(QRect(0, 0, 150, 66)).size());
+  QCOMPARE(edName, scaled(QRect(16, 8, 121, 21)));
+  QCOMPARE(nameFont, qRound(11 * s));
+  QCOMPARE(about, scaled(QRect(0, 0, 424, 299)).size());
+  QCOMPARE(okAbout, scaled(QRect(175, 252, 75, 25)));
+  QCOMPARE(banner, QSize(qRound(375 * s), qRound(68 * s)));
+  QVERIFY(labelFont >= qRound(11 * s));  // Comic Sans narrowed to its label, multiplied
+  QCOMPARE(helpFont, qRound(11 * s));
+  const QFont written = QApplication::font("QMessageBox");
+  if (written.pixelSize() > 0) {
+    QCOMPARE(boxFont.pixelSize(), qRound(written.pixelSize() * s));
+  } else {
+    QCOMPARE(boxFont.pointSizeF(), written.pointSizeF() * s);
+  }
 }
 
 QTEST_MAIN(ScaleTest)

@@ -3,6 +3,8 @@
 #include <QChart>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -154,6 +156,8 @@ class StatisticsWindowTest : public QObject {
   void theFiguresAreShownWholeHoweverLateTheyCome_data();
   void theFiguresAreShownWholeHoweverLateTheyCome();
   void inEnglishTheTableSaysItsFiguresInEnglish();
+  void byEarTheBoxesSayTheirValuesAndTheFiguresFollow();
+  void theCsvExportSaysWhereItSavedAndKeepsTheFocus();
 
  private:
   QString File() const { return home_.filePath(QStringLiteral("data/velnor/history.sqlite")); }
@@ -463,6 +467,77 @@ void StatisticsWindowTest::inEnglishTheTableSaysItsFiguresInEnglish() {
   QCOMPARE(table->item(0, 3)->text().section(QLatin1Char(','), 0, 0), QStringLiteral("20 s"));
   QCOMPARE(table->item(0, 4)->text(), QStringLiteral("22.5 s"));
   QCOMPARE(table->item(0, 5)->text(), QStringLiteral("5.3 of 6"));
+}
+
+// A screen reader reads a box's name: it says the value, and changes with each choice; the
+// new figures follow the box that chose them, and Tab leaves the table.
+void StatisticsWindowTest::byEarTheBoxesSayTheirValuesAndTheFiguresFollow() {
+  TStatisticsWindow window(File(), true);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QTRY_VERIFY(!window.property("reading").toBool());
+  auto* name = Child<QComboBox>(window, "NameFilter");
+  auto* period = Child<QComboBox>(window, "Period");
+  QCOMPARE(name->accessibleName(), QStringLiteral("Игрок: Все игроки"));
+  QCOMPARE(period->accessibleName(), QStringLiteral("Период: Всё время"));
+  QCOMPARE(name->accessibleDescription(), QString());  // nothing chosen yet
+  name->setFocus();
+  name->setCurrentIndex(1);
+  QCOMPARE(name->accessibleName(), QStringLiteral("Игрок: Anna"));
+  QTRY_VERIFY(!window.property("reading").toBool());
+  QVERIFY2(name->accessibleDescription().startsWith(QStringLiteral("Игр: 3.")), qPrintable(name->accessibleDescription()));
+  QCOMPARE(name->accessibleDescription(), Records(window));
+  period->setCurrentIndex(2);
+  QCOMPARE(period->accessibleName(), QStringLiteral("Период: Последние 7 дней"));
+  QTRY_VERIFY(!window.property("reading").toBool());
+  QCOMPARE(period->accessibleDescription(), Records(window));
+
+  // Each chart is named by its title and described in words, by level: games, the moving
+  // average's first and last value, and which way it went. Anna, the last 7 days: one game.
+  auto* timeChart = Child<QWidget>(window, "TimeChart");
+  QCOMPARE(timeChart->accessibleName(), QStringLiteral("Время расстановки"));
+  QCOMPARE(timeChart->accessibleDescription(),
+           QStringLiteral("Время расстановки, Легкий 8 с: игр: 1, скользящее среднее с 15 до 15 с, без перемен"));
+  period->setCurrentIndex(0);  // all time: 30, 25 and 15 seconds
+  QTRY_VERIFY(!window.property("reading").toBool());
+  QCOMPARE(timeChart->accessibleDescription(),
+           QStringLiteral("Время расстановки, Легкий 8 с: игр: 3, скользящее среднее с 30 до 23 с, лучше"));
+  QCOMPARE(Child<QWidget>(window, "ScoreChart")->accessibleDescription(),
+           QStringLiteral("Угадано из 6, Легкий 8 с: игр: 3, скользящее среднее с 6,0 до 5,0, хуже"));
+
+  auto* table = Child<QTableWidget>(window, "Summary");
+  QVERIFY(!table->tabKeyNavigation());
+  table->setFocus();
+  QTest::keyClick(table, Qt::Key_Tab);
+  QVERIFY(!table->hasFocus());
+}
+
+// Saved, the CSV file's place is said in the note and after the button, which has the focus
+// again (it had lost it while it could not be pressed).
+void StatisticsWindowTest::theCsvExportSaysWhereItSavedAndKeepsTheFocus() {
+  TStatisticsWindow window(File(), true);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QTRY_VERIFY(!window.property("reading").toBool());
+  auto* button = Child<QPushButton>(window, "ExportCsv");
+  button->setFocus();
+  const QString csv = home_.filePath(QStringLiteral("velnor-history.csv"));  // the name the dialog offers
+  QSignalSpy exported(&window, &TStatisticsWindow::Exported);
+  TModalScript script({[&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(dialog);
+    dialog->selectFile(csv);
+    QMetaObject::invokeMethod(dialog, "accept");
+  }});
+  QTest::mouseClick(button, Qt::LeftButton);
+  QCOMPARE(script.Answered(), 1);
+  QTRY_COMPARE(exported.count(), 1);
+  QCOMPARE(exported.at(0).at(0).toString(), QString());
+  QVERIFY2(QFile::exists(csv), qPrintable(Note(window)));
+  const QString told = QStringLiteral("История игр сохранена в %1").arg(QDir::toNativeSeparators(csv));
+  QCOMPARE(Note(window), told);
+  QCOMPARE(button->accessibleDescription(), told);
+  QTRY_COMPARE(window.focusWidget(), static_cast<QWidget*>(button));
 }
 
 QTEST_MAIN(StatisticsWindowTest)

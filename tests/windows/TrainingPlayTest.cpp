@@ -12,8 +12,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+#include <vector>
+
 #include "WindowTesting.h"
 #include "game/PieceKeys.h"
+#include "results/HistoryStore.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/MemoryPlayers.h"
 #include "windows/dialogs/PlayerBox.h"
 #include "windows/settings/Settings.h"
@@ -30,6 +35,8 @@ class TrainingPlayTest : public QObject {
   void showingsFollowTheStaircaseWithoutNameOrRecord();
   void thePlayerChosenStartsWhereTheirTrainingLeftOff();
   void aLevelAfterTrainingIsPlayedAsWritten();
+  void theNextRunStartsWhereTheHistorySaysTrainingLeftOff();
+  void aPlayerTypedIsKeptByTheNamesRule();
 };
 
 namespace {
@@ -120,6 +127,21 @@ void ChooseFirstPlayer(TWindows& w, QStringList& offered, QString& placeholder) 
   QCOMPARE(script.Unexpected(), 0);
 }
 
+// The games the history file holds, once the recorder has written count of them.
+std::vector<THistoryGame> HistoryGames(std::size_t count) {
+  std::vector<THistoryGame> games;
+  const auto read = [&games] {
+    games.clear();
+    TFixedClock clock;
+    THistoryStore store(THistoryStore::DefaultFile(), clock);
+    store.ForEach(std::nullopt, [&games](const THistoryGame& game) { games.push_back(game); });
+    return games.size();
+  };
+  // Written on the recorder's own thread: waited for, never timed.
+  if (!QTest::qWaitFor([&] { return read() >= count; }, 20000)) qWarning("the history holds %zu games", games.size());
+  return games;
+}
+
 }  // namespace
 
 void TrainingPlayTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -127,6 +149,10 @@ void TrainingPlayTest::initTestCase() { QStandardPaths::setTestModeEnabled(true)
 void TrainingPlayTest::init() {
   QCoreApplication::setOrganizationName(QStringLiteral("velnor"));
   QVERIFY(TSettings::SetText(TOptionId::Player, QString()));
+  // Each test's games alone in the history.
+  const std::filesystem::path history = THistoryStore::DefaultFile();
+  QVERIFY(!history.empty());
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(history.string() + suffix);
 }
 
 void TrainingPlayTest::showingsFollowTheStaircaseWithoutNameOrRecord() {
@@ -160,6 +186,19 @@ void TrainingPlayTest::showingsFollowTheStaircaseWithoutNameOrRecord() {
   }
   QCOMPARE(w.ReadRecord(), QByteArray("Old 12\r\n"));
   QCOMPARE(players.trainingReadings, 0);  // no player: nothing to read
+
+  // Every game is in the history as a training game of no level and no player, with its
+  // showing (its arranging time, measured, is TGame's: core tests).
+  const std::vector<THistoryGame> kept = HistoryGames(std::size(games));
+  QCOMPARE(kept.size(), std::size(games));
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    QCOMPARE(kept[i].mode, TGameMode::Training);
+    QCOMPARE(kept[i].level, 0);
+    QCOMPARE(kept[i].score == 6, games[i].perfect);
+    QVERIFY(!kept[i].name);
+    QVERIFY(!kept[i].player);
+    QCOMPARE(kept[i].shownMs, std::optional<std::int64_t>(games[i].showingMs));
+  }
 }
 
 void TrainingPlayTest::thePlayerChosenStartsWhereTheirTrainingLeftOff() {
@@ -223,6 +262,42 @@ void TrainingPlayTest::aLevelAfterTrainingIsPlayedAsWritten() {
   const QByteArray record = w.ReadRecord();
   QVERIFY2(record.startsWith(QStringLiteral("Аня ").toUtf8()) && record.endsWith("\r\n"), record.constData());
   QCOMPARE(TSettings::Text(TOptionId::Player), QStringLiteral("Аня"));
+}
+
+// A player's training games kept by one run are where the next run's staircase starts.
+void TrainingPlayTest::theNextRunStartsWhereTheHistorySaysTrainingLeftOff() {
+  QVERIFY(TSettings::SetText(TOptionId::Player, QStringLiteral("Вера")));
+  {
+    TWindows w;
+    ChooseTraining(w);
+    for (int game = 0; game < 2; ++game) {
+      QCOMPARE(PlayTraining(w, true).showingMs, 8000);
+      if (QTest::currentTestFailed()) return;
+    }
+    const std::vector<THistoryGame> kept = HistoryGames(2);
+    QCOMPARE(kept.size(), std::size_t{2});
+    for (const THistoryGame& game : kept) QCOMPARE(game.player, std::optional<std::string>("Вера"));
+  }
+  TWindows w;
+  ChooseTraining(w);
+  QCOMPARE(PlayTraining(w, false).showingMs, 6350);
+}
+
+
+// A player typed into Игрок... is kept as the name entry keeps a name: its line breaks as spaces.
+void TrainingPlayTest::aPlayerTypedIsKeptByTheNamesRule() {
+  TWindows w;
+  TMemoryPlayers players;
+  w.frmMain.SetPlayerHistory(&players);
+  TModalScript script({[&](QWidget* modal) {
+    auto* field = Child<QComboBox>(*modal, "cbPlayer");
+    field->setEditText(QStringLiteral("Зоя\r\nи Петя"));
+    QTest::mouseClick(Child<QPushButton>(*modal, "Button1"), Qt::LeftButton);
+  }});
+  Child<QAction>(w.frmMain, "PlayerItem")->trigger();
+  QCOMPARE(script.Answered(), 1);
+  QVERIFY(w.frmMain.Game().Player() == std::optional<std::string>("Зоя  и Петя"));
+  QCOMPARE(TSettings::Text(TOptionId::Player), QStringLiteral("Зоя  и Петя"));
 }
 
 QTEST_MAIN(TrainingPlayTest)

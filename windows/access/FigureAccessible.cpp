@@ -1,6 +1,8 @@
 // A figure's name, place and states for screen readers.
 #include "windows/access/FigureAccessible.h"
 
+#include "game/PieceKeys.h"
+
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -80,9 +82,9 @@ QString TFigureAccessible::text(QAccessible::Text t) const {
   }
   if (t != QAccessible::Name) return QString();
   if (strip_->Strip() == StripId::pn1) return FigureName(pair_);
-  const auto order = strip_->Board().OnScreenOrder(strip_->Strip());
-  const int place = static_cast<int>(std::find(order.begin(), order.end(), pair_) - order.begin()) + 1;
-  return PieceName(pair_, place);
+  // Its place, the slot it is nearest (where the check counts it, a little past the middle
+  // between two): after a drag two pieces can stand in one, and none in another.
+  return PieceName(pair_, TPieceKeys::NearestSlot(strip_->Board().Figure(StripId::pn2, pair_).Left) + 1);
 }
 
 QRect TFigureAccessible::rect() const {

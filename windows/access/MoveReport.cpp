@@ -42,4 +42,16 @@ QString TMoveReport::Text(bool escape, const TState& before, const TState& after
   return parts.join(tr("; "));
 }
 
+QString TMoveReport::DropText(int dropped, const std::array<int, kPairs>& places) {
+  QStringList covered;
+  for (int pair = 0; pair < kPairs; ++pair) {
+    if (pair != dropped && places[static_cast<std::size_t>(pair)] == places[static_cast<std::size_t>(dropped)])
+      covered << TFigureAccessible::FigureName(pair);
+  }
+  //: A screen reader after the pointer dropped a piece where no other stands.
+  if (covered.isEmpty()) return tr("поставлен");
+  //: A screen reader after the pointer dropped a piece over others in the same place: %1 their names.
+  return tr("поставлен, закрывает %1").arg(covered.join(QStringLiteral(", ")));
+}
+
 }  // namespace velnor

@@ -1,4 +1,4 @@
-// What a screen reader is told after a key moved the pieces.
+// What a screen reader is told after a key moved the pieces, or the pointer dropped one.
 #pragma once
 
 #include <QCoreApplication>
@@ -27,6 +27,11 @@ class TMoveReport {
   };
 
   static QString Text(bool escape, const TState& before, const TState& after);
+
+  // What is said after the pointer dropped a piece, beside its own name and place: "поставлен",
+  // and every other piece standing in that place, which it covers ("поставлен, закрывает
+  // синий скруглённый квадрат"). places: each pair's place (0 to 5), the nearest slot.
+  static QString DropText(int dropped, const std::array<int, kPairs>& places);
 };
 
 }  // namespace velnor

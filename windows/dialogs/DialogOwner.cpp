@@ -2,6 +2,8 @@
 #include "windows/dialogs/DialogOwner.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QVariant>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -27,6 +29,22 @@ QWidget* DialogOwner() {
   QWidget* modal = QApplication::activeModalWidget();
   if (modal && modal->isVisible()) return modal;
   return MainWindow();
+}
+
+double DialogScale() {
+  const QWidget* main = MainWindow();
+  const double scale = main ? main->property("scaleFactor").toDouble() : 1;
+  return scale > 0 ? scale : 1;
+}
+
+QFont ScaledFont(QFont font, double scale) {
+  if (scale == 1) return font;
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(qMax(1, qRound(font.pixelSize() * scale)));
+  } else if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * scale);
+  }
+  return font;
 }
 
 void PlaceOverOwner(QWidget& window) {

@@ -1,6 +1,7 @@
 // The window every dialog and message box belongs to, and where they open over it.
 #pragma once
 
+class QFont;
 class QWidget;
 
 namespace velnor {
@@ -13,6 +14,14 @@ void SetMainWindow(QWidget* window);
 QWidget* MainWindow();
 // The active modal window when one is shown, else the main window; null when neither.
 QWidget* DialogOwner();
+
+// The scale the main window is drawn at (its scaleFactor: 1 at 100 %, 2 at 200 %, or
+// what fits the window or the desktop's font), which every dialog and message box follows;
+// 1 without a main window.
+double DialogScale();
+
+// The font at the scale: its pixel or point size multiplied.
+QFont ScaledFont(QFont font, double scale);
 
 // Centres the window's frame over its parent's (on the screen when it has none), moved
 // just enough to lie wholly on that screen's available area.

@@ -3,12 +3,15 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <algorithm>
+#include <cmath>
+
+#include "windows/dialogs/DialogOwner.h"
 
 namespace velnor {
 
@@ -24,8 +27,9 @@ QString Paragraph(const QString& text) {
   return QStringLiteral("<p style=\"margin-top:0; margin-bottom:4px\">%1</p>").arg(text.toHtmlEscaped());
 }
 
+// A heading of the document, so that it can be found as one; in the text's own size.
 QString Heading(const QString& text) {
-  return QStringLiteral("<p style=\"margin-top:8px; margin-bottom:2px\"><b>%1</b></p>").arg(text.toHtmlEscaped());
+  return QStringLiteral("<h3 style=\"margin-top:8px; margin-bottom:2px; font-size:medium\">%1</h3>").arg(text.toHtmlEscaped());
 }
 
 // A table row: the key, pointer action, option or file, then what it does or where it is.
@@ -43,45 +47,101 @@ THelpBox::THelpBox(const THelpFiles& files, QWidget* parent)
     : TCentredDialog(tr("Как играть"), QSize(kWidth, 0), Qt::WindowCloseButtonHint, parent) {
   setObjectName(QStringLiteral("HelpBox"));
 
-  auto* text = new QLabel;
-  text->setObjectName(QStringLiteral("HelpText"));
-  text->setTextFormat(Qt::RichText);
-  text->setWordWrap(true);
-  text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  text->setText(HelpText(files));
+  text_ = new QTextBrowser(this);
+  text_->setObjectName(QStringLiteral("HelpText"));
+  text_->setAccessibleName(windowTitle());
+  text_->setFrameShape(QFrame::NoFrame);
+  text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text_->setOpenLinks(false);
+  // Read, never edited: the caret is there for the arrows and a screen reader to read
+  // by line, word or character; Tab leaves for OK.
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text_->setTabChangesFocus(true);
+  // On the window's own ground, as a text of the window rather than a field.
+  QPalette palette = text_->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  text_->setPalette(palette);
+  text_->document()->setDocumentMargin(0);
+  text_->setHtml(HelpText(files));
+  text_->installEventFilter(this);
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName(QStringLiteral("HelpScroll"));
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidgetResizable(true);
-  // First in the tab order, so that the arrows and Page keys scroll at once; Enter and
-  // Escape still reach the window.
-  scroll->setFocusPolicy(Qt::StrongFocus);
-  scroll->setWidget(text);
+  ok_ = new QPushButton(tr("OK"), this);
+  ok_->setObjectName(QStringLiteral("OKButton"));
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &THelpBox::OKButtonClick);
 
-  const int textWidth = kWidth - 2 * kMargin;
-  const int textHeight = text->heightForWidth(textWidth);
+  writtenFont_ = font();
+  LayOut(1);
+}
+
+void THelpBox::FollowScale(double scale) { LayOut(scale); }
+
+void THelpBox::LayOut(double scale) {
+  const auto scaled = [scale](int length) { return qRound(length * scale); };
+  setFont(ScaledFont(writtenFont_, scale));
+  const int width = scaled(kWidth);
+  const int margin = scaled(kMargin);
+  const QSize button(scaled(kButtonSize.width()), scaled(kButtonSize.height()));
+  const int textWidth = width - 2 * margin;
+  text_->document()->setTextWidth(textWidth);
+  const int textHeight = static_cast<int>(std::ceil(text_->document()->size().height()));
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int room = screen ? static_cast<int>(screen->availableGeometry().height() * kScreenShare) : textHeight;
-  const int chrome = kMargin + kMargin / 2 + kButtonSize.height() + kMargin;
+  const int chrome = margin + margin / 2 + button.height() + margin;
   int shownHeight = textHeight;
   int scrollWidth = textWidth;
   if (chrome + textHeight > room) {
     // The scroll bar goes in the right margin, so the text keeps its width and its lines.
-    shownHeight = std::max(room - chrome, kButtonSize.height() * 4);
-    scrollWidth += scroll->verticalScrollBar()->sizeHint().width();
+    shownHeight = std::max(room - chrome, button.height() * 4);
+    scrollWidth += text_->verticalScrollBar()->sizeHint().width();
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  } else {
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
-  scroll->setGeometry(kMargin, kMargin, scrollWidth, shownHeight);
+  text_->setGeometry(margin, margin, scrollWidth, shownHeight);
+  const int buttonTop = margin + shownHeight + margin / 2;
+  ok_->setGeometry((width - button.width()) / 2, buttonTop, button.width(), button.height());
+  setFixedSize(width, buttonTop + button.height() + margin);
+}
 
-  auto* ok = new QPushButton(tr("OK"), this);
-  ok->setObjectName(QStringLiteral("OKButton"));
-  const int buttonTop = kMargin + shownHeight + kMargin / 2;
-  ok->setGeometry((kWidth - kButtonSize.width()) / 2, buttonTop, kButtonSize.width(), kButtonSize.height());
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &THelpBox::OKButtonClick);
+bool THelpBox::MoveToHeading(bool forward) {
+  QTextCursor cursor = text_->textCursor();
+  QTextBlock block = cursor.block();
+  for (block = forward ? block.next() : block.previous(); block.isValid();
+       block = forward ? block.next() : block.previous()) {
+    if (block.blockFormat().headingLevel() > 0) break;
+  }
+  if (!block.isValid()) return false;
+  cursor.setPosition(block.position());
+  text_->setTextCursor(cursor);
+  text_->ensureCursorVisible();
+  return true;
+}
 
-  setFixedSize(kWidth, buttonTop + kButtonSize.height() + kMargin);
+bool THelpBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    // Alt+Down and Alt+Up go from heading to heading. A screen reader reads the line the
+    // caret comes to after Up or Down whatever the Alt key, so it reads the heading.
+    if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && modifiers == Qt::AltModifier) {
+      MoveToHeading(key->key() == Qt::Key_Down);
+      return true;
+    }
+    // The text keeps no use of its own for Enter and Escape: they reach the window.
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
+  return TCentredDialog::eventFilter(watched, event);
+}
+
+void THelpBox::showEvent(QShowEvent* event) {
+  // Each showing reads from the top.
+  text_->moveCursor(QTextCursor::Start);
+  text_->setFocus(Qt::OtherFocusReason);
+  TCentredDialog::showEvent(event);
 }
 
 QString THelpBox::HelpText(const THelpFiles& files) {
@@ -201,6 +261,8 @@ QString THelpBox::HelpText(const THelpFiles& files) {
                        "успевает назвать первые цвета: сначала звуки, потом слова чтеца. Шесть звуков "
                        "успевают прозвучать даже на уровне «Сложный»; слова чтеца повторяют их, пока образец "
                        "виден. Звук хода приходит раньше, чем чтец называет фишку и место."));
+  html += Paragraph(tr("В этом окне стрелки ведут по тексту, и чтец читает строку, слово или букву; Alt+↓ и Alt+↑ "
+                       "переходят к следующему и предыдущему заголовку."));
   return html;
 }
 

@@ -17,6 +17,8 @@ TMessageBox::TMessageBox(QMessageBox::Icon icon, const QString& text, TLongLines
     : QMessageBox(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   InstallQtTranslation();  // the buttons' and the context menu's texts are Qt's
+  // At the game's scale, as every dialog: the text and the buttons grow with the font.
+  if (const double scale = DialogScale(); scale != 1) setFont(ScaledFont(font(), scale));
   setIcon(icon);
   setWindowTitle(QCoreApplication::applicationName());
   setTextFormat(Qt::PlainText);

@@ -9,7 +9,8 @@ namespace velnor {
 
 // A modal box with one OK button, captioned with the application's title, belonging to
 // the main window (or to the modal window open at the time) and centred over it, with a
-// dialog's caption buttons: the close box only. The text is always plain text, so markup read from the results file
+// dialog's caption buttons: the close box only, its font grown to the game's scale
+// (DialogScale). The text is always plain text, so markup read from the results file
 // shows as typed; each CR starts a new line. A long line is wrapped, or, for lines
 // kept as they are (ShowLines), cut short with "…" to the box's width.
 class TMessageBox : public QMessageBox {

@@ -2,6 +2,7 @@
 #include "windows/dialogs/Unit2.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -56,6 +57,9 @@ TAboutBox::TAboutBox(QWidget* parent)
                         QRect(120, 178, 134, 18)),
                AddLabel(panel, "Label1", tr("Author: %1").arg(QStringLiteral("Tarvel")), QRect(120, 198, 128, 18))};
   captions_[0]->setWordWrap(true);
+  // A screen reader reads a dialog's loose labels when it opens, but only those of three
+  // words or more: the author's line is told as the window's description instead.
+  setAccessibleDescription(captions_[2]->text());
 
   auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("OKButton"));
@@ -65,6 +69,15 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 void TAboutBox::OKButtonClick() { accept(); }
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+  // A window that only tells closes with Escape too, as the help does.
+  if (event->matches(QKeySequence::Cancel)) {
+    reject();
+    return;
+  }
+  TCentredDialog::keyPressEvent(event);
+}
 
 void TAboutBox::showEvent(QShowEvent* event) {
   if (Image1_->pixmap().isNull()) PrepareFirstShowing();
@@ -78,19 +91,26 @@ void TAboutBox::PrepareFirstShowing() {
   for (QLabel* label : captions_) label->setFont(NarrowedToFit(label->font(), label->text(), label->width()));
 }
 
-QImage TAboutBox::Banner() {
-  QImage banner(375, 68, QImage::Format_RGB888);
+void TAboutBox::FollowScale(double scale) {
+  TCentredDialog::FollowScale(scale);
+  Image1_->setPixmap(QPixmap::fromImage(Banner(scale)));
+}
+
+QImage TAboutBox::Banner(double scale) {
+  QImage banner(qRound(375 * scale), qRound(68 * scale), QImage::Format_RGB888);
   banner.fill(QColor(192, 192, 192));
   QPainter painter(&banner);
   painter.setRenderHint(QPainter::TextAntialiasing);
+  if (scale != 1) painter.scale(scale, scale);
   QFont font = FormFont(48);
   font.setBold(true);
   painter.setFont(font);
   const QString name = QStringLiteral("Velnor");
   painter.setPen(QColor(96, 96, 96));
-  painter.drawText(banner.rect().translated(4, 4), Qt::AlignCenter, name);
+  const QRect area(0, 0, 375, 68);
+  painter.drawText(area.translated(4, 4), Qt::AlignCenter, name);
   painter.setPen(QColor(255, 0, 0));
-  painter.drawText(banner.rect(), Qt::AlignCenter, name);
+  painter.drawText(area, Qt::AlignCenter, name);
   return banner;
 }
 

@@ -25,11 +25,11 @@ THistorySwitch::~THistorySwitch() {
   if (last == this) last = nullptr;
 }
 
-bool THistorySwitch::LastGamesWritten() {
-  if (!last || !last->recorder_ || last->recorder_->WaitUntilWritten(kLastGamesWait)) return true;
-  std::fprintf(stderr, "velnor: the last games checked could not be written to the history %s in %lld s; "
+bool THistorySwitch::LastGamesWritten(std::chrono::milliseconds wait) {
+  if (!last || !last->recorder_ || last->recorder_->WaitUntilWritten(wait)) return true;
+  std::fprintf(stderr, "velnor: the last games checked could not be written to the history %s in %.1f s; "
                        "they are lost to it (Record.txt keeps the perfect ones).\n",
-               last->recorder_->File().c_str(), static_cast<long long>(kLastGamesWait.count()));
+               last->recorder_->File().c_str(), static_cast<double>(wait.count()) / 1000);
   std::fflush(stderr);
   return false;
 }

@@ -41,11 +41,11 @@ class THistorySwitch : public QObject {
   QString NotWritten() const;
 
   // On the way out, however the game ends: waits for the games handed over and not yet
-  // written, for at most kLastGamesWait, by the recorder of the switch made last that is
-  // still alive. False, and said on standard error, when they are not written by then:
-  // the caller ends the process without waiting longer.
-  static constexpr std::chrono::seconds kLastGamesWait{3};
-  static bool LastGamesWritten();
+  // written, for at most wait (the game's kLastGamesWait), by the recorder of the switch
+  // made last that is still alive. False, and said on standard error, when they are not
+  // written by then: the caller ends the process without waiting longer.
+  static constexpr std::chrono::milliseconds kLastGamesWait{3000};
+  static bool LastGamesWritten(std::chrono::milliseconds wait = kLastGamesWait);
 
  private:
   void Trouble(const THistoryTrouble& trouble);

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -98,11 +99,14 @@ QString FamilyWithLetters(const QString& name) {
   return family;
 }
 
-// Only what FamilyWithLetters could have found: a family installed now, with both languages' letters.
-bool IsFamilyWithLetters(const QString& family) {
-  if (!QFontDatabase::hasFamily(family)) return false;
-  const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
-  return systems.contains(QFontDatabase::Latin) && systems.contains(QFontDatabase::Cyrillic);
+// Whether the family is installed: the windows' font in it (the one every window paints
+// with, so loaded in any case) is found in that family. Asking the font database for its
+// families instead costs about a million instructions before the first paint.
+bool IsInstalled(const QString& family) {
+  QFont font(family);
+  font.setStyleHint(QFont::SansSerif);  // as FormFont has it
+  font.setPixelSize(11);
+  return QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0;
 }
 
 // The system's general font with its family made real: as the last run found it, else
@@ -112,7 +116,7 @@ const QFont& SystemFont() {
     QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     const QString key = TFontMemory::FamilyKey(system.family());
     QString family = TFontMemory::Recall(key).value_or(QString());
-    if (!family.isEmpty() && !IsFamilyWithLetters(family)) family.clear();  // damaged, or since removed
+    if (!family.isEmpty() && !IsInstalled(family)) family.clear();  // damaged, or since removed
     if (family.isEmpty()) {
       family = FamilyWithLetters(system.family());
       TFontMemory::Keep(key, family);

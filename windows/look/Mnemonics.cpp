@@ -1,6 +1,7 @@
 // Mnemonics for the menus, and underlines that wait for the keyboard.
 #include "windows/look/Mnemonics.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,6 +14,26 @@
 #include <set>
 
 namespace velnor {
+
+void SelectFirstItem(QMenu& menu) {
+  for (QAction* item : menu.actions()) {
+    if (item->isSeparator() || !item->isVisible() || !item->isEnabled()) continue;
+    menu.setActiveAction(item);
+    return;
+  }
+}
+
+namespace {
+
+// Tells a screen reader, once more, which item of the open menu is selected.
+void TellSelectedItem(QMenu& menu) {
+  if (!QAccessible::isActive() || !menu.activeAction()) return;
+  QAccessibleEvent focus(&menu, QAccessible::Focus);
+  focus.setChild(static_cast<int>(menu.actions().indexOf(menu.activeAction())));
+  QAccessible::updateAccessibility(&focus);
+}
+
+}  // namespace
 
 void GiveMnemonics(QWidget* menuBarOrMenu) {
   std::set<QChar> taken;
@@ -54,15 +75,7 @@ void TMnemonicStyle::Install(QMainWindow& window) {
     if (menus.isEmpty()) return;
     style->Show(true);
     window.menuBar()->setActiveAction(menus.front());
-    // Its first item selected, as a screen reader expects: with none, the reader has
-    // nothing to say, and Right reads the window behind the menu.
-    if (QMenu* first = menus.front()->menu(); first && first->isVisible()) {
-      for (QAction* item : first->actions()) {
-        if (item->isSeparator() || !item->isVisible() || !item->isEnabled()) continue;
-        first->setActiveAction(item);
-        break;
-      }
-    }
+    if (QMenu* first = menus.front()->menu(); first && first->isVisible()) SelectFirstItem(*first);
   });
 }
 
@@ -71,6 +84,29 @@ void TMnemonicStyle::Adopt(QMainWindow& window, QMenu& menu) {
   if (!style) return;
   menu.setStyle(style);
   QObject::connect(&menu, &QMenu::aboutToHide, style, [style] { QTimer::singleShot(0, style, [style] { style->HideWhenDone(); }); });
+  // Once open, and the menu bar's window has given the focus back from the menu closed
+  // before it (Left, Right), the selected item is told again, last; a menu the keyboard
+  // opened with none selected gets its first one. A screen reader would otherwise be left
+  // on the window behind the menu, reading it ("Сгенерировать push button").
+  QObject::connect(&menu, &QMenu::aboutToShow, style, [style, m = &menu] {
+    QTimer::singleShot(0, m, [style, m] {
+      if (!m->isVisible() || QApplication::activePopupWidget() != m) return;
+      if (!m->activeAction()) {
+        if (style->shown_) SelectFirstItem(*m);
+        return;
+      }
+      TellSelectedItem(*m);
+    });
+  });
+  // A submenu closed (Left, Escape) leaves its menu's item selected without a word.
+  QObject::connect(&menu, &QMenu::aboutToHide, style, [m = &menu] {
+    QTimer::singleShot(0, m, [m] {
+      for (QObject* owner : m->menuAction()->associatedObjects()) {
+        auto* above = qobject_cast<QMenu*>(owner);
+        if (above && QApplication::activePopupWidget() == above) TellSelectedItem(*above);
+      }
+    });
+  });
 }
 
 int TMnemonicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

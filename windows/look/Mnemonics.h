@@ -15,11 +15,16 @@ namespace velnor {
 // and a caption that already has one keeps it. The text shown is the same.
 void GiveMnemonics(QWidget* menuBarOrMenu);
 
+// Selects the menu's first item that can be chosen, as the keyboard's Down would: a screen
+// reader then has an item to read, where with none it would have nothing.
+void SelectFirstItem(QMenu& menu);
+
 // The menus' style: the application's own, except that mnemonics are underlined only
 // while Alt is held, after F10, or while a menu opened from the keyboard is open, as on
 // the classic desktop; the menus look as before until then. The window's menu bar and
 // its menus use it (Install); message boxes keep the application's style and their
-// underlined "OK". F10 opens the first menu with its first item selected.
+// underlined "OK". F10 opens the first menu with its first item selected, and so is each
+// menu the keyboard opens (Left, Right) with none selected.
 class TMnemonicStyle : public QProxyStyle {
   Q_OBJECT
 

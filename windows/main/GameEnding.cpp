@@ -38,14 +38,17 @@ void SetHandler(void (*handler)(int)) {
   for (const int signal : kEndSignals) ::sigaction(signal, &action, nullptr);
 }
 
+std::chrono::milliseconds historyWaitAtExit = THistorySwitch::kLastGamesWait;
+
 // Qt's exit(1) on a lost X connection runs this with the main window still alive.
 void WaitForTheHistoryAtExit() {
-  if (!THistorySwitch::LastGamesWritten()) std::_Exit(EXIT_FAILURE);
+  if (!THistorySwitch::LastGamesWritten(historyWaitAtExit)) std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace
 
-TGameEnding::TGameEnding(QWidget& window) : window_(window) {
+TGameEnding::TGameEnding(QWidget& window, std::chrono::milliseconds historyWait) : window_(window) {
+  historyWaitAtExit = historyWait;
   if (::pipe2(endPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
     notifier_ = new QSocketNotifier(endPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
@@ -56,6 +59,9 @@ TGameEnding::TGameEnding(QWidget& window) : window_(window) {
     });
     SetHandler(Signalled);
   }
+  // A write to the X server's socket once it has gone would end the game at once, silently,
+  // with SIGPIPE; ignored, the write fails and Qt ends the game as a lost connection.
+  std::signal(SIGPIPE, SIG_IGN);
   QCoreApplication::instance()->installNativeEventFilter(this);
   static const bool registered = std::atexit(WaitForTheHistoryAtExit) == 0;
   (void)registered;
@@ -63,6 +69,7 @@ TGameEnding::TGameEnding(QWidget& window) : window_(window) {
 
 TGameEnding::~TGameEnding() {
   QCoreApplication::instance()->removeNativeEventFilter(this);
+  std::signal(SIGPIPE, SIG_DFL);
   if (notifier_) {
     SetHandler(SIG_DFL);
     for (int& end : endPipe) {

@@ -3,6 +3,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <chrono>
+
+#include "windows/history/HistorySwitch.h"
 
 class QSocketNotifier;
 class QWidget;
@@ -17,7 +20,8 @@ namespace velnor {
 // start-up's end (LastGamesWritten) waits for the history. The same when another program
 // destroys the main window's X window (xdotool windowclose), which leaves Qt a window it
 // can no longer show. Qt ends the process itself (exit) when the X connection is lost: an
-// exit handler waits for the history then, as the normal end does.
+// exit handler waits for the history then, as the normal end does. SIGPIPE is ignored
+// meanwhile: a write to the X server's closed socket would otherwise end the game silently.
 //
 // One per process, made once the main window exists; the signals' own handling is put back
 // when it goes.
@@ -25,7 +29,8 @@ class TGameEnding : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
 
  public:
-  explicit TGameEnding(QWidget& window);
+  // historyWait bounds the exit handler's wait for the history (THistorySwitch::LastGamesWritten).
+  explicit TGameEnding(QWidget& window, std::chrono::milliseconds historyWait = THistorySwitch::kLastGamesWait);
   ~TGameEnding() override;
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;

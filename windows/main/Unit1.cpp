@@ -106,7 +106,8 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   ShowingTimer_ = CreateTimer("ShowingTimer", &TfrmMain::ShowingTimerTimer);
   ShowingTimer_->setSingleShot(true);
   steady_.start();
-  if (const QString player = TSettings::Text(TOptionId::Player); !player.isEmpty()) game_.SetPlayer(player.toStdString());
+  // Kept as the name entry keeps names, even when the settings file was edited by hand.
+  if (const QString player = TSettings::Text(TOptionId::Player); !player.isEmpty()) game_.SetPlayer(PlayerName(player.toStdString()));
   board_.SetObserver(this);
   TGameTexts texts;
   //: The message box after a check; %1 is the number of figures in their places, 0 to 6.
@@ -572,8 +573,15 @@ void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) {
 }
 
 void TfrmMain::Shape6MouseUp(bool buttonsStillDown) {
+  const std::optional<int> held = drag_.Held();
   if (const std::optional<TPieceSwap> swap = drag_.PointerRelease(buttonsStillDown)) {
     pn2_->SlideFrom({{swap->dropped, swap->droppedFrom}, {swap->other, swap->otherFrom}});
+  }
+  // The dropped piece, the keys' selection since it was taken, says where it stands now.
+  if (held && !drag_.Held()) {
+    std::array<int, kPairs> places{};
+    for (int pair = 0; pair < kPairs; ++pair) places[static_cast<std::size_t>(pair)] = TPieceKeys::NearestSlot(board_.Figure(StripId::pn2, pair).Left);
+    TStripAccessible::Announce(pn2_, TMoveReport::DropText(*held, places));
   }
 }
 
@@ -734,9 +742,9 @@ void TfrmMain::PlayerItemClick() {
   if (!PlayerBox_) PlayerBox_ = std::make_unique<TPlayerBox>(this);
   PlayerBox_->SetPlayers(players, current);
   if (PlayerBox_->exec() != QDialog::Accepted) return;
-  const QString chosen = PlayerBox_->Player();
+  const std::string chosen = PlayerName(PlayerBox_->Player().toStdString());
   const std::optional<std::string> before = game_.Player();
-  game_.SetPlayer(chosen.isEmpty() ? std::nullopt : std::optional<std::string>(chosen.toStdString()));
+  game_.SetPlayer(chosen.empty() ? std::nullopt : std::optional<std::string>(chosen));
   PlayerChanged(before);
 }
 
@@ -805,6 +813,11 @@ void TfrmMain::StatisticsItemClick() {
   const std::unique_ptr<QDialog> window(
       module->CreateStatisticsWindow(THistorySwitch::FileName(), history_.Enabled(), this));
   window->setProperty("notWritten", history_.NotWritten());
+  if (const double scale = ScaleFactor(); scale != 1) {
+    // At the game's scale, as every dialog: the figures, the table and the buttons grow with the font.
+    window->setFont(ScaledFont(window->font(), scale));
+    window->adjustSize();
+  }
   window->resize(window->size().boundedTo(RoomOnScreen(*window)));
   TPlaceOverOwnerWhenShown place;
   window->installEventFilter(&place);

@@ -116,6 +116,8 @@ class TValueLabel;
 // screen reader hears the order.
 class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver {
   Q_OBJECT
+  // The scale the dialogs follow (DialogScale).
+  Q_PROPERTY(double scaleFactor READ ScaleFactor)
 
  public:
   static constexpr QPoint kFirstPosition{219, 128};

@@ -7,6 +7,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QToolTip>
 #include <QValueAxis>
@@ -70,6 +71,7 @@ TStatisticsChart::TStatisticsChart(const char* name, const QString& title, const
       keys_(keys),
       shown_(static_cast<std::size_t>(keys.size())) {
   setObjectName(name_ + QStringLiteral("Chart"));
+  setAccessibleName(title_);
   setRenderHint(QPainter::Antialiasing);
   Build();
 }
@@ -129,6 +131,7 @@ void TStatisticsChart::Show(const std::vector<std::vector<TChartPoint>>& points,
   double last = 0;
   double highest = 0;
   bool any = false;
+  QStringList told;
   for (std::size_t i = 0; i < shown_.size(); ++i) {
     QList<QPointF> dots;
     std::vector<double> values;
@@ -144,12 +147,19 @@ void TStatisticsChart::Show(const std::vector<std::vector<TChartPoint>>& points,
       any = true;
     }
     const std::vector<double> means = THistoryStatistics::MovingAverage(values);
+    if (!shown_[i].empty()) {
+      std::int64_t games = 0;  // a point may stand for a run of games
+      for (const TChartPoint& point : shown_[i]) games += point.lastGame - point.firstGame + 1;
+      told << Told(static_cast<int>(i), games, means.front(), means.back());
+    }
     QList<QPointF> line;
     line.reserve(dots.size());
     for (qsizetype k = 0; k < dots.size(); ++k) line.append(QPointF(dots[k].x(), means[static_cast<std::size_t>(k)]));
     points_[i]->replace(dots);
     averages_[i]->replace(line);
   }
+  // The chart in words, for a screen reader: what it shows of each level and which way it goes.
+  setAccessibleDescription(told.join(QStringLiteral("; ")));
   if (!any) first = last = 1;
   // Half a game's room at each end, or a fiftieth of a long line, so that no point sits on the frame.
   const double pad = std::max(0.5, (last - first) / 50);
@@ -249,6 +259,23 @@ void TStatisticsChart::Hovered(std::size_t level, const QPointF& at, bool state)
   const QString text = tip_(level, *next);
   setToolTip(text);
   QToolTip::showText(QCursor::pos(), text, this);
+}
+
+QString TStatisticsChart::Told(int series, std::int64_t games, double firstMean, double lastMean) const {
+  // Fewer seconds are better; more figures in place are.
+  const int digits = seconds_ ? 0 : 1;
+  const QLocale locale = this->locale();  // the window's
+  const QString from = locale.toString(firstMean, 'f', digits);
+  const QString to = locale.toString(lastMean, 'f', digits);
+  const double change = seconds_ ? firstMean - lastMean : lastMean - firstMean;
+  //: How a chart's line went, for a screen reader: better, worse or the same.
+  const QString trend = from == to ? tr("без перемен") : change > 0 ? tr("лучше") : tr("хуже");
+  //: A chart for a screen reader: %1 its title, %2 the level, %3 the number of games, %4 and %5 the moving
+  //: average at the first and the last game, %6 the unit (seconds or nothing), %7 better, worse or the same.
+  return tr("%1, %2: игр: %3, скользящее среднее с %4 до %5%6, %7")
+      .arg(title_, levelNames_.value(series))
+      .arg(games)
+      .arg(from, to, seconds_ ? tr(" с") : QString(), trend);
 }
 
 }  // namespace velnor

@@ -28,7 +28,8 @@ namespace velnor {
 // It draws in the colours of its palette (a dark palette gives a dark chart) and in its
 // font, both followed when they change; each axis has as many ticks as its labels have
 // room for at that font and size, so that no label is ever cut short. Hovering a point
-// shows, as the view's tool tip, what tip says of it.
+// shows, as the view's tool tip, what tip says of it. For a screen reader its accessible
+// name is its title and its description says each series in words (Told).
 class TStatisticsChart : public QChartView {
   Q_OBJECT
 
@@ -57,6 +58,9 @@ class TStatisticsChart : public QChartView {
   void ApplyLook();
   void FitTicks();
   void Hovered(std::size_t level, const QPointF& at, bool state);
+  // One series in words: "Время расстановки, Легкий 8 с: игр: 60, скользящее среднее с 31
+  // до 24 с, лучше".
+  QString Told(int series, std::int64_t games, double firstMean, double lastMean) const;
 
   QString name_;
   QString title_;

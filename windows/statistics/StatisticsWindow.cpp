@@ -1,6 +1,7 @@
 // The statistics window: a table by level, records and streaks, charts by game number, filters and CSV.
 #include "windows/statistics/StatisticsWindow.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
@@ -32,6 +33,27 @@
 namespace velnor {
 
 namespace {
+
+// A screen reader reads a box's name rather than its value, and says nothing as the value
+// changes: the name carries both, "Игрок: Anna" (the whole name, not the elided one), and
+// is renewed with each choice; the new value is also its description, which a reader says
+// at once. The label beside the box is not its buddy: a reader would read the label alone.
+// Tells a screen reader the text after the control's name, as its description: a reader
+// says a focused control's new description at once.
+void Tell(QWidget* control, const QString& text) { control->setAccessibleDescription(text); }
+
+void NameWithValue(QComboBox* box, const QString& label) {
+  const auto value = [box] {
+    const QVariant whole = box->currentData(Qt::ToolTipRole);
+    return whole.isValid() ? whole.toString() : box->currentText();
+  };
+  box->setAccessibleName(label + QLatin1Char(' ') + value());
+  QObject::connect(box, &QComboBox::currentIndexChanged, box, [box, label, value] {
+    box->setAccessibleName(label + QLatin1Char(' ') + value());
+    // A reader says neither a box's new name nor its new value: it says its description.
+    Tell(box, value());
+  });
+}
 
 QString FromBytes(const std::string& bytes) { return QString::fromStdString(bytes); }
 
@@ -69,6 +91,7 @@ TStatisticsWindow::TStatisticsWindow(const QString& historyFile, bool recording,
   const QLocale language(tr("ru_RU"));
   const QLocale system = QLocale::system();
   locale_ = system.language() == language.language() ? system : language;
+  setLocale(locale_);  // the charts' words too
   dateFormat_ = locale_.dateFormat(QLocale::ShortFormat);
   if (!dateFormat_.contains(QStringLiteral("yyyy"))) dateFormat_.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
   reader_ = new TStatisticsReader(std::move(read), [this](TStatisticsFigures figures) { Show(std::move(figures)); }, this);
@@ -120,7 +143,6 @@ void TStatisticsWindow::CreateControls() {
   auto* nameLabel = new QLabel(tr("Игрок:"), this);
   NameFilter_ = new QComboBox(this);
   NameFilter_->setObjectName(QStringLiteral("NameFilter"));
-  nameLabel->setBuddy(NameFilter_);
   NameFilter_->addItem(tr("Все игроки"));
   // The list and its popup are as wide as their widest item: a long name is elided there,
   // whole in its tooltip.
@@ -129,8 +151,9 @@ void TStatisticsWindow::CreateControls() {
   auto* periodLabel = new QLabel(tr("Период:"), this);
   Period_ = new QComboBox(this);
   Period_->setObjectName(QStringLiteral("Period"));
-  periodLabel->setBuddy(Period_);
   Period_->addItems({tr("Всё время"), tr("Последние 30 дней"), tr("Последние 7 дней")});
+  NameWithValue(NameFilter_, nameLabel->text());
+  NameWithValue(Period_, periodLabel->text());
   filterRow->addWidget(nameLabel);
   filterRow->addWidget(NameFilter_, 1);
   filterRow->addSpacing(fontMetrics().averageCharWidth() * 2);
@@ -147,6 +170,8 @@ void TStatisticsWindow::CreateControls() {
   Summary_->setHorizontalHeaderLabels({tr("Игр"), tr("6 из 6"), tr("Доля 6 из 6"), tr("Лучшее время"),
                                        tr("Время, последние 10"), tr("Угадано, последние 10")});
   Summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The arrows go from cell to cell; Tab leaves the table, as from any other control.
+  Summary_->setTabKeyNavigation(false);
   Summary_->setSelectionMode(QAbstractItemView::NoSelection);
   Summary_->setWordWrap(false);
   Summary_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -389,7 +414,12 @@ void TStatisticsWindow::Show(TStatisticsFigures figures) {
   ScoreChart_->setVisible(shown);
   TimeChart_->setVisible(shown);
   ShowingChart_->setVisible(shown && !figures.showing.empty());
+  const bool shownBefore = figuresShown_;
   if (shown && !std::exchange(figuresShown_, true) && isVisible()) GrowToContent();
+  // A new choice's figures, said after the box that chose them: what changed.
+  if (shown && shownBefore) {
+    for (QComboBox* box : {NameFilter_, Period_}) Tell(box, Records_->text());
+  }
   exportable_ = figures.games > 0;
   ShowNote();
 }
@@ -459,8 +489,17 @@ void TStatisticsWindow::ExportCsvClick() {
   if (file.isEmpty() || exporting_) return;
   connect(
       this, &TStatisticsWindow::Exported, this,
-      [this](const QString& error) {
-        if (!error.isEmpty()) QMessageBox::warning(this, windowTitle(), tr("История игр не сохранена: %1").arg(error));
+      [this, file](const QString& error) {
+        if (!error.isEmpty()) {
+          QMessageBox::warning(this, windowTitle(), tr("История игр не сохранена: %1").arg(error));
+          return;
+        }
+        // Where it went, in the note and after the button, which has the focus again: it
+        // lost it while it could not be pressed.
+        note_ = tr("История игр сохранена в %1").arg(QDir::toNativeSeparators(file));
+        ShowNote();
+        ExportCsv_->setFocus(Qt::OtherFocusReason);
+        Tell(ExportCsv_, note_);
       },
       Qt::SingleShotConnection);
   ExportTo(file);

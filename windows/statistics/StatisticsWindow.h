@@ -50,8 +50,13 @@ class TStatisticsChart;
 // history, or newer; that it is empty while games are being kept, or that they are not
 // and how to keep them; above the figures, that a history the player may not write is
 // read-only; while a reading runs, that it is reading, and while the CSV file is written,
-// that it is being saved); ScoreChart and TimeChart (TStatisticsChart: x the game number
-// at its level); the buttons ExportCsv and Close.
+// that it is being saved, and once saved, where); ScoreChart and TimeChart
+// (TStatisticsChart: x the game number at its level); the buttons ExportCsv and Close.
+//
+// By ear: each box's accessible name is its label and its value ("Игрок: Anna"), renewed
+// with each choice, and the new figures' Records line follows as its description once
+// read; the arrows move inside the table and Tab leaves it; a saved CSV file's place is
+// told after ExportCsv, which keeps the focus.
 //
 // Numbers and dates are written as the game's language writes them: in the system's
 // locale when it is of that language, else in the language's own; years in four digits.

@@ -8,11 +8,9 @@ chosen only from what Orca said. Exit 77 (skipped) where Orca or its desktop is 
 Afterwards it prints how long the pattern takes to say, measured with espeak-ng at
 Orca's default rate, and fails if that is not shorter than the pattern is shown.
 """
-import argparse
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -22,7 +20,6 @@ import wave
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import orca_session  # noqa: E402
 
-SKIP = 77
 COLOURS = ["красный", "лаймовый", "синий", "жёлтый", "белый", "фиолетовый"]
 PIECE = re.compile(r"^(\S+) .*, место (\d) из 6")
 SHOWN_SECONDS = 8  # the easy level, the game's first
@@ -31,8 +28,8 @@ SHOWN_SECONDS = 8  # the easy level, the game's first
 ORCA_DEFAULT_WPM = 170
 
 
-class Failure(Exception):
-    pass
+Failure = orca_session.Failure
+SKIP = orca_session.SKIP
 
 
 def SpeechSeconds(text, wpm):
@@ -146,26 +143,11 @@ def PlayOnce(game):
 
 
 def main():
-    # Killed (CTest's timeout), the desktop is still taken down: its programs run in
-    # sessions of their own, which the killer's signal does not reach.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("killed"))
-    parser = argparse.ArgumentParser()
-    parser.add_argument("game")
-    parser.add_argument("--runs", type=int, default=1)
-    args = parser.parse_args()
-    missing = orca_session.Missing()
-    if missing:
-        print("SKIP: the game is played by ear under Debian's Orca, and this machine lacks %s "
-              "(make test installs them: orca openbox xdotool espeak-ng at-spi2-core dbus xvfb)" % ", ".join(missing))
-        return SKIP
-    game = os.path.abspath(args.game)
-    for run in range(1, args.runs + 1):
-        try:
-            pattern_speech, _ = PlayOnce(game)
-        except Failure as error:
-            print("run %d of %d FAILED: %s" % (run, args.runs, error))
-            return 1
-        print("run %d of %d: a perfect game played from what Orca said" % (run, args.runs))
+    status, pattern_speech = orca_session.RunChecks(lambda game: PlayOnce(game)[0],
+                                                    "a perfect game played from what Orca said",
+                                                    "the game is played by ear")
+    if status:
+        return status
     if shutil.which("espeak-ng"):
         seconds = SpeechSeconds(pattern_speech, ORCA_DEFAULT_WPM)
         print("the pattern as Orca says it, %r: %.2f s at %d words a minute (%.2f s at espeak-ng's own 175)"

@@ -162,6 +162,41 @@ class OrcaSession:
                 process.wait()
 
 
+class Failure(Exception):
+    """A check made on what Orca said did not hold."""
+
+
+SKIP = 77
+
+
+def RunChecks(check, done, subject):
+    """An Orca test's command line, GAME [--runs N]: check(game) N times, each on a desktop
+    of its own, stopping at the first Failure. Returns the exit status (77, skipped, where
+    Orca or its desktop is missing) and the last run's result."""
+    # Killed (CTest's timeout), the desktop is still taken down: its programs run in
+    # sessions of their own, which the killer's signal does not reach.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("killed"))
+    parser = argparse.ArgumentParser()
+    parser.add_argument("game")
+    parser.add_argument("--runs", type=int, default=1)
+    args = parser.parse_args()
+    missing = Missing()
+    if missing:
+        print("SKIP: %s under Debian's Orca, and this machine lacks %s (make test installs them: "
+              "orca openbox xdotool espeak-ng at-spi2-core dbus xvfb)" % (subject, ", ".join(missing)))
+        return SKIP, None
+    game = os.path.abspath(args.game)
+    result = None
+    for run in range(1, args.runs + 1):
+        try:
+            result = check(game)
+        except Failure as error:
+            print("run %d of %d FAILED: %s" % (run, args.runs, error))
+            return 1, None
+        print("run %d of %d: %s" % (run, args.runs, done))
+    return 0, result
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
