@@ -16,41 +16,27 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import orca_session  # noqa: E402
-from OrcaPlayTest import COLOURS, PIECE, SKIP, Failure, Player  # noqa: E402
+from OrcaPlayTest import PIECE, SKIP, Colours, Failure, IsPattern, Player, StartedDesktop  # noqa: E402
 
 VERDICT = re.compile(r"^(?:на месте|не на месте, его место (\d))\.?$")
 PAUSED = "Пауза."
 
 
-def IsPattern(text):
-    return sorted(c.strip(" .") for c in text.split(",")) == sorted(COLOURS)
-
-
-def Colours(text):
-    return [c.strip(" .") for c in text.split(",")]
+def StartWithMistakesShown(session, game):
+    """Orca, then the game with Настройки → Показывать ошибки on."""
+    session.Start()
+    settings = os.path.join(session.env["XDG_CONFIG_HOME"], "velnor")
+    os.makedirs(settings)
+    with open(os.path.join(settings, "velnor.conf"), "w") as conf:
+        conf.write("[view]\nshowMistakes=true\n")
+    session.StartGame(game)
 
 
 def PlayOnce(game):
     log = []
     session = None
     try:
-        for attempt in (1, 2):
-            session = orca_session.OrcaSession("ru_RU.UTF-8")
-            try:
-                session.Start()
-                settings = os.path.join(session.env["XDG_CONFIG_HOME"], "velnor")
-                os.makedirs(settings)
-                with open(os.path.join(settings, "velnor.conf"), "w") as conf:
-                    conf.write("[view]\nshowMistakes=true\n")
-                session.StartGame(game)
-                session.WaitFor(lambda t: t.startswith("Сгенерировать"), 60, "the Generate button focused")
-                break
-            except TimeoutError as error:
-                # As in the play test: a desktop whose Orca stalled in its own start is made again once.
-                if attempt == 2:
-                    raise
-                session.Stop()
-                print("Orca read nothing of the game, starting the desktop again: %s" % error, flush=True)
+        session, _ = StartedDesktop(lambda s: StartWithMistakesShown(s, game))
         player = Player(session, log)
 
         pattern = Colours(player.Press("space", IsPattern, "the pattern")[0])

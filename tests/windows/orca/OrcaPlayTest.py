@@ -72,31 +72,44 @@ def StartPlaying(session, game):
     return workdir
 
 
+def IsPattern(text):
+    """Whether Orca said the six colours, in any order."""
+    return sorted(c.strip(" .") for c in text.split(",")) == sorted(COLOURS)
+
+
+def Colours(text):
+    return [c.strip(" .") for c in text.split(",")]
+
+
+def StartedDesktop(prepare):
+    """A Russian desktop, as the game's own players have (Orca speaks Russian too), on which
+    prepare(session) starts the game, until its Generate button is heard; returns the session
+    and what prepare returned. Orca itself stalls before reading anything of the game in about
+    one start of thirty on a loaded machine, at different steps of its own start: the desktop
+    is then made again once, and the reason printed."""
+    for attempt in (1, 2):
+        session = orca_session.OrcaSession("ru_RU.UTF-8")
+        try:
+            prepared = prepare(session)
+            session.WaitFor(lambda t: t.startswith("Сгенерировать"), 60, "the Generate button focused")
+            return session, prepared
+        except TimeoutError as error:
+            session.Stop()
+            if attempt == 2:
+                raise TimeoutError("%s (work folder kept: %s)" % (error, session.work)) from error
+            print("Orca read nothing of the game, starting the desktop again: %s" % error, flush=True)
+
+
 def PlayOnce(game):
     log = []
     session = None
     try:
-        for attempt in (1, 2):
-            # A Russian desktop, as the game's own players have: Orca speaks Russian too.
-            session = orca_session.OrcaSession("ru_RU.UTF-8")
-            try:
-                workdir = StartPlaying(session, game)
-                session.WaitFor(lambda t: t.startswith("Сгенерировать"), 60, "the Generate button focused")
-                break
-            except TimeoutError as error:
-                # Orca itself stalled before reading anything of the game (seen in about one
-                # start of thirty on a loaded machine, at different steps of its own start):
-                # the desktop is made again once, and the reason printed.
-                if attempt == 2:
-                    raise
-                session.Stop()
-                print("Orca read nothing of the game, starting the desktop again: %s" % error, flush=True)
+        session, workdir = StartedDesktop(lambda s: StartPlaying(s, game))
         player = Player(session, log)
 
         # Generate: the pattern takes the focus and Orca reads it at once, colours in order.
-        is_pattern = lambda t: sorted(c.strip(" .") for c in t.split(",")) == sorted(COLOURS)
-        said, heard = player.Press("space", is_pattern, "the pattern")
-        pattern = [c.strip(" .") for c in said.split(",")]
+        said, heard = player.Press("space", IsPattern, "the pattern")
+        pattern = Colours(said)
         pattern_speech = " ".join(heard[heard.index(next(h for h in heard if h.startswith("Образец"))):])
 
         # The pieces appear with the leftmost focused.
