@@ -142,6 +142,13 @@ QAccessibleInterface* PieceInterface(const TWindows& w, int pair) {
   return nullptr;
 }
 
+// A dark desktop's palette, in which the marks' discs must still stand out.
+void UseDarkPalette() {
+  QPalette palette(QColor(35, 38, 41), QColor(35, 38, 41));
+  palette.setColor(QPalette::Light, QColor(64, 69, 74));
+  QApplication::setPalette(palette);
+}
+
 }  // namespace
 
 void ReviewMarksTest::initTestCase() {
@@ -169,11 +176,7 @@ void ReviewMarksTest::checkMarksExactlyTheWrongPieces_data() {
 void ReviewMarksTest::checkMarksExactlyTheWrongPieces() {
   QFETCH(QList<int>, wrong);
   QFETCH(bool, dark);
-  if (dark) {
-    QPalette palette(QColor(35, 38, 41), QColor(35, 38, 41));
-    palette.setColor(QPalette::Light, QColor(64, 69, 74));
-    QApplication::setPalette(palette);
-  }
+  if (dark) UseDarkPalette();
   auto restore = qScopeGuard([] { QApplication::setPalette(QPalette()); });
   TWindows w;
   Child<QAction>(w.frmMain, "ShowMistakes")->trigger();
@@ -287,11 +290,7 @@ void ReviewMarksTest::placeNumbersReadAtEveryScale_data() {
 void ReviewMarksTest::placeNumbersReadAtEveryScale() {
   QFETCH(QString, scale);
   QFETCH(bool, dark);
-  if (dark) {
-    QPalette palette(QColor(35, 38, 41), QColor(35, 38, 41));
-    palette.setColor(QPalette::Light, QColor(64, 69, 74));
-    QApplication::setPalette(palette);
-  }
+  if (dark) UseDarkPalette();
   auto restore = qScopeGuard([] { QApplication::setPalette(QPalette()); });
   TSettings::SetChoice(TOptionId::Scale, scale);
   TWindows w;
