@@ -80,25 +80,26 @@ auto TfrmMain::Handler(void (TfrmMain::*handler)(Args...)) {
 }
 
 TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu settingsMenu)
+    : TfrmMain(TSettings::Read(), results, random, settingsMenu) {}
+
+TfrmMain::TfrmMain(const TSettingsReading& kept, IResultsStore* results, IRandomSource* random, TSettingsMenu settingsMenu)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       game_(board_, *this, random ? *random : random_, results ? *results : results_),
       drag_(board_),
       keys_(board_),
       cues_([this](const QString& line) { SBPanels_[0]->SetValue(line); }) {
-  // Every key the window and its menus read, from one opening of the settings files.
-  const TSettings::TReading reading;
   setObjectName(QStringLiteral("frmMain"));
   SetMainWindow(this);
   InstallAccessibleFactory();
   setWindowTitle(QStringLiteral("Velnor"));
-  const TViewScale scale = TViewScale::FromSetting(TSettings::Choice(TOptionId::Scale));
+  const TViewScale scale = TViewScale::FromSetting(kept.Choice(TOptionId::Scale));
   CreateMenu();
   CreateControls();
   for (const TOption& option : kOptions) {
     if (option.type != TOptionType::Bool) continue;
-    on_[static_cast<std::size_t>(option.id)] = TSettings::On(option.id);
-    if (option.applies == TApplies::WithWindow) ApplyOption(option.id, TSettings::On(option.id));
+    on_[static_cast<std::size_t>(option.id)] = kept.On(option.id);
+    if (option.applies == TApplies::WithWindow) ApplyOption(option.id, kept.On(option.id));
   }
   cues_.LoadAfterFirstPaintOf(*this);
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
@@ -107,7 +108,7 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   ShowingTimer_->setSingleShot(true);
   steady_.start();
   // Kept as the name entry keeps names, even when the settings file was edited by hand.
-  if (const QString player = TSettings::Text(TOptionId::Player); !player.isEmpty()) game_.SetPlayer(PlayerName(player.toStdString()));
+  if (const QString player = kept.Text(TOptionId::Player); !player.isEmpty()) game_.SetPlayer(PlayerName(player.toStdString()));
   board_.SetObserver(this);
   TGameTexts texts;
   //: The message box after a check; %1 is the number of figures in their places, 0 to 6.
