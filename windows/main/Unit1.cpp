@@ -28,6 +28,7 @@
 #include "windows/main/EnterPressesButton.h"
 #include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
+#include "windows/look/LevelNames.h"
 #include "windows/dialogs/HelpBox.h"
 #include "windows/history/HistorySwitch.h"
 #include "windows/settings/Language.h"
@@ -210,22 +211,18 @@ void TfrmMain::CreateSettingsMenu(QMenu* N3) {
   N4->setObjectName(QStringLiteral("N4"));
   // The group moves the mark before the handler runs; choosing the marked item keeps it.
   QActionGroup* levels = ExclusiveGroup("LevelGroup");
+  // In kLevels' order.
   const struct {
     const char* name;
-    QString caption;
     void (TfrmMain::*handler)();
-    std::int32_t limit;
-  } levelItems[] = {{"N5", tr("Легкий"), &TfrmMain::N5Click, TGame::kEasy},
-                    {"N6", tr("Средний"), &TfrmMain::N6Click, TGame::kMedium},
-                    {"N7", tr("Сложный"), &TfrmMain::N7Click, TGame::kHard}};
-  for (const auto& item : levelItems) {
-    QAction* level = AddCommand(N4, item.name, item.caption, item.handler);
+  } levelItems[kLevelCount] = {{"N5", &TfrmMain::N5Click}, {"N6", &TfrmMain::N6Click}, {"N7", &TfrmMain::N7Click}};
+  for (std::size_t i = 0; i < kLevelCount; ++i) {
+    QAction* level = AddCommand(N4, levelItems[i].name, TLevelNames::Name(i), levelItems[i].handler);
     level->setCheckable(true);
     levels->addAction(level);
-    if (item.limit == game_.LevelLimit() && !game_.Training()) level->setChecked(true);
+    if (kLevels[i].limit == game_.LevelLimit() && !game_.Training()) level->setChecked(true);
   }
-  //: Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.
-  QAction* training = AddCommand(N4, "TrainingItem", tr("Тренировка"), &TfrmMain::TrainingItemClick);
+  QAction* training = AddCommand(N4, "TrainingItem", TLevelNames::Training(), &TfrmMain::TrainingItemClick);
   training->setCheckable(true);
   training->setChecked(game_.Training());
   levels->addAction(training);
