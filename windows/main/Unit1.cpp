@@ -20,6 +20,7 @@
 #include <map>
 #include <exception>
 
+#include "game/PlayerHistory.h"
 #include "results/PlayerName.h"
 #include "windows/access/AccessibleFactory.h"
 #include "windows/access/FigureAccessible.h"
@@ -34,7 +35,6 @@
 #include "windows/settings/Language.h"
 #include "windows/dialogs/MessageBox.h"
 #include "windows/dialogs/PlayerBox.h"
-#include "windows/history/HistoryPlayers.h"
 #include "results/HistoryError.h"
 #include "windows/look/Mnemonics.h"
 #include "windows/access/MoveReport.h"
@@ -509,7 +509,7 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::Button2Click() {
-  if (game_.Training()) TakeStaircase();
+  if (game_.Training()) training_.Take();
   game_.Generate();
   cues_.PatternShown(board_.OnScreenOrder(StripId::pn1));
   if (pn1_->isVisible()) pn1_->setFocus(Qt::OtherFocusReason);
@@ -665,52 +665,14 @@ void TfrmMain::ChooseLevel(std::int32_t limit) {
 
 void TfrmMain::TrainingItemClick() {
   game_.SetTraining(true);
-  ReadStaircase();
-}
-
-IPlayerHistory& TfrmMain::PlayerHistory() {
-  if (!players_) {
-    ownPlayers_ = std::make_unique<THistoryPlayers>();
-    players_ = ownPlayers_.get();
-  }
-  return *players_;
-}
-
-void TfrmMain::ReadStaircase() {
-  const std::optional<std::string> player = game_.Player();
-  if (staircasePlayer_ == player) return;
-  TakeStaircase();  // one reading at a time
-  staircasePlayer_ = player;
-  // Nothing of the history is read while it is off, and a game without a player has no
-  // training games to find: this run's staircase starts afresh.
-  if (!player || !history_.Enabled()) {
-    game_.SetStaircase(TStaircase());
-    return;
-  }
-  // The games just checked are among those read.
-  history_.WaitUntilWritten();
-  staircaseReading_ = std::async(std::launch::async, [&players = PlayerHistory(), name = *player] {
-    return players.TrainingOutcomes(name);
-  });
-}
-
-void TfrmMain::TakeStaircase() {
-  if (!staircaseReading_.valid()) return;
-  try {
-    game_.SetStaircase(TStaircase::Replay(staircaseReading_.get()));
-  } catch (const std::exception& error) {
-    game_.SetStaircase(TStaircase());
-    //: %1 is why the history could not be read.
-    TMessageBox::ShowMessage(tr("Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.")
-                                 .arg(QString::fromUtf8(error.what())));
-  }
+  training_.Read();
 }
 
 void TfrmMain::PlayerChanged(const std::optional<std::string>& before) {
   const std::optional<std::string>& player = game_.Player();
   if (player == before) return;
   Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
-  if (game_.Training()) ReadStaircase();
+  if (game_.Training()) training_.Read();
 }
 
 void TfrmMain::PlayerItemClick() {
@@ -719,7 +681,7 @@ void TfrmMain::PlayerItemClick() {
   if (history_.Enabled()) {
     history_.WaitUntilWritten();
     try {
-      for (const std::string& player : PlayerHistory().Players()) players << QString::fromStdString(player);
+      for (const std::string& player : training_.Players().Players()) players << QString::fromStdString(player);
     } catch (const EHistoryError& error) {
       //: %1 is why the history could not be read.
       TMessageBox::ShowMessage(tr("Имена игроков не удалось прочитать из истории (%1).")

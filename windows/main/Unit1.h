@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +20,7 @@
 #include "windows/cues/SoundCues.h"
 #include "windows/history/StatisticsLoader.h"
 #include "windows/history/HistorySwitch.h"
+#include "windows/history/PlayerTraining.h"
 #include "windows/main/Stage.h"
 #include "windows/settings/Options.h"
 
@@ -144,7 +144,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TInNM& InNM();
   // Where the players and their training games are read; the history file unless a test
   // hands in its own. Used only while handling events.
-  void SetPlayerHistory(IPlayerHistory* players) { players_ = players; }
+  void SetPlayerHistory(IPlayerHistory* players) { training_.SetPlayerHistory(players); }
 
   TBoard& Board() { return board_; }
   const TBoard& Board() const { return board_; }
@@ -227,10 +227,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void ChooseLevel(std::int32_t limit);
   // After the player may have changed: keeps the new one, and reads their staircase when training.
   void PlayerChanged(const std::optional<std::string>& before);
-  // Starts reading the current player's staircase, unless the game holds it already.
-  void ReadStaircase();
-  // Hands the game the staircase being read, waiting for it if need be.
-  void TakeStaircase();
 
 
   // Enables Игра's game commands for the game's phase, and marks the pause.
@@ -297,6 +293,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TPieceDrag drag_;
   TPieceKeys keys_;
   THistorySwitch history_{game_};
+  TPlayerTraining training_{game_, history_};
   TStatisticsLoader statistics_;
   TSoundCues cues_;
   TDeferredMenu* settingsMenu_ = nullptr;  // N3
@@ -321,11 +318,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TStage* stage_ = nullptr;
   QTimer* ShowingTimer_ = nullptr;
   QElapsedTimer steady_;
-  IPlayerHistory* players_ = nullptr;
-  std::unique_ptr<IPlayerHistory> ownPlayers_;  // the history file's, made on first use
-  // Whose staircase the game holds; none read yet while empty.
-  std::optional<std::optional<std::string>> staircasePlayer_;
-  std::future<std::vector<bool>> staircaseReading_;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show
@@ -335,7 +327,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   std::unique_ptr<TInNM> InNM_;
   std::unique_ptr<THelpBox> HelpBox_;  // made on first use
   std::unique_ptr<TPlayerBox> PlayerBox_;  // made on first use
-  IPlayerHistory& PlayerHistory();
 };
 
 }  // namespace velnor
