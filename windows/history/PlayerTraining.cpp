@@ -1,7 +1,6 @@
 // Reading the current player's training games and handing the game their staircase.
 #include "windows/history/PlayerTraining.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -52,11 +51,8 @@ void TPlayerTraining::Take() {
     game_.SetStaircase(TStaircase::Replay(reading_.get()));
   } catch (const std::exception& error) {
     game_.SetStaircase(TStaircase());
-    // The main window's words, where the translators have them.
     //: %1 is why the history could not be read.
-    TMessageBox::ShowMessage(QCoreApplication::translate(
-                                 "velnor::TfrmMain",
-                                 "Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.")
+    TMessageBox::ShowMessage(tr("Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.")
                                  .arg(QString::fromUtf8(error.what())));
   }
 }

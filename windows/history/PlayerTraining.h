@@ -1,6 +1,7 @@
 // The current player's training staircase, read from the history off the window's thread.
 #pragma once
 
+#include <QCoreApplication>
 #include <future>
 #include <memory>
 #include <optional>
@@ -18,6 +19,8 @@ class THistorySwitch;
 // player never waits for the file. Nothing is read while the history is off, nor for a game
 // without a player: the staircase then starts afresh. Also where the players' names are read.
 class TPlayerTraining {
+  Q_DECLARE_TR_FUNCTIONS(velnor::TPlayerTraining)
+
  public:
   TPlayerTraining(TGame& game, THistorySwitch& history);
   // Waits for a reading still running, which uses the players' history.

@@ -27,11 +27,13 @@
 #include "windows/dialogs/DialogOwner.h"
 #include "windows/main/DeferredMenu.h"
 #include "windows/main/EnterPressesButton.h"
+#include "windows/main/PauseNote.h"
 #include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
 #include "windows/look/LevelNames.h"
 #include "windows/dialogs/HelpBox.h"
 #include "windows/history/HistorySwitch.h"
+#include "windows/settings/KeptChoices.h"
 #include "windows/settings/Language.h"
 #include "windows/dialogs/MessageBox.h"
 #include "windows/dialogs/PlayerBox.h"
@@ -55,8 +57,6 @@ namespace {
 
 constexpr QSize kClientSize = TViewScale::kClientSize;
 constexpr int kTimerInterval = 1000;
-// Where the strips lie, from the pattern's top to the pieces' bottom: the pause says so there.
-constexpr QRect kPauseNoteRect{24, 32, 369, 145};
 
 }  // namespace
 
@@ -393,7 +393,7 @@ void TfrmMain::ApplyScaleChoice(const TViewScale& choice) {
 
 void TfrmMain::ChooseScale(const QString& value) {
   const TViewScale chosen = TViewScale::FromSetting(value);
-  Kept(TSettings::SetChoice(TOptionId::Scale, chosen.Setting()));
+  kept_.Kept(TSettings::SetChoice(TOptionId::Scale, chosen.Setting()));
   if (chosen == stage_->Choice()) return;
   ApplyScaleChoice(chosen);
   if (isVisible()) PlaceOnScreen(*this, frameGeometry().topLeft());
@@ -671,7 +671,7 @@ void TfrmMain::TrainingItemClick() {
 void TfrmMain::PlayerChanged(const std::optional<std::string>& before) {
   const std::optional<std::string>& player = game_.Player();
   if (player == before) return;
-  Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
+  kept_.Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
   if (game_.Training()) training_.Read();
 }
 
@@ -720,37 +720,6 @@ void TfrmMain::HowToPlayClick() {
   HelpBox_->exec();
 }
 
-void TfrmMain::ChooseLanguage(const QString& code) {
-  const TLanguage before = GameLanguage();
-  const QString chosenBefore = TSettings::Choice(TOptionId::Language);
-  if (!Kept(TSettings::SetChoice(TOptionId::Language, code))) {
-    // A choice that is not kept changes nothing, this run or the next: the menu goes on
-    // marking the language the next start will speak.
-    if (auto* group = findChild<QActionGroup*>(QLatin1String(Option(TOptionId::Language).groupName))) {
-      for (QAction* item : group->actions()) {
-        if (item->data().toString() == chosenBefore) item->setChecked(true);
-      }
-    }
-    return;
-  }
-  // The windows, the menus and the texts already shown keep the language they were
-  // made in until the next start; saying so beats a half-translated window.
-  if (GameLanguage() != before) {
-    TMessageBox::ShowMessage(tr("Игра заговорит на выбранном языке при следующем запуске."));
-  }
-}
-
-bool TfrmMain::Kept(bool kept) {
-  if (!kept && !unkeptSaid_) {
-    unkeptSaid_ = true;
-    //: %1 is the settings file's full name.
-    TMessageBox::ShowMessage(tr("Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до "
-                                "следующего запуска.")
-                                 .arg(QDir::toNativeSeparators(TSettings::FileName())));
-  }
-  return kept;
-}
-
 void TfrmMain::StatisticsItemClick() {
   InstallQtTranslation();  // the file dialog and the fields' context menus are Qt's
   IStatisticsModule* module = statistics_.Module();
@@ -773,7 +742,7 @@ void TfrmMain::StatisticsItemClick() {
 void TfrmMain::OptionClick(TOptionId option, bool on) {
   on_[static_cast<std::size_t>(option)] = on;
   ApplyOption(option, on);
-  Kept(TSettings::SetOn(option, on));
+  kept_.Kept(TSettings::SetOn(option, on));
 }
 
 void TfrmMain::UpdateGameCommands() {
@@ -797,28 +766,13 @@ void TfrmMain::PauseItemClick() {
 
 void TfrmMain::ShowPause() {
   UpdateGameCommands();
-  const bool paused = game_.Paused();
-  if (paused) {
-    // Made by the first pause: a game that never pauses has the written controls alone.
-    if (!PauseNote_) {
-      PauseNote_ = new QLabel(client_);
-      PauseNote_->setObjectName(QStringLiteral("PauseNote"));
-      //: Over the hidden strips while the game is paused.
-      PauseNote_->setText(tr("Пауза. Нажмите P, чтобы продолжить."));
-      PauseNote_->setAccessibleName(PauseNote_->text());
-      PauseNote_->setAlignment(Qt::AlignCenter);
-      PauseNote_->setWordWrap(true);
-      stage_->Follow(PauseNote_, kPauseNoteRect);
-    }
-    // Focused, a screen reader says it; the strips that had the focus are hidden.
-    PauseNote_->setFocusPolicy(Qt::StrongFocus);
-    PauseNote_->show();
-    PauseNote_->setFocus(Qt::OtherFocusReason);
+  if (game_.Paused()) {
+    if (!PauseNote_) PauseNote_ = new TPauseNote(*client_, *stage_);
+    PauseNote_->Show();
     return;
   }
   if (!PauseNote_) return;
-  PauseNote_->hide();
-  PauseNote_->setFocusPolicy(Qt::NoFocus);
+  PauseNote_->Hide();
   // The pieces take the focus as they are shown again; the pattern, shown anew, is read again.
   if (game_.Phase() == TPhase::Memorise) pn1_->setFocus(Qt::OtherFocusReason);
 }
@@ -880,7 +834,9 @@ void TfrmMain::ApplyOption(TOptionId option, bool on) {
 
 void TfrmMain::ChoiceClick(TOptionId option, const QString& value) {
   switch (option) {
-    case TOptionId::Language: ChooseLanguage(value); break;
+    case TOptionId::Language:
+      kept_.ChooseLanguage(value, findChild<QActionGroup*>(QLatin1String(Option(TOptionId::Language).groupName)));
+      break;
     case TOptionId::Scale: ChooseScale(value); break;
     default: break;  // on/off options: OptionClick
   }

@@ -22,6 +22,7 @@
 #include "windows/history/HistorySwitch.h"
 #include "windows/history/PlayerTraining.h"
 #include "windows/main/Stage.h"
+#include "windows/settings/KeptChoices.h"
 #include "windows/settings/Options.h"
 
 class QAction;
@@ -39,6 +40,7 @@ class TDeferredMenu;
 class THelpBox;
 class TInNM;
 class IPlayerHistory;
+class TPauseNote;
 class TPlayerBox;
 class TSettingsReading;
 class TStripPanel;
@@ -263,11 +265,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   bool MenusFollowScale() const;
   // The menus' font and their submenus' at the current scale.
   void ScaleMenus();
-  // Keeps the player's choice (empty: as the system) for the next start.
-  void ChooseLanguage(const QString& code);
-  // After a choice was handed to the settings: when it could not be kept, says so, once
-  // per run, and returns false.
-  bool Kept(bool kept);
   QPushButton* CreateButton(const char* name, const QString& caption, void (TfrmMain::*handler)());
   QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
   // A group of checkable items of which one is marked, named for the tests.
@@ -294,6 +291,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TPieceKeys keys_;
   THistorySwitch history_{game_};
   TPlayerTraining training_{game_, history_};
+  TKeptChoices kept_;
   TStatisticsLoader statistics_;
   TSoundCues cues_;
   TDeferredMenu* settingsMenu_ = nullptr;  // N3
@@ -301,7 +299,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QAction* PauseItem_ = nullptr;
   QAction* AbandonItem_ = nullptr;
   QAction* AnswerItem_ = nullptr;
-  QLabel* PauseNote_ = nullptr;  // made by the first pause
+  TPauseNote* PauseNote_ = nullptr;  // made by the first pause
 
   QWidget* client_ = nullptr;
   TValueLabel* lbmain_ = nullptr;
@@ -319,7 +317,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QTimer* ShowingTimer_ = nullptr;
   QElapsedTimer steady_;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
-  bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show
   bool playingByKeys_ = false;  // the player's last press in the game was a key
 
