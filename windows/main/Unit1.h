@@ -40,6 +40,7 @@ class THelpBox;
 class TInNM;
 class IPlayerHistory;
 class TPlayerBox;
+class TSettingsReading;
 class TStripPanel;
 class TTopLineBevel;
 class TValueLabel;
@@ -127,9 +128,11 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // or once its first paint is done (TDeferredMenu). The menu is the same either way.
   enum class TSettingsMenu { WithWindow, AfterFirstPaint };
 
-  // Lays out every control, then runs FormCreate. Perfect games go to the results
-  // file and patterns come from the clock unless tests hand in their own store or
-  // random source.
+  // Lays out every control, applies the kept options as kept read them, then runs
+  // FormCreate. Perfect games go to the results file and patterns come from the clock
+  // unless tests hand in their own store or random source.
+  TfrmMain(const TSettingsReading& kept, IResultsStore* results, IRandomSource* random, TSettingsMenu settingsMenu);
+  // The same with the settings as they are now.
   explicit TfrmMain(IResultsStore* results = nullptr, IRandomSource* random = nullptr,
                     TSettingsMenu settingsMenu = TSettingsMenu::WithWindow);
   ~TfrmMain() override;

@@ -27,6 +27,7 @@
 
 #include "game/Levels.h"
 #include "results/HistoryError.h"
+#include "windows/look/LevelNames.h"
 #include "windows/statistics/OffThread.h"
 #include "windows/statistics/StatisticsChart.h"
 
@@ -161,7 +162,8 @@ void TStatisticsWindow::CreateControls() {
   filterRow->addWidget(Period_);
   layout->addLayout(filterRow);
 
-  const QStringList levelNames{tr("Легкий 8 с"), tr("Средний 6 с"), tr("Сложный 4 с")};
+  QStringList levelNames;
+  for (std::size_t level = 0; level < kLevelCount; ++level) levelNames << TLevelNames::WithSeconds(level);
   Summary_ = new QTableWidget(static_cast<int>(kLevelCount), kColumnCount, this);
   Summary_->setObjectName(QStringLiteral("Summary"));
   Summary_->setVerticalHeaderLabels(levelNames);
@@ -211,7 +213,7 @@ void TStatisticsWindow::CreateControls() {
   TimeChart_->SetTip([this](std::size_t level, const TChartPoint& point) { return Tip(level, point, true); });
   //: Chart of the training games: how long the pattern was shown at each of them.
   ShowingChart_ = new TStatisticsChart("Showing", tr("Время показа в тренировке"), tr("Номер тренировочной игры"),
-                                       tr("секунд"), {tr("Тренировка")}, {QStringLiteral("Training")}, this);
+                                       tr("секунд"), {TLevelNames::Training()}, {QStringLiteral("Training")}, this);
   ShowingChart_->SetTip([this](std::size_t, const TChartPoint& point) {
     //: A training chart point's tip: the game's number and date, then the showing time; or for a run of games,
     //: the first and last game's numbers and the first one's date, then their mean showing.
