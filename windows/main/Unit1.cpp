@@ -473,6 +473,8 @@ std::string TfrmMain::AskName() {
   return PlayerName(InNM().Name().toStdString());
 }
 
+std::string TfrmMain::NameTyped() { return InNM_ ? PlayerName(InNM_->Name().toStdString()) : std::string(); }
+
 // ---- IBoardObserver
 
 void TfrmMain::FigureMoved(StripId strip, int pair, TRect before) { Strip(strip)->FigureMoved(pair, before); }

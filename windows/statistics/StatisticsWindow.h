@@ -55,10 +55,13 @@ class TStatisticsChart;
 // that it is being saved, and once saved, where); ScoreChart and TimeChart
 // (TStatisticsChart: x the game number at its level); the buttons ExportCsv and Close.
 //
-// By ear: each box's accessible name is its label and its value ("Игрок: Anna"), renewed
-// with each choice, and the new figures' Records line follows as its description once
-// read; the arrows move inside the table and Tab leaves it; a saved CSV file's place is
-// told after ExportCsv, which keeps the focus.
+// By ear: the player box has the focus first; each box's accessible name is its label and
+// its value ("Игрок: Anna"), renewed with each choice, and after a choice a screen reader
+// says the box again (TChoiceBoxAccessible), its value and, as its description, the new
+// figures' Records line (with the training's), or the note said instead of them; the
+// table's first cell of each row says its level with its figure; the arrows move inside
+// the table and Tab leaves it; a saved CSV file's place is told after ExportCsv, which
+// keeps the focus.
 //
 // Numbers and dates are written as the game's language writes them: in the system's
 // locale when it is of that language, else in the language's own; years in four digits.
@@ -105,6 +108,9 @@ class TStatisticsWindow : public QDialog {
   void Read();
   // Shows a reading that ends within kReadingShownAtOnce at once; else says it reads.
   void AwaitFigures();
+  // Has a screen reader say the box just chosen in, its value and what the window now
+  // shows (the figures' line, else the note), as the box's description.
+  void SayAfterChoice();
   void Show(TStatisticsFigures figures);
   // The size that shows the content whole, scroll bars aside.
   QSize ContentSize() const;
@@ -155,6 +161,8 @@ class TStatisticsWindow : public QDialog {
   QDialogButtonBox* buttons_ = nullptr;
   QComboBox* NameFilter_ = nullptr;
   QComboBox* Period_ = nullptr;
+  // The box whose choice the figures shown answer: nullptr before any choice.
+  QComboBox* chosenBy_ = nullptr;
   QTableWidget* Summary_ = nullptr;
   QLabel* Records_ = nullptr;
   QLabel* Training_ = nullptr;
