@@ -449,7 +449,8 @@ void StatisticsWindowTest::theFiguresAreShownWholeHoweverLateTheyCome_data() {
 }
 
 // The window is as wide as its table of figures, whether they came before it was first
-// laid out or only once it was on the screen: nothing is cut short behind a scroll bar.
+// laid out or only once it was on the screen, and lies on the screen: nothing is cut short
+// behind a scroll bar, the vertical one when the screen is lower than the figures.
 void StatisticsWindowTest::theFiguresAreShownWholeHoweverLateTheyCome() {
   QFETCH(bool, late);
   THeldReadings held(false);
@@ -470,6 +471,10 @@ void StatisticsWindowTest::theFiguresAreShownWholeHoweverLateTheyCome() {
   QVERIFY2(summary->width() >= summary->minimumWidth(),
            qPrintable(QStringLiteral("%1 < %2").arg(summary->width()).arg(summary->minimumWidth())));
   QVERIFY(window.frameGeometry().right() <= window.screen()->availableGeometry().right());
+  // Wholly on the screen, in height too: taller content scrolls, its scroll bar beside the table.
+  QVERIFY2(window.screen()->availableGeometry().contains(window.frameGeometry()),
+           qPrintable(QStringLiteral("%1 %2 %3x%4").arg(window.frameGeometry().x()).arg(window.frameGeometry().y())
+                          .arg(window.frameGeometry().width()).arg(window.frameGeometry().height())));
 }
 
 // The English table: times in seconds and scores of six as the Russian one has them, each

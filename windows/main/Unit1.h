@@ -149,6 +149,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TBoard& Board() { return board_; }
   const TBoard& Board() const { return board_; }
   const TGame& Game() const { return game_; }
+  // The process ends from inside a check's boxes (TGame::EndCheckNow): its game kept now.
+  void EndCheckNow() { game_.EndCheckNow(); }
   const TPieceDrag& Drag() const { return drag_; }
   const TPieceKeys& Keys() const { return keys_; }
   // Настройки → Звуковые сигналы and Моно (TOptionId::SoundCues, SoundMono): the pattern,
@@ -175,6 +177,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void SetStatusText(int panel, const std::string& text) override;
   void ShowMessage(const std::string& text) override;
   std::string AskName() override;
+  std::string NameTyped() override;
 
   // IBoardObserver
   void FigureMoved(StripId strip, int pair, TRect before) override;

@@ -16,8 +16,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,6 +28,7 @@
 
 #include "game/Levels.h"
 #include "results/HistoryError.h"
+#include "windows/dialogs/WindowPlace.h"
 #include "windows/look/LevelNames.h"
 #include "windows/statistics/ChoiceBoxAccessible.h"
 #include "windows/statistics/OffThread.h"
@@ -96,8 +98,8 @@ TStatisticsWindow::TStatisticsWindow(const QString& historyFile, bool recording,
   // Nothing to show until the first figures come: the note says the history is being read.
   for (QWidget* figures : std::initializer_list<QWidget*>{Summary_, Records_, ScoreChart_, TimeChart_}) figures->hide();
   AwaitFigures();
-  // As large as the content asks, with the figures when they came at once; the main window
-  // keeps it on the screen.
+  // As large as the content asks, with the figures when they came at once, until it is
+  // shown and sized for its screen.
   resize(ContentSize());
 }
 
@@ -109,19 +111,27 @@ QSize TStatisticsWindow::ContentSize() const {
               margins.bottom()};
 }
 
+QSize TStatisticsWindow::FittedSize() const {
+  QSize wanted = ContentSize();
+  const QSize room = RoomOnScreen(*this);
+  // Cut short in height, the content scrolls, and its scroll bar takes its width from the content's.
+  if (wanted.height() > room.height()) wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+  return wanted.boundedTo(room);
+}
+
+void TStatisticsWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  // Sized here rather than when made: its owner may have set its font since.
+  resize(FittedSize());
+  PlaceOverOwner(*this);
+}
+
 void TStatisticsWindow::GrowToContent() {
-  QScreen* screen = this->screen();
-  if (!screen) return;
-  const QRect room = screen->availableGeometry();
-  const QSize frame = frameGeometry().size() - size();
-  const QSize wanted = ContentSize().expandedTo(size()).boundedTo(room.size() - frame);
+  const QSize wanted = FittedSize().expandedTo(size());
   if (wanted == size()) return;
   resize(wanted);
-  // Over the game's window again, as it was put when shown, and wholly on the screen.
-  QRect placed(QPoint(), wanted + frame);
-  placed.moveCenter(parentWidget() ? parentWidget()->window()->frameGeometry().center() : frameGeometry().center());
-  move(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() + 1 - placed.width())),
-       std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - placed.height())));
+  PlaceOverOwner(*this);
 }
 
 TStatisticsWindow::~TStatisticsWindow() = default;
@@ -224,7 +234,7 @@ void TStatisticsWindow::CreateControls() {
     layout->addWidget(chart, 1);
   }
 
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = scroll_ = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("StatisticsScroll"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);

@@ -20,6 +20,8 @@ class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
+class QShowEvent;
 class QTableWidget;
 
 namespace velnor {
@@ -91,6 +93,8 @@ class TStatisticsWindow : public QDialog {
   void done(int result) override;
 
  protected:
+  // Sized to FittedSize and placed over its owner (PlaceOverOwner), as the game's dialogs are.
+  void showEvent(QShowEvent* event) override;
   // The property notWritten set after an empty history's note was chosen chooses it again.
   bool event(QEvent* event) override;
 
@@ -110,8 +114,11 @@ class TStatisticsWindow : public QDialog {
   void Show(TStatisticsFigures figures);
   // The size that shows the content whole, scroll bars aside.
   QSize ContentSize() const;
-  // Grows a window already shown to ContentSize, within its screen and over its owner again,
-  // when the first figures come after it was shown: it was sized while the table was empty.
+  // ContentSize within the room on the screen, wide enough for the content's scroll bar
+  // when it is cut short in height.
+  QSize FittedSize() const;
+  // Grows a window already shown to FittedSize, over its owner again, when the first
+  // figures come after it was shown: it was sized while the table was empty.
   void GrowToContent();
   // The note line: reading or saving while either runs, else the note of the figures shown.
   void ShowNote();
@@ -150,6 +157,7 @@ class TStatisticsWindow : public QDialog {
   QLocale locale_;
   QString dateFormat_;
   QWidget* content_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
   QComboBox* NameFilter_ = nullptr;
   QComboBox* Period_ = nullptr;
