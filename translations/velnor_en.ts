@@ -446,6 +446,31 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
     </message>
 </context>
 <context>
+    <name>velnor::TLevelNames</name>
+    <message>
+        <source>Легкий</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Средний</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Сложный</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>%1 %2 с</source>
+        <extracomment>A level with its showing time: %1 the level&apos;s name (Легкий, Средний, Сложный), %2 its seconds.</extracomment>
+        <translation>%1 %2 s</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <extracomment>Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.</extracomment>
+        <translation>Training</translation>
+    </message>
+</context>
+<context>
     <name>velnor::TPlayerBox</name>
     <message>
         <source>Игрок</source>
@@ -600,18 +625,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <translation>Last 7 days</translation>
     </message>
     <message>
-        <source>Легкий 8 с</source>
-        <translation>Easy 8 s</translation>
-    </message>
-    <message>
-        <source>Средний 6 с</source>
-        <translation>Medium 6 s</translation>
-    </message>
-    <message>
-        <source>Сложный 4 с</source>
-        <translation>Hard 4 s</translation>
-    </message>
-    <message>
         <source>Игр</source>
         <extracomment>Columns of the table by level: games, games with all six in place, their share, the best time of such a game with its date, and the mean time and score of the last ten games with the change against the ten before.</extracomment>
         <translation>Games</translation>
@@ -733,10 +746,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <translation>Training game number</translation>
     </message>
     <message>
-        <source>Тренировка</source>
-        <translation>Training</translation>
-    </message>
-    <message>
         <source>Тренировка, игра %1, %2</source>
         <extracomment>A training chart point&apos;s tip: the game&apos;s number and date, then the showing time; or for a run of games, the first and last game&apos;s numbers and the first one&apos;s date, then their mean showing.</extracomment>
         <translation>Training, game %1, %2</translation>
@@ -761,6 +770,11 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>Историю игр не удаётся записать: %1. Проверенные игры в неё не попадают.</source>
         <extracomment>%1 is why, as the system or SQLite says it.</extracomment>
         <translation>The game history cannot be written: %1. Games checked are not kept in it.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader says for the first cell of a row of the table by level: the level, then the games.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -794,18 +808,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
     <message>
         <source>Уровень сложности</source>
         <translation>Difficulty</translation>
-    </message>
-    <message>
-        <source>Легкий</source>
-        <translation>Easy</translation>
-    </message>
-    <message>
-        <source>Средний</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>Сложный</source>
-        <translation>Hard</translation>
     </message>
     <message>
         <source>Помощь</source>
@@ -952,11 +954,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>Игрок...</source>
         <extracomment>Игра menu: who is playing, chosen from the history&apos;s players or typed anew.</extracomment>
         <translation>Player...</translation>
-    </message>
-    <message>
-        <source>Тренировка</source>
-        <extracomment>Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.</extracomment>
-        <translation>Training</translation>
     </message>
     <message>
         <source>Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.</source>

@@ -28,6 +28,7 @@
 #include "windows/main/EnterPressesButton.h"
 #include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
+#include "windows/look/LevelNames.h"
 #include "windows/dialogs/HelpBox.h"
 #include "windows/history/HistorySwitch.h"
 #include "windows/settings/Language.h"
@@ -46,6 +47,7 @@
 #include "windows/main/ViewScale.h"
 #include "windows/dialogs/Unit2.h"
 #include "windows/dialogs/Unit3.h"
+#include "windows/dialogs/WindowPlace.h"
 
 namespace velnor {
 
@@ -55,16 +57,6 @@ constexpr QSize kClientSize = TViewScale::kClientSize;
 constexpr int kTimerInterval = 1000;
 // Where the strips lie, from the pattern's top to the pieces' bottom: the pause says so there.
 constexpr QRect kPauseNoteRect{24, 32, 369, 145};
-
-// Puts a window made elsewhere (the statistics module's) over the main window once it is
-// shown, when its frame is known, as the game's own dialogs put themselves.
-class TPlaceOverOwnerWhenShown : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) PlaceOverOwner(*static_cast<QWidget*>(watched));
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -80,25 +72,26 @@ auto TfrmMain::Handler(void (TfrmMain::*handler)(Args...)) {
 }
 
 TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu settingsMenu)
+    : TfrmMain(TSettings::Read(), results, random, settingsMenu) {}
+
+TfrmMain::TfrmMain(const TSettingsReading& kept, IResultsStore* results, IRandomSource* random, TSettingsMenu settingsMenu)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       game_(board_, *this, random ? *random : random_, results ? *results : results_),
       drag_(board_),
       keys_(board_),
       cues_([this](const QString& line) { SBPanels_[0]->SetValue(line); }) {
-  // Every key the window and its menus read, from one opening of the settings files.
-  const TSettings::TReading reading;
   setObjectName(QStringLiteral("frmMain"));
   SetMainWindow(this);
   InstallAccessibleFactory();
   setWindowTitle(QStringLiteral("Velnor"));
-  const TViewScale scale = TViewScale::FromSetting(TSettings::Choice(TOptionId::Scale));
+  const TViewScale scale = TViewScale::FromSetting(kept.Choice(TOptionId::Scale));
   CreateMenu();
   CreateControls();
   for (const TOption& option : kOptions) {
     if (option.type != TOptionType::Bool) continue;
-    on_[static_cast<std::size_t>(option.id)] = TSettings::On(option.id);
-    if (option.applies == TApplies::WithWindow) ApplyOption(option.id, TSettings::On(option.id));
+    on_[static_cast<std::size_t>(option.id)] = kept.On(option.id);
+    if (option.applies == TApplies::WithWindow) ApplyOption(option.id, kept.On(option.id));
   }
   cues_.LoadAfterFirstPaintOf(*this);
   Timer1_ = CreateTimer("Timer1", &TfrmMain::Timer1Timer);
@@ -107,7 +100,7 @@ TfrmMain::TfrmMain(IResultsStore* results, IRandomSource* random, TSettingsMenu 
   ShowingTimer_->setSingleShot(true);
   steady_.start();
   // Kept as the name entry keeps names, even when the settings file was edited by hand.
-  if (const QString player = TSettings::Text(TOptionId::Player); !player.isEmpty()) game_.SetPlayer(PlayerName(player.toStdString()));
+  if (const QString player = kept.Text(TOptionId::Player); !player.isEmpty()) game_.SetPlayer(PlayerName(player.toStdString()));
   board_.SetObserver(this);
   TGameTexts texts;
   //: The message box after a check; %1 is the number of figures in their places, 0 to 6.
@@ -209,22 +202,18 @@ void TfrmMain::CreateSettingsMenu(QMenu* N3) {
   N4->setObjectName(QStringLiteral("N4"));
   // The group moves the mark before the handler runs; choosing the marked item keeps it.
   QActionGroup* levels = ExclusiveGroup("LevelGroup");
+  // In kLevels' order.
   const struct {
     const char* name;
-    QString caption;
     void (TfrmMain::*handler)();
-    std::int32_t limit;
-  } levelItems[] = {{"N5", tr("Легкий"), &TfrmMain::N5Click, TGame::kEasy},
-                    {"N6", tr("Средний"), &TfrmMain::N6Click, TGame::kMedium},
-                    {"N7", tr("Сложный"), &TfrmMain::N7Click, TGame::kHard}};
-  for (const auto& item : levelItems) {
-    QAction* level = AddCommand(N4, item.name, item.caption, item.handler);
+  } levelItems[kLevelCount] = {{"N5", &TfrmMain::N5Click}, {"N6", &TfrmMain::N6Click}, {"N7", &TfrmMain::N7Click}};
+  for (std::size_t i = 0; i < kLevelCount; ++i) {
+    QAction* level = AddCommand(N4, levelItems[i].name, TLevelNames::Name(i), levelItems[i].handler);
     level->setCheckable(true);
     levels->addAction(level);
-    if (item.limit == game_.LevelLimit() && !game_.Training()) level->setChecked(true);
+    if (kLevels[i].limit == game_.LevelLimit() && !game_.Training()) level->setChecked(true);
   }
-  //: Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.
-  QAction* training = AddCommand(N4, "TrainingItem", tr("Тренировка"), &TfrmMain::TrainingItemClick);
+  QAction* training = AddCommand(N4, "TrainingItem", TLevelNames::Training(), &TfrmMain::TrainingItemClick);
   training->setCheckable(true);
   training->setChecked(game_.Training());
   levels->addAction(training);
@@ -483,6 +472,8 @@ std::string TfrmMain::AskName() {
   // The one rule for names, so that Record.txt, the history and the CSV keep one name.
   return PlayerName(InNM().Name().toStdString());
 }
+
+std::string TfrmMain::NameTyped() { return InNM_ ? PlayerName(InNM_->Name().toStdString()) : std::string(); }
 
 // ---- IBoardObserver
 
@@ -813,14 +804,9 @@ void TfrmMain::StatisticsItemClick() {
   const std::unique_ptr<QDialog> window(
       module->CreateStatisticsWindow(THistorySwitch::FileName(), history_.Enabled(), this));
   window->setProperty("notWritten", history_.NotWritten());
-  if (const double scale = ScaleFactor(); scale != 1) {
-    // At the game's scale, as every dialog: the figures, the table and the buttons grow with the font.
-    window->setFont(ScaledFont(window->font(), scale));
-    window->adjustSize();
-  }
-  window->resize(window->size().boundedTo(RoomOnScreen(*window)));
-  TPlaceOverOwnerWhenShown place;
-  window->installEventFilter(&place);
+  // At the game's scale, as every dialog: the figures, the table and the buttons grow with the
+  // font. The window sizes and places itself as it is shown.
+  if (const double scale = ScaleFactor(); scale != 1) window->setFont(ScaledFont(window->font(), scale));
   window->exec();
 }
 

@@ -40,6 +40,7 @@ class THelpBox;
 class TInNM;
 class IPlayerHistory;
 class TPlayerBox;
+class TSettingsReading;
 class TStripPanel;
 class TTopLineBevel;
 class TValueLabel;
@@ -127,9 +128,11 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // or once its first paint is done (TDeferredMenu). The menu is the same either way.
   enum class TSettingsMenu { WithWindow, AfterFirstPaint };
 
-  // Lays out every control, then runs FormCreate. Perfect games go to the results
-  // file and patterns come from the clock unless tests hand in their own store or
-  // random source.
+  // Lays out every control, applies the kept options as kept read them, then runs
+  // FormCreate. Perfect games go to the results file and patterns come from the clock
+  // unless tests hand in their own store or random source.
+  TfrmMain(const TSettingsReading& kept, IResultsStore* results, IRandomSource* random, TSettingsMenu settingsMenu);
+  // The same with the settings as they are now.
   explicit TfrmMain(IResultsStore* results = nullptr, IRandomSource* random = nullptr,
                     TSettingsMenu settingsMenu = TSettingsMenu::WithWindow);
   ~TfrmMain() override;
@@ -146,6 +149,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TBoard& Board() { return board_; }
   const TBoard& Board() const { return board_; }
   const TGame& Game() const { return game_; }
+  // The process ends from inside a check's boxes (TGame::EndCheckNow): its game kept now.
+  void EndCheckNow() { game_.EndCheckNow(); }
   const TPieceDrag& Drag() const { return drag_; }
   const TPieceKeys& Keys() const { return keys_; }
   // Настройки → Звуковые сигналы and Моно (TOptionId::SoundCues, SoundMono): the pattern,
@@ -172,6 +177,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void SetStatusText(int panel, const std::string& text) override;
   void ShowMessage(const std::string& text) override;
   std::string AskName() override;
+  std::string NameTyped() override;
 
   // IBoardObserver
   void FigureMoved(StripId strip, int pair, TRect before) override;
