@@ -38,6 +38,29 @@ std::optional<TThreshold> TStaircase::Threshold() const {
   return TThreshold{std::exp(logSum / kThresholdReversals), *low, *high};
 }
 
+TStaircase::TState TStaircase::State() const {
+  const auto kept = std::min<std::size_t>(reversals_.size(), kThresholdReversals);
+  return {showingMs_, perfectRun_, direction_, std::vector<double>(reversals_.end() - static_cast<std::ptrdiff_t>(kept), reversals_.end())};
+}
+
+std::optional<TStaircase> TStaircase::Resume(const TState& state) {
+  // The fine step is taken once there are kFineAfterReversals reversals, which the kept
+  // ones still show.
+  static_assert(kThresholdReversals >= kFineAfterReversals);
+  const auto within = [](double ms) { return ms >= kMinMs && ms <= kMaxMs; };
+  if (!within(state.showingMs) || state.perfectRun < 0 || state.perfectRun > 1 || state.direction < -1 ||
+      state.direction > 1 || state.reversals.size() > static_cast<std::size_t>(kThresholdReversals) ||
+      !std::all_of(state.reversals.begin(), state.reversals.end(), within)) {
+    return std::nullopt;
+  }
+  TStaircase staircase;
+  staircase.showingMs_ = state.showingMs;
+  staircase.perfectRun_ = state.perfectRun;
+  staircase.direction_ = state.direction;
+  staircase.reversals_ = state.reversals;
+  return staircase;
+}
+
 TStaircase TStaircase::Replay(const std::vector<bool>& perfectGames) {
   TStaircase staircase;
   for (bool perfect : perfectGames) staircase.Record(perfect);

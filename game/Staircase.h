@@ -46,6 +46,21 @@ class TStaircase {
   // A staircase after the given outcomes, oldest first.
   static TStaircase Replay(const std::vector<bool>& perfectGames);
 
+  // What the next steps and the threshold depend on, to keep beside the history: the
+  // reversals' showings are the last kThresholdReversals only (fewer while there are fewer).
+  struct TState {
+    double showingMs = kStartMs;
+    int perfectRun = 0;
+    int direction = 0;
+    std::vector<double> reversals;
+
+    bool operator==(const TState&) const = default;
+  };
+  TState State() const;
+  // A staircase that goes on from a kept state as the one it was taken from goes on, its
+  // ReversalShowings the state's; nullopt for a state no staircase can be in.
+  static std::optional<TStaircase> Resume(const TState& state);
+
  private:
   double showingMs_ = kStartMs;
   int perfectRun_ = 0;

@@ -102,17 +102,24 @@ std::vector<TChartPoint> THistoryStatistics::Thinned(const std::vector<TNumbered
   const std::size_t width = (games.size() + kMaxPoints - 1) / kMaxPoints;
   for (std::size_t from = 0; from < games.size(); from += width) {
     const std::size_t to = std::min(games.size(), from + width);
-    TChartPoint point{games[from].number, games[to - 1].number, games[from].entry->at};
+    std::int64_t score = 0;
+    std::int64_t value = 0;
     for (std::size_t i = from; i < to; ++i) {
-      point.score += games[i].entry->score;
-      point.seconds += showing ? static_cast<double>(games[i].entry->shownMs.value_or(0)) / 1000.0
-                               : games[i].entry->seconds;
+      score += games[i].entry->score;
+      value += showing ? games[i].entry->shownMs.value_or(0) : games[i].entry->seconds;
     }
-    point.score /= static_cast<double>(to - from);
-    point.seconds /= static_cast<double>(to - from);
-    points.push_back(point);
+    points.push_back(PointOf(games[from].number, games[to - 1].number, static_cast<std::int64_t>(to - from),
+                             games[from].entry->at, score, value, showing));
   }
   return points;
+}
+
+TChartPoint THistoryStatistics::PointOf(std::int64_t firstGame, std::int64_t lastGame, std::int64_t games,
+                                        std::int64_t at, std::int64_t scoreSum, std::int64_t valueSum, bool showing) {
+  // Whole sums divided once, so that a point's figures do not depend on how its games were added up.
+  const auto count = static_cast<double>(games);
+  const double value = showing ? static_cast<double>(valueSum) / 1000.0 : static_cast<double>(valueSum);
+  return {firstGame, lastGame, at, static_cast<double>(scoreSum) / count, value / count};
 }
 
 std::int64_t THistoryStatistics::DaysInARow(std::int64_t now, const TDayOf& dayOf) const {

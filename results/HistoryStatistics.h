@@ -108,6 +108,11 @@ class THistoryStatistics {
   // up to yesterday still counts. Of all the games given, whatever the period.
   std::int64_t DaysInARow(std::int64_t now, const TDayOf& dayOf) const;
 
+  // A point of games games from firstGame to lastGame, the first played at at, from their
+  // scores' and values' sums: seconds, or for the showing, milliseconds.
+  static TChartPoint PointOf(std::int64_t firstGame, std::int64_t lastGame, std::int64_t games, std::int64_t at,
+                             std::int64_t scoreSum, std::int64_t valueSum, bool showing);
+
   // Each value's mean with the values before it, width of them together (fewer at the start).
   static std::vector<double> MovingAverage(const std::vector<double>& values, std::size_t width = kAverageWidth);
 

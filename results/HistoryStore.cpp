@@ -22,6 +22,7 @@
 #include "game/Levels.h"
 #include "results/FileSizeSignal.h"
 #include "results/HistoryError.h"
+#include "results/HistorySummary.h"
 #include "results/HomeFolder.h"
 #include "results/TrustedPath.h"
 
@@ -93,20 +94,30 @@ std::string OlderGamesView(std::int64_t schema) {
          ", NULL AS player, 'level' AS mode, NULL AS shown_ms, NULL AS time_ms FROM main.games;";
 }
 
-// The statements that bring a file of an older version (1 to 3) to the current one, or
+// Summaries of a history that lacks some of their tables or triggers (another program's
+// doing) go whole before they are made again.
+const char* const kDropSummary =
+    "DROP TRIGGER IF EXISTS summary_stale_on_update; DROP TRIGGER IF EXISTS summary_stale_on_delete;"
+    " DROP TRIGGER IF EXISTS summary_stale_on_insert; DROP TABLE IF EXISTS summary_players;"
+    " DROP TABLE IF EXISTS summary_kinds; DROP TABLE IF EXISTS summary_games; DROP TABLE IF EXISTS summary_gaps;"
+    " DROP TABLE IF EXISTS summary_mark;";
+
+// The statements that bring a file of an older version (1 to 4) to the current one, or
 // make the whole schema in an empty file (0). Version 2 kept figures per level and hour
 // in tables of their own, written by a trigger at every game; nothing reads them any
 // longer, and they go. The games are copied, ids and all, into a table whose level may
 // be NULL, which SQLite cannot change in place.
 std::string Upgrade(std::int64_t from) {
-  if (from == 0) return kGamesSchema;
+  if (from == 0) return std::string(kGamesSchema) + THistorySummary::Schema();
+  // Version 5 added the summaries, made from the games by the first game written.
+  if (from == 4) return THistorySummary::Schema();
   std::string sql = "DROP TRIGGER IF EXISTS games_into_figures; DROP TABLE IF EXISTS game_levels;"
                     " DROP TABLE IF EXISTS game_hours; ALTER TABLE games RENAME TO games_before_4;";
   sql += kGamesSchema;
   sql += std::string("INSERT INTO games (id, played_at, level, score, seconds, name, longer_showing, mode)"
                      " SELECT id, played_at, level, score, seconds, name, ") +
          (from >= 3 ? "longer_showing" : "0") + ", 'level' FROM games_before_4; DROP TABLE games_before_4;";
-  return sql;
+  return sql + THistorySummary::Schema();
 }
 
 bool IsDamage(int code) {
@@ -133,25 +144,6 @@ bool IsPassing(int code) {
     default:
       return false;
   }
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
-}
-
-std::optional<std::string> ColumnName(sqlite3_stmt* statement, int column) {
-  if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
-  return ColumnText(statement, column);
-}
-
-std::optional<std::int64_t> ColumnNumber(sqlite3_stmt* statement, int column) {
-  if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
-  return sqlite3_column_int64(statement, column);
-}
-
-TGameMode ModeOf(sqlite3_stmt* statement, int column) {
-  return ColumnText(statement, column) == "training" ? TGameMode::Training : TGameMode::Level;
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
@@ -231,68 +223,6 @@ void RemoveStaleFresh(const std::filesystem::path& file) {
 
 }  // namespace
 
-// One prepared statement, reset and unbound before each use.
-class THistoryStore::TStatement {
- public:
-  TStatement(THistoryStore& store, const char* sql) : store_(store) {
-    const int code = sqlite3_prepare_v3(store.db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr);
-    if (code != SQLITE_OK) store.Fail(code);
-  }
-  TStatement(TStatement&& other) noexcept : store_(other.store_), statement_(std::exchange(other.statement_, nullptr)) {}
-  TStatement(const TStatement&) = delete;
-  TStatement& operator=(const TStatement&) = delete;
-  TStatement& operator=(TStatement&&) = delete;
-  ~TStatement() { sqlite3_finalize(statement_); }
-
-  TStatement& Begin() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-    return *this;
-  }
-  TStatement& Bind(int index, std::int64_t value) {
-    Check(sqlite3_bind_int64(statement_, index, value));
-    return *this;
-  }
-  TStatement& Bind(int index, const std::optional<std::int64_t>& value) {
-    Check(value ? sqlite3_bind_int64(statement_, index, *value) : sqlite3_bind_null(statement_, index));
-    return *this;
-  }
-  TStatement& Bind(int index, const std::optional<std::string>& text) {
-    // Bound by length, so that any byte but NUL is kept; SQLite copies it.
-    Check(text ? sqlite3_bind_text(statement_, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT)
-               : sqlite3_bind_null(statement_, index));
-    return *this;
-  }
-  // True while there is a row to read.
-  bool Step() {
-    const int code = sqlite3_step(statement_);
-    if (code == SQLITE_ROW) return true;
-    if (code == SQLITE_DONE) return false;
-    sqlite3_reset(statement_);
-    store_.Fail(code);
-  }
-  // Runs a statement of one row to its end: read gets the row, if there is one, and the
-  // statement is reset before returning, so that no read is left open. An open read keeps
-  // its snapshot in WAL mode: games written meanwhile by another game would not be seen,
-  // and the log could not be checkpointed past it.
-  template <typename Read>
-  bool Single(Read read) {
-    const bool found = Step();
-    if (found) read(statement_);
-    sqlite3_reset(statement_);
-    return found;
-  }
-  sqlite3_stmt* Get() const { return statement_; }
-
- private:
-  void Check(int code) {
-    if (code != SQLITE_OK) store_.Fail(code);
-  }
-
-  THistoryStore& store_;
-  sqlite3_stmt* statement_ = nullptr;
-};
-
 THistoryGame HistoryGameOf(const TPlayedGame& game, std::string playedAt) {
   // No game is shown or arranged in no time at all: a time of 0 is one nobody measured.
   const auto measured = [](std::int64_t ms) { return ms > 0 ? std::optional<std::int64_t>(ms) : std::nullopt; };
@@ -303,7 +233,8 @@ THistoryGame HistoryGameOf(const TPlayedGame& game, std::string playedAt) {
 
 std::optional<std::string> PlayerOf(const THistoryGame& game) { return game.player ? game.player : game.name; }
 
-THistoryStore::THistoryStore(std::filesystem::path file, IClock& clock) : file_(std::move(file)), clock_(clock) {}
+THistoryStore::THistoryStore(std::filesystem::path file, IClock& clock)
+    : file_(std::move(file)), clock_(clock), fail_([this](int code) { Fail(code); }) {}
 
 THistoryStore::~THistoryStore() { Close(); }
 
@@ -326,6 +257,7 @@ void THistoryStore::Fail(int code) {
 }
 
 void THistoryStore::Close() {
+  summary_.reset();
   statements_.clear();
   schema_ = 0;
   marked_ = false;
@@ -337,7 +269,7 @@ THistoryStore::TStatement& THistoryStore::Statement(int which) { return statemen
 
 bool THistoryStore::Open(bool create) {
   // A store that has read an older file as it was brings it up to date before writing.
-  if (db_ && (!create || (schema_ == kSchemaVersion && marked_))) {
+  if (db_ && (!create || (schema_ == kSchemaVersion && marked_ && summary_))) {
     sqlite3_busy_timeout(db_, create ? kBusyTimeoutMs : kReadBusyTimeoutMs);
     return true;
   }
@@ -390,7 +322,7 @@ bool THistoryStore::Open(bool create) {
     } else if (schema_ < kSchemaVersion) {
       Run(OlderGamesView(schema_));
     }
-    Prepare();
+    Prepare(create);
   } catch (...) {
     Close();
     throw;
@@ -454,15 +386,16 @@ void THistoryStore::Run(const std::string& sql) {
 std::int64_t THistoryStore::CheckShape() {
   // One statement, so that all is read from one snapshot: another game creating the
   // tables at this moment must not look like a foreign database half made.
-  TStatement shape(*this,
+  TStatement shape(db_,
                    "SELECT (SELECT application_id FROM pragma_application_id), (SELECT user_version FROM pragma_user_version),"
                    " (SELECT COUNT(*) FROM sqlite_schema),"
-                   " (SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name))");
+                   " (SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name))",
+                   fail_);
   shape.Step();
-  const std::int64_t id = sqlite3_column_int64(shape.Get(), 0);
-  const std::int64_t schema = sqlite3_column_int64(shape.Get(), 1);
-  const std::int64_t entries = sqlite3_column_int64(shape.Get(), 2);
-  const std::string tables = ColumnText(shape.Get(), 3);
+  const std::int64_t id = shape.Number(0);
+  const std::int64_t schema = shape.Number(1);
+  const std::int64_t entries = shape.Number(2);
+  const std::string tables = shape.Text(3);
   marked_ = id == kApplicationId;
   if (marked_) {
     if (schema > kSchemaVersion) {
@@ -484,9 +417,9 @@ std::int64_t THistoryStore::CheckShape() {
 }
 
 std::string THistoryStore::Text(const char* sql) {
-  TStatement statement(*this, sql);
+  TStatement statement(db_, sql, fail_);
   statement.Step();
-  return ColumnText(statement.Get(), 0);
+  return statement.Text(0);
 }
 
 void THistoryStore::CreateFresh() {
@@ -549,12 +482,32 @@ void THistoryStore::BringUpToDate() {
   marked_ = true;
 }
 
-void THistoryStore::Prepare() {
+void THistoryStore::Prepare(bool create) {
   statements_.reserve(kStatementCount);
   // An older file is only read until it is brought up to date, and its view cannot be written.
   const bool older = schema_ < kSchemaVersion;
   for (int which = 0; which < kStatementCount; ++which) {
-    statements_.emplace_back(*this, older && which == kInsert ? "SELECT NULL" : kSql[which]);
+    statements_.emplace_back(db_, older && which == kInsert ? "SELECT NULL" : kSql[which], fail_);
+  }
+  if (older) return;
+  try {
+    // All three triggers, or a change to the games could go unseen.
+    if (Text("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND name LIKE 'summary_stale_on_%'") != "3") {
+      throw EHistoryError("the summaries' triggers are missing");
+    }
+    summary_ = std::make_unique<THistorySummary>(db_, fail_);
+  } catch (const EHistoryError&) {
+    // Missing or changed summaries: read from the games, and made again by the next game written.
+    if (!create) return;
+    Run("BEGIN IMMEDIATE");
+    try {
+      Run(std::string(kDropSummary) + THistorySummary::Schema());
+      Run("COMMIT");
+    } catch (...) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+    summary_ = std::make_unique<THistorySummary>(db_, fail_);
   }
 }
 
@@ -594,9 +547,10 @@ void THistoryStore::Add(const TPlayedGame& game) { AddAll({HistoryGameOf(game, F
 
 void THistoryStore::AddAll(const std::vector<THistoryGame>& games) {
   Writing([&] {
-    const bool many = games.size() > 1;
-    if (many && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sqlite3_errcode(db_));
+    bool remake = false;
+    Run("BEGIN IMMEDIATE");
     try {
+      const bool fresh = summary_->Fresh();
       for (const THistoryGame& game : games) {
         const bool training = game.mode == TGameMode::Training;
         TStatement& insert = Statement(kInsert)
@@ -612,19 +566,79 @@ void THistoryStore::AddAll(const std::vector<THistoryGame>& games) {
         if (!training) insert.Bind(2, game.level);
         insert.Step();
       }
-      if (many && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sqlite3_errcode(db_));
+      // The summaries go on with the games in the same transaction; summaries found stale
+      // are made again after it, so that a long remaking never holds a game back.
+      remake = !fresh;
+      if (fresh) {
+        Run("SAVEPOINT summary");
+        try {
+          summary_->Keep();
+          Run("RELEASE summary");
+        } catch (const THistorySummary::EStale&) {
+          Run("ROLLBACK TO summary; RELEASE summary");
+          summary_->Spoil();
+          remake = true;
+        }
+      }
+      Run("COMMIT");
     } catch (...) {
-      if (many) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
     }
+    if (remake) RemakeSummary();
   });
+}
+
+void THistoryStore::RemakeSummary() {
+  Run("BEGIN IMMEDIATE");
+  try {
+    summary_->Rebuild();
+    Run("COMMIT");
+  } catch (const THistorySummary::EStale&) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw EHistoryError("the history's summaries could not be made from its games");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+THistoryFigures THistoryStore::Figures(const TNameFilter& player, std::int64_t since, std::int64_t now,
+                                       const THistoryStatistics::TDayOf& dayOf) {
+  summarised_ = false;
+  if (!Open(false)) return FiguresOf(THistoryStatistics({}, since), 0, player.has_value(), now, dayOf);
+  // One snapshot for the summaries and the games: a game written meanwhile is in both or neither.
+  Run("BEGIN");
+  THistorySummary::TMissing missing = THistorySummary::TMissing::NotKept;
+  std::optional<THistoryFigures> figures;
+  try {
+    if (summary_) figures = summary_->Figures(player, since, now, dayOf, missing);
+    summarised_ = figures.has_value();
+    if (!figures) {
+      std::vector<THistoryEntry> entries = Entries(player);
+      const auto recorded = static_cast<std::int64_t>(entries.size());
+      figures = FiguresOf(THistoryStatistics(std::move(entries), since), recorded, player.has_value(), now, dayOf);
+    }
+    Run("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  if (missing == THistorySummary::TMissing::Stale && !readOnly_) {
+    // Made again by the next game written; a lock held meanwhile leaves that to a later reading.
+    try {
+      summary_->Spoil();
+    } catch (const EHistoryError&) {
+    }
+  }
+  return *figures;
 }
 
 std::vector<std::string> THistoryStore::Players() {
   std::vector<std::string> players;
   if (!Open(false)) return players;
   TStatement& rows = Statement(kPlayers);
-  while (rows.Step()) players.push_back(ColumnText(rows.Get(), 0));
+  while (rows.Step()) players.push_back(rows.Text(0));
   return players;
 }
 
@@ -632,7 +646,7 @@ std::vector<bool> THistoryStore::TrainingOutcomes(const std::string& player) {
   std::vector<bool> outcomes;
   if (!Open(false)) return outcomes;
   TStatement& rows = Statement(kTraining).Bind(1, player);
-  while (rows.Step()) outcomes.push_back(sqlite3_column_int64(rows.Get(), 0) != 0);
+  while (rows.Step()) outcomes.push_back(rows.Number(0) != 0);
   return outcomes;
 }
 
@@ -641,11 +655,9 @@ void THistoryStore::ForEach(const TNameFilter& player, const std::function<void(
   TStatement& rows = Statement(kAll).Bind(1, player);
   try {
     while (rows.Step()) {
-      sqlite3_stmt* row = rows.Get();
-      visit({ColumnText(row, 0), static_cast<std::int32_t>(sqlite3_column_int64(row, 1)),
-             static_cast<int>(sqlite3_column_int64(row, 2)), static_cast<std::int32_t>(sqlite3_column_int64(row, 3)),
-             ColumnName(row, 4), sqlite3_column_int64(row, 5) != 0, ColumnName(row, 6), ModeOf(row, 7),
-             ColumnNumber(row, 8), ColumnNumber(row, 9)});
+      visit({rows.Text(0), static_cast<std::int32_t>(rows.Number(1)), static_cast<int>(rows.Number(2)),
+             static_cast<std::int32_t>(rows.Number(3)), rows.OptionalText(4), rows.Number(5) != 0, rows.OptionalText(6),
+             ModeOfRow(rows, 7), rows.OptionalNumber(8), rows.OptionalNumber(9)});
     }
   } catch (...) {
     // A visitor that stops the reading does not leave it open.
@@ -658,16 +670,7 @@ std::vector<THistoryEntry> THistoryStore::Entries(const TNameFilter& player) {
   std::vector<THistoryEntry> entries;
   if (!Open(false)) return entries;
   TStatement& rows = Statement(kEntries).Bind(1, player);
-  while (rows.Step()) {
-    sqlite3_stmt* row = rows.Get();
-    const auto* playedAt = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-    const std::string_view at = playedAt ? std::string_view(playedAt, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)))
-                                         : std::string_view();
-    entries.push_back({ParseUtc(at).value_or(0), static_cast<std::int32_t>(sqlite3_column_int64(row, 1)),
-                       static_cast<int>(sqlite3_column_int64(row, 2)),
-                       static_cast<std::int32_t>(sqlite3_column_int64(row, 3)), ModeOf(row, 4), ColumnNumber(row, 5),
-                       ColumnNumber(row, 6)});
-  }
+  while (rows.Step()) entries.push_back(EntryOfRow(rows, 0));
   return entries;
 }
 

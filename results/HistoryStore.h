@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "game/GameHistory.h"
 #include "results/Clock.h"
+#include "results/SqlStatement.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -36,6 +38,9 @@ struct THistoryGame {
 
   bool operator==(const THistoryGame&) const = default;
 };
+
+class THistorySummary;
+struct THistoryFigures;
 
 // A checked game as the history keeps it, played at the given moment (FormatUtc's text).
 // A time of 0 is kept as missing: the game did not measure it.
@@ -87,7 +92,7 @@ std::optional<std::string> PlayerOf(const THistoryGame& game);
 // application_id, other than an older history), are left alone and not written.
 class THistoryStore {
  public:
-  static constexpr int kSchemaVersion = 4;
+  static constexpr int kSchemaVersion = 5;
   // PRAGMA application_id of a Velnor history ("VLNR"). Files of versions 1 and 2 made
   // before it was set are known by their tables, and get it when next written.
   static constexpr std::int64_t kApplicationId = 0x564C4E52;
@@ -131,11 +136,19 @@ class THistoryStore {
   std::vector<bool> TrainingOutcomes(const std::string& player);
   // Every game of the player(s), oldest first, without its name: what the statistics are made of.
   std::vector<THistoryEntry> Entries(const TNameFilter& player);
+  // The statistics window's figures of the player(s) from since on (THistoryStatistics' since),
+  // the days in a row up to now, as FiguresOf makes them of Entries: read from the summaries
+  // kept beside the games where they are up to date and can tell them, without reading every
+  // game; otherwise from every game.
+  THistoryFigures Figures(const TNameFilter& player, std::int64_t since, std::int64_t now,
+                          const std::function<std::int64_t(std::int64_t at)>& dayOf);
+  // The last Figures came from the summaries.
+  bool Summarised() const { return summarised_; }
   // Every game of the player(s), oldest first.
   void ForEach(const TNameFilter& player, const std::function<void(const THistoryGame&)>& visit);
 
  private:
-  class TStatement;
+  using TStatement = TSqlStatement;
 
   bool Open(bool create);
   // The file with its folder's links resolved, once the folder (made, 0700, when create
@@ -143,7 +156,11 @@ class THistoryStore {
   // Empty when the folder is missing and not to be made.
   std::filesystem::path CheckedPlace(bool create);
   void OpenOrSetAside();
-  void Prepare();
+  // The statements, and for a version 5 file the summaries: when they are missing or
+  // lack their triggers, read from the games, or before writing (create) made again.
+  void Prepare(bool create);
+  // The summaries made again from every game, in a transaction of their own.
+  void RemakeSummary();
   void CreateFresh();
   // Makes the schema of an empty or older file the current one.
   void BringUpToDate();
@@ -168,7 +185,10 @@ class THistoryStore {
   std::int64_t schema_ = 0;
   bool marked_ = false;
   bool readOnly_ = false;
+  TSqlFail fail_;
   std::vector<TStatement> statements_;
+  std::unique_ptr<THistorySummary> summary_;
+  bool summarised_ = false;
   std::optional<std::filesystem::path> setAside_;
   std::stop_token stop_;
 };

@@ -771,6 +771,11 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <extracomment>%1 is why, as the system or SQLite says it.</extracomment>
         <translation>The game history cannot be written: %1. Games checked are not kept in it.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader says for the first cell of a row of the table by level: the level, then the games.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>velnor::TfrmMain</name>

@@ -26,6 +26,11 @@ namespace {
 using test::TFixedClock;
 using test::TTempFolder;
 
+// Every table, index and trigger of the current schema: the games and their summaries.
+constexpr const char* kSchemaNames =
+    "games,games_by_player,sqlite_autoindex_summary_players_1,summary_games,summary_gaps,summary_kinds,summary_mark,"
+    "summary_players,summary_stale_on_delete,summary_stale_on_insert,summary_stale_on_update";
+
 // One value read straight from the file with SQLite, bypassing the store.
 std::string Query(const std::filesystem::path& file, const std::string& sql) {
   sqlite3* db = nullptr;
@@ -107,7 +112,7 @@ TEST_F(HistoryStoreTest, TheFirstGameCreatesFolderAndFileWithTheVersionedSchemaI
   EXPECT_EQ(Query(file_, "SELECT group_concat(name, ',') FROM pragma_table_info('games')"),
             "id,played_at,level,score,seconds,name,longer_showing,player,mode,shown_ms,time_ms");
   EXPECT_EQ(Query(file_, "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_schema ORDER BY name)"),
-            "games,games_by_player");
+            kSchemaNames);
   EXPECT_EQ(Query(file_, "SELECT played_at || ' ' || level || ' ' || score || ' ' || seconds || ' ' || name FROM games"),
             "2026-12-15T08:00:00Z 8 6 31 Anna");
 }
@@ -531,10 +536,10 @@ TEST_F(HistoryStoreTest, EveryOlderVersionIsReadUnchangedAndUpgradedKeepingEvery
     EXPECT_EQ(test::ReadBytes(older), olderBytes);
 
     old.Add({0, 6, 9, std::nullopt, false, "Anna", TGameMode::Training, 8000, 9000});
-    EXPECT_EQ(Query(older, "PRAGMA user_version"), "4");
+    EXPECT_EQ(Query(older, "PRAGMA user_version"), std::to_string(THistoryStore::kSchemaVersion));
     EXPECT_EQ(Query(older, "PRAGMA application_id"), std::to_string(THistoryStore::kApplicationId));
     EXPECT_EQ(Query(older, "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_schema ORDER BY name)"),
-              "games,games_by_player");
+              kSchemaNames);
     EXPECT_EQ(Query(older, "SELECT group_concat(id, ',') FROM (SELECT id FROM games ORDER BY id)"), "3,5,9,10");
     std::vector<THistoryGame> after = before;
     after.push_back({"2026-12-15T08:00:00Z", 0, 6, 9, std::nullopt, false, "Anna", TGameMode::Training, 8000, 9000});

@@ -47,6 +47,7 @@
 #include "windows/main/ViewScale.h"
 #include "windows/dialogs/Unit2.h"
 #include "windows/dialogs/Unit3.h"
+#include "windows/dialogs/WindowPlace.h"
 
 namespace velnor {
 
@@ -56,16 +57,6 @@ constexpr QSize kClientSize = TViewScale::kClientSize;
 constexpr int kTimerInterval = 1000;
 // Where the strips lie, from the pattern's top to the pieces' bottom: the pause says so there.
 constexpr QRect kPauseNoteRect{24, 32, 369, 145};
-
-// Puts a window made elsewhere (the statistics module's) over the main window once it is
-// shown, when its frame is known, as the game's own dialogs put themselves.
-class TPlaceOverOwnerWhenShown : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) PlaceOverOwner(*static_cast<QWidget*>(watched));
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -813,14 +804,9 @@ void TfrmMain::StatisticsItemClick() {
   const std::unique_ptr<QDialog> window(
       module->CreateStatisticsWindow(THistorySwitch::FileName(), history_.Enabled(), this));
   window->setProperty("notWritten", history_.NotWritten());
-  if (const double scale = ScaleFactor(); scale != 1) {
-    // At the game's scale, as every dialog: the figures, the table and the buttons grow with the font.
-    window->setFont(ScaledFont(window->font(), scale));
-    window->adjustSize();
-  }
-  window->resize(window->size().boundedTo(RoomOnScreen(*window)));
-  TPlaceOverOwnerWhenShown place;
-  window->installEventFilter(&place);
+  // At the game's scale, as every dialog: the figures, the table and the buttons grow with the
+  // font. The window sizes and places itself as it is shown.
+  if (const double scale = ScaleFactor(); scale != 1) window->setFont(ScaledFont(window->font(), scale));
   window->exec();
 }
 

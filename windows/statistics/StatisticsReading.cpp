@@ -8,12 +8,14 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <array>
 #include <ostream>
 #include <streambuf>
 
 #include "game/Levels.h"
 #include "results/HistoryCsv.h"
+#include "results/HistoryFigures.h"
 #include "results/SystemClock.h"
 
 namespace velnor {
@@ -88,20 +90,18 @@ TStatisticsFigures ReadStatisticsFigures(const TStatisticsQuery& query, std::sto
         // The games' reading below fails too, and says why.
       }
     }
-    std::vector<THistoryEntry> entries = store.Entries(query.name);
-    figures.empty = !query.name && entries.empty();
+    TLocalDays days;
+    THistoryFigures read = store.Figures(query.name, query.since, query.now, std::ref(days));
+    figures.empty = !query.name && read.recorded == 0;
     figures.readOnly = store.ReadOnly();
-    if (stop.stop_requested()) return figures;
-    const THistoryStatistics statistics(std::move(entries), query.since);
-    figures.games = statistics.Games();
-    figures.longestPerfectRun = statistics.LongestPerfectRun();
-    figures.levels = statistics.Levels();
-    figures.daysInARow = statistics.DaysInARow(query.now, TLocalDays());
-    for (const TLevel& level : kLevels) figures.points.push_back(statistics.Points(level.seconds));
-    figures.training = statistics.Training();
-    figures.showing = statistics.ShowingPoints();
-    // Everyone's training games together make no one's staircase.
-    if (query.name) figures.threshold = statistics.Threshold();
+    figures.games = read.games;
+    figures.longestPerfectRun = read.longestPerfectRun;
+    figures.levels = std::move(read.levels);
+    figures.daysInARow = read.daysInARow;
+    figures.points = std::move(read.points);
+    figures.training = read.training;
+    figures.showing = std::move(read.showing);
+    figures.threshold = read.threshold;
   } catch (const EHistoryError& error) {
     figures = TStatisticsFigures();
     figures.trouble = error;
