@@ -3,7 +3,6 @@
 #include <QPixmapCache>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string_view>
 
 #include "results/FileSizeSignal.h"
@@ -52,17 +51,15 @@ int main(int argc, char* argv[]) {
   velnor::InstallApplicationTitle();
   QCoreApplication::setOrganizationName(QStringLiteral("velnor"));  // where the settings live
   // The settings files are opened once for all that start-up reads of them.
-  std::optional<velnor::TSettings::TReading> reading;
-  reading.emplace();
+  const velnor::TSettingsReading kept = velnor::TSettings::Read();
   // Before any window: each takes its texts in the language installed when it is made.
-  velnor::InstallTranslation(velnor::GameLanguage());
+  velnor::InstallTranslation(velnor::GameLanguage(kept));
   velnor::InstallApplicationFont();
 
   // Runs FormCreate once its controls exist. The About and name entry windows are made
   // over it the first time each is shown, and live until it closes; the settings menu's
   // items once the window is first painted.
-  velnor::TfrmMain frmMain(nullptr, nullptr, velnor::TfrmMain::TSettingsMenu::AfterFirstPaint);
-  reading.reset();
+  velnor::TfrmMain frmMain(kept, nullptr, nullptr, velnor::TfrmMain::TSettingsMenu::AfterFirstPaint);
 
   // A signal, the window destroyed by another program or the display lost end the game as
   // Закрыть does, its last games written to the history first.

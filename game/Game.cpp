@@ -131,6 +131,16 @@ void TGame::Check() {
   phase_ = TPhase::Review;
   const std::int64_t timeMs = display_.SteadyMs() - arrangeStartMs_;
   const int score = Score();
+  // The level the pattern was shown at: a level chosen since then is for the next game.
+  // Made before the first box opens, so that a game ended from inside one is still kept.
+  checking_ = TPlayedGame{playingTraining_ ? 0 : SecondsOfLimit(playedLimit_), score, elapsedCount_, std::nullopt,
+                          playedLonger_, player_, playingTraining_ ? TGameMode::Training : TGameMode::Level,
+                          shownMs_, timeMs};
+  // However the check ends, none of its boxes is open any more.
+  struct Checked {
+    std::optional<TPlayedGame>& checking;
+    ~Checked() { checking.reset(); }
+  } checked{checking_};
   board_.SetVisible(StripId::pn1, true);
   if (playingTraining_) {
     staircase_.Record(score == kPairs);
@@ -153,9 +163,30 @@ void TGame::Check() {
     }
   } clear{*this};
 
-  // A training game is measured, not ranked: Record.txt keeps the levels' games.
+  if (!checking_) return;  // ended by EndCheckNow while its message was shown
   std::optional<std::string> name;
-  if (score == kPairs && !playingTraining_) name = display_.AskName();
+  if (AsksName(*checking_)) {
+    name = display_.AskName();
+    if (!checking_) return;
+  }
+  KeepChecked(std::move(name));
+}
+
+void TGame::EndCheckNow() {
+  if (!checking_) return;
+  std::optional<std::string> name;
+  if (AsksName(*checking_)) name = display_.NameTyped();
+  KeepChecked(std::move(name));
+}
+
+bool TGame::AsksName(const TPlayedGame& played) {
+  // A training game is measured, not ranked: Record.txt keeps the levels' games.
+  return played.score == kPairs && played.mode == TGameMode::Level;
+}
+
+void TGame::KeepChecked(std::optional<std::string> name) {
+  TPlayedGame played = std::move(*checking_);
+  checking_.reset();
   if (name && !name->empty()) player_ = *name;
   // Record.txt first: whatever the history meets (a lock, a full disk, a file-size
   // limit) comes after the record is kept. A record that failed still leaves the game
@@ -163,16 +194,15 @@ void TGame::Check() {
   std::exception_ptr recordFailure;
   if (name) {
     try {
-      results_.AppendResult(*name, elapsedCount_);
+      results_.AppendResult(*name, played.seconds);
     } catch (...) {
       recordFailure = std::current_exception();
     }
   }
-  // The level the pattern was shown at: a level chosen since then is for the next game.
   if (history_) {
-    history_->RecordGame({playingTraining_ ? 0 : SecondsOfLimit(playedLimit_), score, elapsedCount_, name,
-                          playedLonger_, player_, playingTraining_ ? TGameMode::Training : TGameMode::Level,
-                          shownMs_, timeMs});
+    played.name = std::move(name);
+    played.player = player_;
+    history_->RecordGame(played);
   }
   if (recordFailure) std::rethrow_exception(recordFailure);
 }

@@ -55,6 +55,12 @@ class TGame {
   // from the results store goes on to the caller after that, and after the elapsed
   // count has been cleared for the next game.
   void Check();
+  // The process ends from inside one of the check's boxes (its message or the name entry),
+  // as when the display is lost and Qt ends it with exit(): the game is kept now as the
+  // check would have kept it once they closed, a perfect game with the name entry's field as
+  // it stands (IGameDisplay::NameTyped); the boxes are left as they are. Does nothing when
+  // no check's box is open. Throws as Check does when Record.txt fails, the history served.
+  void EndCheckNow();
   // Pause, in the memorise and arrange phases only (returns whether it paused): both strips
   // hidden, the count of the phase stopped, the check disabled. Nothing can be memorised
   // or arranged in a pause, and no second of it is counted.
@@ -122,6 +128,9 @@ class TGame {
  private:
   void Shuffle();
   void EndMemorise();
+  static bool AsksName(const TPlayedGame& played);
+  // The check's game to Record.txt (a name given) and the history; checking_ is done with.
+  void KeepChecked(std::optional<std::string> name);
   // Whether the game under way is a training game whose pattern is shown now.
   bool ShowingTraining() const { return playingTraining_ && phase_ == TPhase::Memorise; }
 
@@ -145,6 +154,8 @@ class TGame {
   std::int32_t trainingLimit_ = 0;  // its count's end, for the progress bar
   std::int64_t arrangeStartMs_ = 0;  // on the display's steady clock
   TPhase phase_ = TPhase::Idle;
+  // A check whose boxes are open: its game, its name still to come.
+  std::optional<TPlayedGame> checking_;
   bool paused_ = false;
   std::int64_t pausedAtMs_ = 0;  // on the display's steady clock, when the arranging paused
 };

@@ -35,6 +35,9 @@ class IGameDisplay {
   virtual void ShowMessage(const std::string& text) = 0;
   // Shows the name entry modally and returns the text of its field afterwards.
   virtual std::string AskName() = 0;
+  // The name entry's field as it stands, without showing it (empty before it was first
+  // shown): the name of a game ended from inside its check's boxes (TGame::EndCheckNow).
+  virtual std::string NameTyped() = 0;
 };
 
 }  // namespace velnor

@@ -446,6 +446,51 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
     </message>
 </context>
 <context>
+    <name>velnor::TKeptChoices</name>
+    <message>
+        <source>Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до следующего запуска.</source>
+        <extracomment>%1 is the settings file&apos;s full name.</extracomment>
+        <translation>The settings cannot be written to %1, so your choice will not be kept for the next start.</translation>
+    </message>
+    <message>
+        <source>Игра заговорит на выбранном языке при следующем запуске.</source>
+        <translation>The game will use the chosen language the next time it starts.</translation>
+    </message>
+</context>
+<context>
+    <name>velnor::TLevelNames</name>
+    <message>
+        <source>Легкий</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Средний</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Сложный</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>%1 %2 с</source>
+        <extracomment>A level with its showing time: %1 the level&apos;s name (Легкий, Средний, Сложный), %2 its seconds.</extracomment>
+        <translation>%1 %2 s</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <extracomment>Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.</extracomment>
+        <translation>Training</translation>
+    </message>
+</context>
+<context>
+    <name>velnor::TPauseNote</name>
+    <message>
+        <source>Пауза. Нажмите P, чтобы продолжить.</source>
+        <extracomment>Over the hidden strips while the game is paused.</extracomment>
+        <translation>Paused. Press P to go on.</translation>
+    </message>
+</context>
+<context>
     <name>velnor::TPlayerBox</name>
     <message>
         <source>Игрок</source>
@@ -469,6 +514,14 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>Без имени</source>
         <extracomment>Shown in the empty field of Игра → Игрок...: games are kept without a player.</extracomment>
         <translation>No name</translation>
+    </message>
+</context>
+<context>
+    <name>velnor::TPlayerTraining</name>
+    <message>
+        <source>Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.</source>
+        <extracomment>%1 is why the history could not be read.</extracomment>
+        <translation>The player&apos;s training games could not be read from the history (%1). The showing starts at 8.0 s.</translation>
     </message>
 </context>
 <context>
@@ -600,18 +653,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <translation>Last 7 days</translation>
     </message>
     <message>
-        <source>Легкий 8 с</source>
-        <translation>Easy 8 s</translation>
-    </message>
-    <message>
-        <source>Средний 6 с</source>
-        <translation>Medium 6 s</translation>
-    </message>
-    <message>
-        <source>Сложный 4 с</source>
-        <translation>Hard 4 s</translation>
-    </message>
-    <message>
         <source>Игр</source>
         <extracomment>Columns of the table by level: games, games with all six in place, their share, the best time of such a game with its date, and the mean time and score of the last ten games with the change against the ten before.</extracomment>
         <translation>Games</translation>
@@ -733,10 +774,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <translation>Training game number</translation>
     </message>
     <message>
-        <source>Тренировка</source>
-        <translation>Training</translation>
-    </message>
-    <message>
         <source>Тренировка, игра %1, %2</source>
         <extracomment>A training chart point&apos;s tip: the game&apos;s number and date, then the showing time; or for a run of games, the first and last game&apos;s numbers and the first one&apos;s date, then their mean showing.</extracomment>
         <translation>Training, game %1, %2</translation>
@@ -761,6 +798,11 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>Историю игр не удаётся записать: %1. Проверенные игры в неё не попадают.</source>
         <extracomment>%1 is why, as the system or SQLite says it.</extracomment>
         <translation>The game history cannot be written: %1. Games checked are not kept in it.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader says for the first cell of a row of the table by level: the level, then the games.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -794,18 +836,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
     <message>
         <source>Уровень сложности</source>
         <translation>Difficulty</translation>
-    </message>
-    <message>
-        <source>Легкий</source>
-        <translation>Easy</translation>
-    </message>
-    <message>
-        <source>Средний</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>Сложный</source>
-        <translation>Hard</translation>
     </message>
     <message>
         <source>Помощь</source>
@@ -842,10 +872,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
     <message>
         <source>Последняя пятерка</source>
         <translation>Last five results</translation>
-    </message>
-    <message>
-        <source>Игра заговорит на выбранном языке при следующем запуске.</source>
-        <translation>The game will use the chosen language the next time it starts.</translation>
     </message>
     <message>
         <source>Показ образца, с</source>
@@ -892,11 +918,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>Менять местами</source>
         <extracomment>Settings menu: a piece dropped on another trades places with it.</extracomment>
         <translation>Swap pieces on drop</translation>
-    </message>
-    <message>
-        <source>Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до следующего запуска.</source>
-        <extracomment>%1 is the settings file&apos;s full name.</extracomment>
-        <translation>The settings cannot be written to %1, so your choice will not be kept for the next start.</translation>
     </message>
     <message>
         <source>Масштаб</source>
@@ -954,16 +975,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <translation>Player...</translation>
     </message>
     <message>
-        <source>Тренировка</source>
-        <extracomment>Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.</extracomment>
-        <translation>Training</translation>
-    </message>
-    <message>
-        <source>Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.</source>
-        <extracomment>%1 is why the history could not be read.</extracomment>
-        <translation>The player&apos;s training games could not be read from the history (%1). The showing starts at 8.0 s.</translation>
-    </message>
-    <message>
         <source>Имена игроков не удалось прочитать из истории (%1).</source>
         <extracomment>%1 is why the history could not be read.</extracomment>
         <translation>The players&apos; names could not be read from the history (%1).</translation>
@@ -987,11 +998,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>Пауза, когда окно неактивно</source>
         <extracomment>Settings menu: a game pauses when another window takes the focus from the game&apos;s.</extracomment>
         <translation>Pause when the window loses focus</translation>
-    </message>
-    <message>
-        <source>Пауза. Нажмите P, чтобы продолжить.</source>
-        <extracomment>Over the hidden strips while the game is paused.</extracomment>
-        <translation>Paused. Press P to go on.</translation>
     </message>
     <message>
         <source>ответ: %1</source>

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -391,6 +393,66 @@ TEST_F(GameTest, RecordTxtComesBeforeTheHistoryWhichGetsTheGameEvenWhenTheRecord
       EXPECT_STREQ(error.what(), "Disk full");
     }
     EXPECT_EQ(order, (std::vector<std::string>{"Record.txt", "history 6"}));
+  }
+}
+
+// The process may end from inside a check's boxes (the display lost: Qt's exit() from the
+// box's own event loop): the game is kept there and then, as the boxes would have kept it,
+// the name being what the name entry's field holds, and never a second time.
+TEST_F(GameTest, ACheckEndedFromInsideItsBoxesKeepsItsGameOnce) {
+  test::TMemoryHistory history;
+  game.SetHistory(&history);
+  struct Case {
+    const char* moment;
+    bool perfect;
+    bool inNameEntry;  // else during the score's message
+    std::optional<int> recordFails;
+    std::optional<std::string> kept;  // the name recorded; none for a game not perfect
+  };
+  const Case cases[] = {
+      {"the score of a game not perfect", false, false, std::nullopt, std::nullopt},
+      {"the score of a perfect game: the field as the last game left it", true, false, std::nullopt, "Vera"},
+      {"the name entry, a name half typed", true, true, std::nullopt, "An"},
+      {"the name entry, Record.txt missing", true, true, ENOENT, "An"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moment);
+    history.games.clear();
+    results.records.clear();
+    results.failWith = c.recordFails;
+    PlayMemorise();
+    game.ElapsedTick();
+    PlacePieces({0, 0, 0, 0, 0, c.perfect ? 0 : 100});
+    display.nameTyped = c.inNameEntry ? "An" : "Vera";
+    display.nameToEnter = "Typed after the end";
+    const int entriesBefore = display.nameEntries;
+    std::size_t keptThen = 0;
+    std::string failure;
+    const auto end = [&] {
+      try {
+        game.EndCheckNow();
+      } catch (const EInOutError& error) {
+        failure = error.what();
+      }
+      keptThen = history.games.size();
+    };
+    display.duringMessage = c.inNameEntry ? std::function<void()>() : end;
+    display.duringNameEntry = c.inNameEntry ? end : std::function<void()>();
+    game.Check();
+    display.duringMessage = display.duringNameEntry = nullptr;
+    game.EndCheckNow();  // no box open: nothing more
+
+    EXPECT_EQ(keptThen, 1u) << "not kept before the process would have ended";
+    ASSERT_EQ(history.games.size(), 1u);
+    EXPECT_EQ(history.games[0].score, c.perfect ? kPairs : kPairs - 1);
+    EXPECT_EQ(history.games[0].seconds, 2);
+    EXPECT_EQ(history.games[0].name, c.kept);
+    // Ended during the score, the name entry was never shown.
+    EXPECT_EQ(display.nameEntries - entriesBefore, c.inNameEntry ? 1 : 0);
+    using TRecords = std::vector<std::pair<std::string, std::int32_t>>;
+    EXPECT_EQ(results.records, (c.kept && !c.recordFails ? TRecords{{*c.kept, 2}} : TRecords{}));
+    EXPECT_EQ(failure, c.recordFails ? "File not found" : "");
+    EXPECT_EQ(CurrentPhase(), Phase::Review);
   }
 }
 

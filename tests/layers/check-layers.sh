@@ -11,7 +11,7 @@ cd "${1:-$(dirname "$0")/../..}"
 rules=(
   'game/|^game/'
   'results/|^(game/|results/)'
-  'windows/statistics/|^(game/Levels\.h|results/.*|windows/statistics/.*|windows/history/StatisticsModule\.h)$'
+  'windows/statistics/|^(game/Levels\.h|results/.*|windows/statistics/.*|windows/history/StatisticsModule\.h|windows/look/LevelNames\.h|windows/dialogs/WindowPlace\.h)$'
   'windows/sound/|^windows/(sound|cues)/'
   'windows/cues/Cue|^(game/Board\.h|windows/cues/Cue(Sound|Waves)\.h)$'
   'windows/cues/MakeCueSounds|^windows/cues/Cue(Sound|Waves)\.h$'

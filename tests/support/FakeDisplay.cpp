@@ -14,8 +14,14 @@ void TFakeDisplay::SetCountText(const std::string& text) {
 
 void TFakeDisplay::SetStatusText(int panel, const std::string& text) { status[panel] = text; }
 
+void TFakeDisplay::ShowMessage(const std::string& text) {
+  messages.push_back(text);
+  if (duringMessage) duringMessage();
+}
+
 std::string TFakeDisplay::AskName() {
   ++nameEntries;
+  if (duringNameEntry) duringNameEntry();
   return nameToEnter;
 }
 

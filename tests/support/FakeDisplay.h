@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ class TFakeDisplay : public IGameDisplay {
 
   std::vector<std::string> messages;  // every ShowMessage, in order
   std::string nameToEnter;            // what the player types into the name entry
+  std::string nameTyped;              // what its field holds while it is open
+  // Run while the message, or the name entry, is open: what happens meanwhile.
+  std::function<void()> duringMessage;
+  std::function<void()> duringNameEntry;
   int nameEntries = 0;
   std::vector<std::string> countTexts;  // every text lbmain showed, in order
   std::int64_t showingTimerMs = -1;     // the pending showing timer's delay; -1 for none
@@ -41,8 +46,9 @@ class TFakeDisplay : public IGameDisplay {
   void SetCheckEnabled(bool enabled) override { checkEnabled = enabled; }
   void SetGenerateEnabled(bool enabled) override { generateEnabled = enabled; }
   void SetStatusText(int panel, const std::string& text) override;
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowMessage(const std::string& text) override;
   std::string AskName() override;
+  std::string NameTyped() override { return nameTyped; }
 };
 
 }  // namespace velnor::test

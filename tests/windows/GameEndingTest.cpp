@@ -1,7 +1,11 @@
 // Every way out keeps the game just checked: SIGTERM, SIGINT, SIGHUP while its score is shown, and the window destroyed by another program.
+#include <sqlite3.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -9,6 +13,8 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "WindowTesting.h"
 #include "results/HistoryStore.h"
@@ -23,50 +29,84 @@ namespace {
 
 constexpr char kChild[] = "VELNOR_ENDING_CHILD";
 
-// The game as start-up makes it, with its way out, checked without a move (never perfect
-// with the fixture's pattern): "checked" is said while the score's message is shown, before
-// the game is handed to the history; "window <id>" once the window is shown. It then runs
+// The game as start-up makes it, with its way out, Record.txt in its home. "check" checks
+// without a move (never perfect with the fixture's pattern) and says "checked" while the
+// score's message is shown, before the game is handed to the history; "perfect" does the
+// same with every piece in its place; "naming" answers the perfect game's message, types
+// "Аня" into the name entry and says "naming" while it is open; "record" answers the
+// message of a check without a move and says "recorded" once the game is handed to the
+// history's writer; "locked" does so for six games, which the game waits for no longer than
+// it does (THistorySwitch::kLastGamesWait). "window <id>" is said once the window is shown. The game then runs
 // until something ends it, and ends as start-up does.
 int Child(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
   TWindows w;
-  // However slowly a loaded machine writes a new history: the game's 3 s bound is no part of what is tested here.
-  constexpr std::chrono::minutes kWait{2};
-  TGameEnding ending(w.frmMain, kWait);
-  std::printf("window %llu\n", static_cast<unsigned long long>(w.frmMain.winId()));
-  std::fflush(stdout);
+  QDir::setCurrent(qEnvironmentVariable("HOME"));
   const QByteArray what = qgetenv(kChild);
-  if (what == "check" || what == "record") {
-    w.frmMain.Button2Click();
-    w.FinishMemorising();
-    QTimer::singleShot(0, [what] {
-      QTimer::singleShot(0, [what] {  // inside the message's own event loop
-        if (what == "record") {
-          QApplication::activeModalWidget()->close();
-          return;
+  // However slowly a loaded machine writes a new history, unless the game's own bound is
+  // what is tested.
+  const std::chrono::milliseconds wait = what == "locked" ? THistorySwitch::kLastGamesWait : std::chrono::minutes(2);
+  TGameEnding ending(w.frmMain, wait);
+  const auto say = [](const char* text) {
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+  };
+  say(qPrintable(QStringLiteral("window %1").arg(w.frmMain.winId())));
+  std::unique_ptr<TModalScript> script;
+  if (what != "show") {
+    const bool perfect = what == "perfect" || what == "naming";
+    const bool answered = what == "record" || what == "locked";
+    const int games = what == "locked" ? 6 : 1;
+    std::vector<TModalScript::Step> steps{[say](QWidget*) { say("checked"); }};
+    if (answered) steps.assign(games, TModalScript::PressOk(nullptr));
+    if (what == "naming") {
+      steps = {TModalScript::PressOk(nullptr), [say](QWidget* modal) {
+                 TypeText(velnor::test::Child<QLineEdit>(*modal, "edName"), QStringLiteral("Аня"));
+                 say("naming");
+               }};
+    }
+    script = std::make_unique<TModalScript>(std::move(steps));
+    QTimer::singleShot(0, &w.frmMain, [&w, perfect, answered, games, say] {
+      for (int game = 0; game < games; ++game) {
+        w.frmMain.Button2Click();
+        w.FinishMemorising();
+        if (perfect) {
+          for (int k = 0; k < kPairs; ++k) w.frmMain.Board().SetLeft(StripId::pn2, k, SlotLeft(PatternSlot(w, k)));
         }
-        std::printf("checked\n");
-        std::fflush(stdout);
-      });
-    });
-    QTimer::singleShot(0, &w.frmMain, [&w, what] {
-      w.frmMain.Button1Click();
-      if (what != "record") return;
-      std::printf("recorded\n");  // handed to the history's writer, maybe not yet written
-      std::fflush(stdout);
+        w.frmMain.Button1Click();
+      }
+      if (answered) say("recorded");  // handed to the history's writer, maybe not yet written
     });
   }
   const int status = application.exec();
-  if (!THistorySwitch::LastGamesWritten(kWait)) std::_Exit(status);
+  if (!THistorySwitch::LastGamesWritten(wait)) std::_Exit(status);
   return status;
 }
 
-std::int64_t Games(const QString& file) {
+std::vector<THistoryGame> HistoryGames(const QString& file) {
   TFixedClock clock;
-  std::int64_t games = 0;
-  THistoryStore(file.toStdString(), clock).ForEach(std::nullopt, [&](const THistoryGame&) { ++games; });
+  std::vector<THistoryGame> games;
+  THistoryStore(file.toStdString(), clock).ForEach(std::nullopt, [&](const THistoryGame& game) { games.push_back(game); });
   return games;
+}
+
+std::int64_t Games(const QString& file) { return static_cast<std::int64_t>(HistoryGames(file).size()); }
+
+// Starts an X server of the test's own; its display (":N"), empty when there is none.
+QString StartXvfb(QProcess& server) {
+  server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                        QStringLiteral("1280x1024x24")});
+  if (!server.waitForStarted(60000)) return QString();
+  bool number = false;
+  const int display = ReadUntil(server, "\n").trimmed().toInt(&number);
+  return number ? QStringLiteral(":%1").arg(display) : QString();
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -79,23 +119,32 @@ class GameEndingTest : public QObject {
   void aSignalRightAfterTheCheckKeepsTheGame();
   void theWindowDestroyedByAnotherProgramEndsTheGame();
   void theDisplayLostRightAfterAGameKeepsIt();
+  void theGameOfAnOpenBoxIsKeptHoweverTheGameEnds_data();
+  void theGameOfAnOpenBoxIsKeptHoweverTheGameEnds();
+  void theWayOutSaysWhatTheHistoryLost_data();
+  void theWayOutSaysWhatTheHistoryLost();
 
  private:
-  // The child in a home of its own, on display when given.
-  QProcess* Start(const QTemporaryDir& home, const char* what, const QString& display = QString());
+  // The child in a home of its own, on display when given; its standard error forwarded
+  // to the test's, or kept to be read.
+  enum class TErrors { Forwarded, Kept };
+  QProcess* Start(const QTemporaryDir& home, const char* what, const QString& display = QString(),
+                  TErrors errors = TErrors::Forwarded);
 };
 
-QProcess* GameEndingTest::Start(const QTemporaryDir& home, const char* what, const QString& display) {
+QProcess* GameEndingTest::Start(const QTemporaryDir& home, const char* what, const QString& display, TErrors errors) {
   auto* child = new QProcess(this);
   QProcessEnvironment environment = EnvironmentAtHome(home.path());
   environment.insert(QString::fromLatin1(kChild), QString::fromLatin1(what));
   environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  // The fixture's scratch folder too: a child ended by exit() leaves it behind.
+  environment.insert(QStringLiteral("TMPDIR"), home.path());
   if (!display.isEmpty()) {
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   }
   child->setProcessEnvironment(environment);
-  child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child->setProcessChannelMode(errors == TErrors::Forwarded ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
   child->start(QCoreApplication::applicationFilePath(), {});
   return child;
 }
@@ -162,15 +211,11 @@ void GameEndingTest::theWindowDestroyedByAnotherProgramEndsTheGame() {
 void GameEndingTest::theDisplayLostRightAfterAGameKeepsIt() {
   for (int run = 0; run < 20; ++run) {
     QProcess server;
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("1280x1024x24")});
-    if (!server.waitForStarted(60000)) QSKIP("no Xvfb");
-    const QByteArray number = ReadUntil(server, "\n");
-    QVERIFY2(number.trimmed().toInt() > 0 || number.trimmed() == "0", number.constData());
+    const QString display = StartXvfb(server);
+    if (display.isEmpty()) QSKIP("no Xvfb");
     QTemporaryDir home;
     const QString history = home.filePath(QStringLiteral("XDG_DATA_HOME/velnor/history.sqlite"));
-    QProcess* child = Start(home, "record", QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
+    QProcess* child = Start(home, "record", display);
     const QByteArray said = ReadUntil(*child, "recorded\n");
     QVERIFY2(said.contains("recorded\n"), said.constData());
     server.terminate();
@@ -182,6 +227,117 @@ void GameEndingTest::theDisplayLostRightAfterAGameKeepsIt() {
                                                  .arg(child->exitCode())));
     delete child;
   }
+}
+
+void GameEndingTest::theGameOfAnOpenBoxIsKeptHoweverTheGameEnds_data() {
+  QTest::addColumn<QByteArray>("what");  // the child's game
+  QTest::addColumn<QByteArray>("said");  // what it says with the box open
+  QTest::addColumn<bool>("displayLost");  // else SIGTERM
+  QTest::addColumn<bool>("perfect");
+  QTest::addColumn<QString>("name");  // kept for a perfect game
+  QTest::newRow("the display lost, the score of a game not perfect") << QByteArray("check") << QByteArray("checked") << true << false << QString();
+  QTest::newRow("the display lost, the score of a perfect game") << QByteArray("perfect") << QByteArray("checked") << true << true << QString();
+  QTest::newRow("the display lost, a name typed in the name entry") << QByteArray("naming") << QByteArray("naming") << true << true << QStringLiteral("Аня");
+  QTest::newRow("SIGTERM, the score of a perfect game") << QByteArray("perfect") << QByteArray("checked") << false << true << QString();
+  QTest::newRow("SIGTERM, a name typed in the name entry") << QByteArray("naming") << QByteArray("naming") << false << true << QStringLiteral("Аня");
+}
+
+// The game ends while a box of the check is open: Qt's exit() from inside the box's own
+// loop when the X server goes away (which lost the game to the history and a perfect
+// one to Record.txt), or a signal. Either way the game reaches the history and a perfect
+// game Record.txt, under the name its field holds (empty until one is typed).
+void GameEndingTest::theGameOfAnOpenBoxIsKeptHoweverTheGameEnds() {
+  QFETCH(QByteArray, what);
+  QFETCH(QByteArray, said);
+  QFETCH(bool, displayLost);
+  QFETCH(bool, perfect);
+  QFETCH(QString, name);
+  for (int run = 0; run < 20; ++run) {
+    const QString where = QStringLiteral("run %1").arg(run);
+    QProcess server;
+    QString display;
+    if (displayLost) {
+      display = StartXvfb(server);
+      if (display.isEmpty()) QSKIP("no Xvfb");
+    }
+    QTemporaryDir home;
+    const QString record = home.filePath(QStringLiteral("Record.txt"));
+    {
+      QFile file(record);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write("Old 12\r\n") == 8);
+    }
+    QProcess* child = Start(home, what.constData(), display);
+    const QByteArray saying = ReadUntil(*child, said + '\n');
+    QVERIFY2(saying.contains(said + '\n'), saying.constData());
+    if (displayLost) {
+      server.terminate();
+      QVERIFY(server.waitForFinished(60000));
+    } else {
+      QCOMPARE(::kill(static_cast<pid_t>(child->processId()), SIGTERM), 0);
+    }
+    QVERIFY(child->waitForFinished(60000));
+    QVERIFY2(child->exitStatus() == QProcess::NormalExit, qPrintable(where));
+    QCOMPARE(child->exitCode(), displayLost ? 1 : 0);  // Qt's exit(1), or the loop ended as Закрыть does
+    delete child;
+    const std::vector<THistoryGame> games = HistoryGames(home.filePath(QStringLiteral("XDG_DATA_HOME/velnor/history.sqlite")));
+    QVERIFY2(games.size() == 1, qPrintable(where));
+    QCOMPARE(games[0].score == kPairs, perfect);
+    QCOMPARE(games[0].name, perfect ? std::optional(name.toStdString()) : std::nullopt);
+    const QByteArray kept = perfect ? name.toUtf8() + ' ' + QByteArray::number(games[0].seconds) + "\r\n" : QByteArray();
+    QCOMPARE(FileBytes(record), "Old 12\r\n" + kept);
+  }
+}
+
+void GameEndingTest::theWayOutSaysWhatTheHistoryLost_data() {
+  QTest::addColumn<QByteArray>("what");
+  QTest::addColumn<bool>("locked");  // else a folder where the history's file belongs
+  QTest::addColumn<QByteArray>("told");
+  // Lost at once; its message, posted to the window's loop, may never have been shown.
+  QTest::newRow("a folder in the history's place: the game lost")
+      << QByteArray("record") << false << QByteArray("velnor: 1 game checked in this run could not be written to the history ");
+  // Another program's lock, held for ever, costs each game SQLite's 2 s busy wait: with six
+  // of them queued, the game gives up at its 3 s, ends, and says so.
+  QTest::newRow("a lock held for ever, six games behind it: given up at 3 s")
+      << QByteArray("locked") << true << QByteArray("; they are lost to it (Record.txt keeps the perfect ones).\n");
+}
+
+// However the history fails, the way out tells standard error which games it lost, and
+// ends: before, a game that could not be written at the end was lost without a word.
+void GameEndingTest::theWayOutSaysWhatTheHistoryLost() {
+  QFETCH(QByteArray, what);
+  QFETCH(bool, locked);
+  QFETCH(QByteArray, told);
+  QTemporaryDir home;
+  const QString history = home.filePath(QStringLiteral("XDG_DATA_HOME/velnor/history.sqlite"));
+  sqlite3* rival = nullptr;
+  if (locked) {
+    TFixedClock clock;
+    THistoryStore(history.toStdString(), clock).Add({8, 1, 1, std::nullopt});
+    QCOMPARE(sqlite3_open(history.toUtf8().constData(), &rival), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  } else {
+    QVERIFY(QDir().mkpath(history));
+  }
+  QProcess* child = Start(home, what.constData(), QString(), TErrors::Kept);
+  const QByteArray said = ReadUntil(*child, "recorded\n");
+  QVERIFY2(said.contains("recorded\n"), said.constData());
+  QCOMPARE(::kill(static_cast<pid_t>(child->processId()), SIGTERM), 0);
+  const bool ended = child->waitForFinished(60000);
+  if (rival) {
+    sqlite3_exec(rival, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(rival);
+  }
+  QVERIFY2(ended, "the game did not give up on its history");
+  QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+  QCOMPARE(child->exitCode(), 0);
+  const QByteArray errors = child->readAllStandardError();
+  QVERIFY2(errors.contains(told), errors.constData());
+  if (locked) {
+    QVERIFY2(errors.contains("velnor: the last games checked could not be written to the history " + history.toUtf8() + " in 3.0 s"),
+             errors.constData());
+    QCOMPARE(Games(history), 1);  // the file as the rival left it
+  }
+  delete child;
 }
 
 int main(int argc, char** argv) {

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "windows/settings/Settings.h"
@@ -31,7 +32,7 @@ class SettingsTest : public QObject {
   void boolsTakeOnlyWhatIsWritten_data();
   void boolsTakeOnlyWhatIsWritten();
   void boolsAreKept();
-  void aReadingSeesTheFileAndItsOwnWrites();
+  void aReadingIsWhatTheFilesHeldWhenItWasMade();
   void withoutAFileEveryKeyIsItsDefault();
   void languageTakesOnlyKnownCodes_data();
   void languageTakesOnlyKnownCodes();
@@ -110,6 +111,7 @@ void SettingsTest::boolsTakeOnlyWhatIsWritten() {
                                              {QStringLiteral("play/swapOnDrop"), TOptionId::SwapOnDrop},
                                              {QStringLiteral("access/longerShowing"), TOptionId::LongerShowing}};
   QCOMPARE(TSettings::On(options.at(key)), read);
+  QCOMPARE(TSettings::Read().On(options.at(key)), read);
 }
 
 void SettingsTest::boolsAreKept() {
@@ -135,35 +137,77 @@ void SettingsTest::boolsAreKept() {
   QVERIFY(TSettings::On(TOptionId::LongerShowing));
 }
 
-// Start-up reads every key from one opening of the files: the values are the file's, a
-// choice written meanwhile is read back, and a reading made inside another changes nothing.
-void SettingsTest::aReadingSeesTheFileAndItsOwnWrites() {
+// Start-up reads every key from one opening of the files: a reading holds each row's value
+// as the files held it when it was made, and keeps it when they change afterwards (a choice
+// written, the file replaced by a pipe that any opening would refuse), while the getters
+// read the files as they are now.
+void SettingsTest::aReadingIsWhatTheFilesHeldWhenItWasMade() {
   QSettings().setValue(QStringLiteral("view/colourMarks"), true);
   QSettings().setValue(QStringLiteral("view/scale"), QStringLiteral("150"));
-  {
-    const TSettings::TReading reading;
-    QVERIFY(TSettings::On(TOptionId::ColourMarks));
-    QCOMPARE(TSettings::Choice(TOptionId::Scale), QStringLiteral("150"));
-    QVERIFY(TSettings::On(TOptionId::HistoryEnabled));
-    {
-      const TSettings::TReading inner;
-      QVERIFY(TSettings::SetOn(TOptionId::ColourMarks, false));
-      QVERIFY(!TSettings::On(TOptionId::ColourMarks));
-    }
-    QVERIFY(!TSettings::On(TOptionId::ColourMarks));
-    QVERIFY(TSettings::SetChoice(TOptionId::Scale, QStringLiteral("fit")));
-    QCOMPARE(TSettings::Choice(TOptionId::Scale), QStringLiteral("fit"));
-    QVERIFY(TSettings::SetChoice(TOptionId::Language, QStringLiteral("en")));
-    QCOMPARE(TSettings::Choice(TOptionId::Language), QStringLiteral("en"));
-  }
+  QSettings().setValue(QStringLiteral("play/player"), QStringLiteral("Аня"));
+  const TSettingsReading reading = TSettings::Read();
+  const auto readingAsMade = [&reading] {
+    QVERIFY(reading.On(TOptionId::ColourMarks));
+    QCOMPARE(reading.Choice(TOptionId::Scale), QStringLiteral("150"));
+    QVERIFY(reading.On(TOptionId::HistoryEnabled));
+    QCOMPARE(reading.Text(TOptionId::Player), QStringLiteral("Аня"));
+    QCOMPARE(reading.Choice(TOptionId::Language), QString());
+  };
+  readingAsMade();
+  if (QTest::currentTestFailed()) return;
+
+  QVERIFY(TSettings::SetOn(TOptionId::ColourMarks, false));
+  QVERIFY(!TSettings::On(TOptionId::ColourMarks));
+  QVERIFY(TSettings::SetChoice(TOptionId::Scale, QStringLiteral("fit")));
+  QCOMPARE(TSettings::Choice(TOptionId::Scale), QStringLiteral("fit"));
+  QVERIFY(TSettings::SetChoice(TOptionId::Language, QStringLiteral("en")));
+  QCOMPARE(TSettings::Choice(TOptionId::Language), QStringLiteral("en"));
   QCOMPARE(QSettings().value(QStringLiteral("view/colourMarks")).toBool(), false);
   QCOMPARE(QSettings().value(QStringLiteral("view/scale")).toString(), QStringLiteral("fit"));
-  QSettings().setValue(QStringLiteral("view/colourMarks"), true);
-  QVERIFY(TSettings::On(TOptionId::ColourMarks));
+  readingAsMade();
+  if (QTest::currentTestFailed()) return;
+
+  QVERIFY(QFile::remove(gameFile_));
+  QCOMPARE(::mkfifo(QFile::encodeName(gameFile_).constData(), 0600), 0);
+  readingAsMade();
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(TSettings::Choice(TOptionId::Scale), QStringLiteral("100"));  // refused: the default
 }
 
-// A player who never chose anything has no settings file: the defaults, nothing made by
-// reading, and the first choice kept, read back in a reading begun before it.
+// A player who never chose anything has no settings file: every row's default, nothing made
+// by reading, and the first choice kept, though a reading made before it stays as it was.
+void SettingsTest::withoutAFileEveryKeyIsItsDefault() {
+  QVERIFY(QFile::remove(gameFile_) || !QFile::exists(gameFile_));
+  QVERIFY(!QFile::exists(organisationFile_));
+  const TSettingsReading reading = TSettings::Read();
+  for (const TOption& option : kOptions) {
+    switch (option.type) {
+      case TOptionType::Bool:
+        QCOMPARE(reading.On(option.id), option.on);
+        QCOMPARE(TSettings::On(option.id), option.on);
+        break;
+      case TOptionType::Choice:
+        QCOMPARE(reading.Choice(option.id), QLatin1String(option.choice));
+        QCOMPARE(TSettings::Choice(option.id), QLatin1String(option.choice));
+        break;
+      case TOptionType::Text:
+        QCOMPARE(reading.Text(option.id), QString());
+        QCOMPARE(TSettings::Text(option.id), QString());
+        break;
+    }
+  }
+  QVERIFY(TSettings::On(TOptionId::HistoryEnabled));
+  QVERIFY(!TSettings::On(TOptionId::ColourMarks));
+  QCOMPARE(TSettings::Choice(TOptionId::Scale), QStringLiteral("100"));
+  QCOMPARE(TSettings::Choice(TOptionId::Language), QString());
+  QVERIFY(!QFile::exists(gameFile_));
+  QVERIFY(TSettings::SetOn(TOptionId::SwapOnDrop, true));
+  QVERIFY(QFile::exists(gameFile_));
+  QVERIFY(TSettings::On(TOptionId::SwapOnDrop));
+  QVERIFY(TSettings::On(TOptionId::HistoryEnabled));
+  QVERIFY(!reading.On(TOptionId::SwapOnDrop));
+}
+
 // The name comes back as it was typed, whatever its characters; a value that is not one
 // text (a list, as a hand-edited "a, b" reads) is no player, and an empty name removes the key.
 void SettingsTest::thePlayerIsKeptAsTyped() {
@@ -176,21 +220,6 @@ void SettingsTest::thePlayerIsKeptAsTyped() {
   QCOMPARE(TSettings::Text(TOptionId::Player), QString());
   QVERIFY(TSettings::SetText(TOptionId::Player, QString()));
   QVERIFY(!QSettings().contains(QStringLiteral("play/player")));
-}
-
-void SettingsTest::withoutAFileEveryKeyIsItsDefault() {
-  QVERIFY(QFile::remove(gameFile_) || !QFile::exists(gameFile_));
-  QVERIFY(!QFile::exists(organisationFile_));
-  const TSettings::TReading reading;
-  QVERIFY(TSettings::On(TOptionId::HistoryEnabled));
-  QVERIFY(!TSettings::On(TOptionId::ColourMarks));
-  QCOMPARE(TSettings::Choice(TOptionId::Scale), QStringLiteral("100"));
-  QCOMPARE(TSettings::Choice(TOptionId::Language), QString());
-  QVERIFY(!QFile::exists(gameFile_));
-  QVERIFY(TSettings::SetOn(TOptionId::SwapOnDrop, true));
-  QVERIFY(QFile::exists(gameFile_));
-  QVERIFY(TSettings::On(TOptionId::SwapOnDrop));
-  QVERIFY(TSettings::On(TOptionId::HistoryEnabled));
 }
 
 void SettingsTest::languageTakesOnlyKnownCodes_data() {
@@ -208,6 +237,7 @@ void SettingsTest::languageTakesOnlyKnownCodes() {
   QFETCH(QString, read);
   QSettings().setValue(QStringLiteral("language"), stored);
   QCOMPARE(TSettings::Choice(TOptionId::Language), read);
+  QCOMPARE(TSettings::Read().Choice(TOptionId::Language), read);
 }
 
 void SettingsTest::emptyLanguageRemovesTheKey() {
@@ -237,7 +267,11 @@ void SettingsTest::onlyARegularFileIsRead() {
   const QByteArray name = QFile::encodeName(file);
   QVERIFY(pipe ? ::mkfifo(name.constData(), 0600) == 0 : QDir().mkpath(file));
 
-  auto read = std::async(std::launch::async, [] { return std::make_pair(TSettings::On(TOptionId::ColourMarks), TSettings::Choice(TOptionId::Language)); });
+  auto read = std::async(std::launch::async, [] {
+    const TSettingsReading reading = TSettings::Read();
+    return std::make_tuple(TSettings::On(TOptionId::ColourMarks), TSettings::Choice(TOptionId::Language),
+                           reading.On(TOptionId::ColourMarks), reading.Choice(TOptionId::Language));
+  });
   if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     // Lets the reader go with an end of file at each open, so that the test can end.
     while (read.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
@@ -246,7 +280,7 @@ void SettingsTest::onlyARegularFileIsRead() {
     }
     QFAIL("reading the settings waited on a pipe");
   }
-  QCOMPARE(read.get(), std::make_pair(false, QString()));
+  QCOMPARE(read.get(), std::make_tuple(false, QString(), false, QString()));
   QVERIFY(!TSettings::SetOn(TOptionId::ColourMarks, true));
   QVERIFY(!TSettings::On(TOptionId::ColourMarks));
   QVERIFY(!TSettings::SetOn(TOptionId::HistoryEnabled, false));

@@ -1,4 +1,5 @@
 // The statistics window while it reads: off the window's thread, the window usable, the newest choice's figures shown, and closing at any time safe.
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QComboBox>
@@ -136,6 +137,21 @@ void DeliverAll(int stillHeld = 0) {
   QCoreApplication::processEvents();
 }
 
+// The focus events a screen reader is sent, as it reads them at once: the object's id, name
+// and description.
+struct TToldFocus {
+  QAccessible::Id id;
+  QString name;
+  QString description;
+};
+std::vector<TToldFocus> toldFocus;
+
+void CollectFocus(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus) return;
+  QAccessibleInterface* iface = event->accessibleInterface();
+  if (iface) toldFocus.push_back({QAccessible::uniqueId(iface), iface->text(QAccessible::Name), iface->text(QAccessible::Description)});
+}
+
 }  // namespace
 
 class StatisticsWindowTest : public QObject {
@@ -157,6 +173,9 @@ class StatisticsWindowTest : public QObject {
   void theFiguresAreShownWholeHoweverLateTheyCome();
   void inEnglishTheTableSaysItsFiguresInEnglish();
   void byEarTheBoxesSayTheirValuesAndTheFiguresFollow();
+  void byEarAChoiceIsSaidAnewWithWhatItShows_data();
+  void byEarAChoiceIsSaidAnewWithWhatItShows();
+  void byEarEachRowOfTheTableSaysItsLevelFirst();
   void theCsvExportSaysWhereItSavedAndKeepsTheFocus();
 
  private:
@@ -430,7 +449,8 @@ void StatisticsWindowTest::theFiguresAreShownWholeHoweverLateTheyCome_data() {
 }
 
 // The window is as wide as its table of figures, whether they came before it was first
-// laid out or only once it was on the screen: nothing is cut short behind a scroll bar.
+// laid out or only once it was on the screen, and lies on the screen: nothing is cut short
+// behind a scroll bar, the vertical one when the screen is lower than the figures.
 void StatisticsWindowTest::theFiguresAreShownWholeHoweverLateTheyCome() {
   QFETCH(bool, late);
   THeldReadings held(false);
@@ -451,6 +471,10 @@ void StatisticsWindowTest::theFiguresAreShownWholeHoweverLateTheyCome() {
   QVERIFY2(summary->width() >= summary->minimumWidth(),
            qPrintable(QStringLiteral("%1 < %2").arg(summary->width()).arg(summary->minimumWidth())));
   QVERIFY(window.frameGeometry().right() <= window.screen()->availableGeometry().right());
+  // Wholly on the screen, in height too: taller content scrolls, its scroll bar beside the table.
+  QVERIFY2(window.screen()->availableGeometry().contains(window.frameGeometry()),
+           qPrintable(QStringLiteral("%1 %2 %3x%4").arg(window.frameGeometry().x()).arg(window.frameGeometry().y())
+                          .arg(window.frameGeometry().width()).arg(window.frameGeometry().height())));
 }
 
 // The English table: times in seconds and scores of six as the Russian one has them, each
@@ -481,6 +505,10 @@ void StatisticsWindowTest::byEarTheBoxesSayTheirValuesAndTheFiguresFollow() {
   QCOMPARE(name->accessibleName(), QStringLiteral("Игрок: Все игроки"));
   QCOMPARE(period->accessibleName(), QStringLiteral("Период: Всё время"));
   QCOMPARE(name->accessibleDescription(), QString());  // nothing chosen yet
+  // The player box has the focus first, and a screen reader reads it by its label and value.
+  QCOMPARE(window.focusWidget(), static_cast<QWidget*>(name));
+  QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name), QStringLiteral("Игрок: Все игроки"));
+  QCOMPARE(QAccessible::queryAccessibleInterface(period)->text(QAccessible::Name), QStringLiteral("Период: Всё время"));
   name->setFocus();
   name->setCurrentIndex(1);
   QCOMPARE(name->accessibleName(), QStringLiteral("Игрок: Anna"));
@@ -510,6 +538,93 @@ void StatisticsWindowTest::byEarTheBoxesSayTheirValuesAndTheFiguresFollow() {
   table->setFocus();
   QTest::keyClick(table, Qt::Key_Tab);
   QVERIFY(!table->hasFocus());
+}
+
+// Orca 43 says nothing of a change on the object it is on: after a choice the box is told
+// as a new object taking the focus, named with its label and new value and described by
+// what the window now shows; the keyboard focus stays on it, and the other box is not
+// described. A reading that ends late is told twice: the value with the note that it
+// reads, then the figures.
+void StatisticsWindowTest::byEarAChoiceIsSaidAnewWithWhatItShows_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<int>("choice");
+  QTest::addColumn<bool>("late");
+  QTest::addColumn<QString>("named");
+  QTest::newRow("a player, read at once") << "NameFilter" << 2 << false << "Игрок: Boris";
+  QTest::newRow("a player, read late") << "NameFilter" << 1 << true << "Игрок: Anna";
+  QTest::newRow("a period, read at once") << "Period" << 1 << false << "Период: Последние 30 дней";
+  QTest::newRow("a period, read late") << "Period" << 2 << true << "Период: Последние 7 дней";
+}
+
+void StatisticsWindowTest::byEarAChoiceIsSaidAnewWithWhatItShows() {
+  QFETCH(QString, box);
+  QFETCH(int, choice);
+  QFETCH(bool, late);
+  QFETCH(QString, named);
+  // Qt tells a reader of anything only while one listens: under the accessibility bus.
+  if (qEnvironmentVariableIsSet("VELNOR_ACCESSIBILITY_BUS")) QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+  if (!QAccessible::isActive()) QSKIP("accessibility is off: this part runs under the accessibility bus");
+  THeldReadings held(false);
+  // Never left held when a check fails, which would keep the pool from ending.
+  auto releaseAll = qScopeGuard([&held] {
+    held.Release(1);
+    held.Release(2);
+  });
+  TStatisticsWindow window(File(), true, nullptr, late ? held.Read() : TStatisticsReader::TRead(ReadStatisticsFigures));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  if (late) {
+    QTRY_COMPARE(held.Started(), 1);
+    held.Release(1);
+  }
+  QTRY_VERIFY(!window.property("reading").toBool());
+  auto* chosen = Child<QComboBox>(window, box.toLatin1().constData());
+  auto* other = Child<QComboBox>(window, box == QLatin1String("NameFilter") ? "Period" : "NameFilter");
+  chosen->setFocus();
+  QTRY_COMPARE(window.focusWidget(), static_cast<QWidget*>(chosen));
+
+  toldFocus.clear();
+  QAccessible::installUpdateHandler(&CollectFocus);
+  auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+  const QAccessible::Id before = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(chosen));
+  chosen->setCurrentIndex(choice);
+  if (late) {
+    QTRY_COMPARE(held.Started(), 2);
+    QCOMPARE(toldFocus.size(), std::size_t{1});
+    QCOMPARE(toldFocus[0].name, named);
+    QCOMPARE(toldFocus[0].description, kReading);
+    held.Release(2);
+  }
+  QTRY_VERIFY(!window.property("reading").toBool());
+  QCOMPARE(toldFocus.size(), late ? std::size_t{2} : std::size_t{1});
+  const TToldFocus& told = toldFocus.back();
+  QCOMPARE(told.name, named);
+  QVERIFY2(told.description.startsWith(QStringLiteral("Игр: ")), qPrintable(told.description));
+  QCOMPARE(told.description, Records(window));
+  QVERIFY(told.id != before);
+  if (late) QVERIFY(told.id != toldFocus.front().id);
+  QCOMPARE(window.focusWidget(), static_cast<QWidget*>(chosen));
+  QCOMPARE(other->accessibleDescription(), QString());
+}
+
+// Read row by row, the table's first cell says the level before its games, so that the
+// level is heard at the start of each row; what the cell shows is unchanged.
+void StatisticsWindowTest::byEarEachRowOfTheTableSaysItsLevelFirst() {
+  TStatisticsWindow window(File(), true);
+  window.show();
+  QTRY_VERIFY(!window.property("reading").toBool());
+  auto* table = Child<QTableWidget>(window, "Summary");
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
+  QVERIFY(iface && iface->tableInterface());
+  const QStringList levels{QStringLiteral("Легкий 8 с"), QStringLiteral("Средний 6 с"), QStringLiteral("Сложный 4 с")};
+  const QStringList games{QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("0")};
+  for (int row = 0; row < 3; ++row) {
+    QCOMPARE(table->item(row, 0)->text(), games[row]);
+    QAccessibleInterface* first = iface->tableInterface()->cellAt(row, 0);
+    QVERIFY(first);
+    QCOMPARE(first->text(QAccessible::Name), levels[row] + QStringLiteral(", ") + games[row]);
+    QCOMPARE(iface->tableInterface()->cellAt(row, 1)->text(QAccessible::Name), table->item(row, 1)->text());
+  }
 }
 
 // Saved, the CSV file's place is said in the note and after the button, which has the focus

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "WindowTesting.h"
+#include "windows/dialogs/WindowPlace.h"
 #include "windows/look/FormStyle.h"
 
 using namespace velnor;
@@ -220,3 +221,4 @@ void WindowFitTest::everyWindowLiesOnTheAvailableArea() {
 
 QTEST_MAIN(WindowFitTest)
 #include "WindowFitTest.moc"
+

@@ -15,6 +15,7 @@
 #include "windows/main/ApplicationTitle.h"
 #include "windows/dialogs/DialogOwner.h"
 #include "windows/look/FormStyle.h"
+#include "windows/dialogs/WindowPlace.h"
 
 namespace velnor::test {
 

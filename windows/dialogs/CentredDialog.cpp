@@ -7,6 +7,7 @@
 #include "windows/main/BevelPanel.h"
 #include "windows/look/FormStyle.h"
 #include "windows/settings/Language.h"
+#include "windows/dialogs/WindowPlace.h"
 
 namespace velnor {
 

@@ -1,14 +1,11 @@
-// The dialogs' owner and their place over it.
+// The dialogs' owner and the scale they follow.
 #include "windows/dialogs/DialogOwner.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QVariant>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
-
-#include "windows/look/FormStyle.h"
 
 namespace velnor {
 
@@ -45,19 +42,6 @@ QFont ScaledFont(QFont font, double scale) {
     font.setPointSizeF(font.pointSizeF() * scale);
   }
   return font;
-}
-
-void PlaceOverOwner(QWidget& window) {
-  const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-  if (!owner || !owner->isVisible()) {
-    CentreOnScreen(window);
-    return;
-  }
-  QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(owner->frameGeometry().center());
-  window.move(KeptOnScreen(frame, screen->availableGeometry()));
 }
 
 }  // namespace velnor

@@ -1,4 +1,4 @@
-// The window every dialog and message box belongs to, and where they open over it.
+// The window every dialog and message box belongs to, and the scale they follow.
 #pragma once
 
 class QFont;
@@ -22,9 +22,5 @@ double DialogScale();
 
 // The font at the scale: its pixel or point size multiplied.
 QFont ScaledFont(QFont font, double scale);
-
-// Centres the window's frame over its parent's (on the screen when it has none), moved
-// just enough to lie wholly on that screen's available area.
-void PlaceOverOwner(QWidget& window);
 
 }  // namespace velnor

@@ -10,6 +10,7 @@
 
 #include "windows/look/FormStyle.h"
 #include "windows/settings/Language.h"
+#include "windows/dialogs/WindowPlace.h"
 
 namespace velnor {
 

@@ -1,4 +1,4 @@
-// What every window of the game shares: its font and its place on the screen.
+// What every window of the game shares: its font, and captions narrowed to fit.
 #pragma once
 
 #include <QFont>
@@ -28,23 +28,5 @@ QFont NarrowedToFit(QFont font, const QString& text, int room);
 // remembered caption is measured again the first time its button is enabled or disabled
 // once its window is shown, when a game is being played.
 void FitCaption(QPushButton& button);
-
-// Puts the window's frame in the middle of the available area of its screen.
-void CentreOnScreen(QWidget& window);
-
-// Where a frame goes to lie wholly on the available area: where it is, when it does; else
-// moved just enough, or to the area's left (top) edge when it is wider (taller) than the area.
-QPoint KeptOnScreen(const QRect& frame, const QRect& available);
-
-// The window's frame: the window manager's once the window is shown, else a usual one.
-QMargins FrameMargins(const QWidget& window);
-
-// The largest size the window may take for its frame to fit on the available area of its
-// owner's screen (of its own, without an owner).
-QSize RoomOnScreen(const QWidget& window);
-
-// Moves the window's frame to topLeft, or just enough to lie wholly on the available area
-// of the screen there (of the window's own screen when that point is on none).
-void PlaceOnScreen(QWidget& window, QPoint topLeft);
 
 }  // namespace velnor

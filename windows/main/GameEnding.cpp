@@ -7,12 +7,14 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QWidget>
 #include <array>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "windows/history/HistorySwitch.h"
+#include "windows/main/Unit1.h"
 
 namespace velnor {
 
@@ -39,16 +41,27 @@ void SetHandler(void (*handler)(int)) {
 }
 
 std::chrono::milliseconds historyWaitAtExit = THistorySwitch::kLastGamesWait;
+TfrmMain* windowAtExit = nullptr;  // while a TGameEnding lives
 
-// Qt's exit(1) on a lost X connection runs this with the main window still alive.
+// Qt's exit(1) on a lost X connection runs this with the main window still alive, maybe
+// from inside a check's box: nothing of the display is touched any more.
 void WaitForTheHistoryAtExit() {
+  if (windowAtExit) {
+    try {
+      windowAtExit->EndCheckNow();
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "velnor: the game could not be kept in Record.txt: %s\n", error.what());
+      std::fflush(stderr);
+    }
+  }
   if (!THistorySwitch::LastGamesWritten(historyWaitAtExit)) std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace
 
-TGameEnding::TGameEnding(QWidget& window, std::chrono::milliseconds historyWait) : window_(window) {
+TGameEnding::TGameEnding(TfrmMain& window, std::chrono::milliseconds historyWait) : window_(window) {
   historyWaitAtExit = historyWait;
+  windowAtExit = &window;
   if (::pipe2(endPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
     notifier_ = new QSocketNotifier(endPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
@@ -68,6 +81,7 @@ TGameEnding::TGameEnding(QWidget& window, std::chrono::milliseconds historyWait)
 }
 
 TGameEnding::~TGameEnding() {
+  windowAtExit = nullptr;
   QCoreApplication::instance()->removeNativeEventFilter(this);
   std::signal(SIGPIPE, SIG_DFL);
   if (notifier_) {

@@ -8,9 +8,10 @@
 #include "windows/history/HistorySwitch.h"
 
 class QSocketNotifier;
-class QWidget;
 
 namespace velnor {
+
+class TfrmMain;
 
 // While it lives, SIGTERM (a logout), SIGINT (Ctrl+C in the terminal) and SIGHUP (the
 // terminal closed) no longer end the process where it stands: the handler only writes the
@@ -19,8 +20,11 @@ namespace velnor {
 // too, returns, so that the game checked goes on to Record.txt and the history before
 // start-up's end (LastGamesWritten) waits for the history. The same when another program
 // destroys the main window's X window (xdotool windowclose), which leaves Qt a window it
-// can no longer show. Qt ends the process itself (exit) when the X connection is lost: an
-// exit handler waits for the history then, as the normal end does. SIGPIPE is ignored
+// can no longer show. Qt ends the process itself (exit) when the X connection is lost, from
+// inside whichever event loop runs, a check's box's too: an exit handler then keeps the
+// game of a check whose boxes are open (TfrmMain::EndCheckNow: Record.txt with the name as
+// typed so far, then the history; a record that fails is said on standard error) and waits
+// for the history, as the normal end does. SIGPIPE is ignored
 // meanwhile: a write to the X server's closed socket would otherwise end the game silently.
 //
 // One per process, made once the main window exists; the signals' own handling is put back
@@ -30,7 +34,7 @@ class TGameEnding : public QObject, public QAbstractNativeEventFilter {
 
  public:
   // historyWait bounds the exit handler's wait for the history (THistorySwitch::LastGamesWritten).
-  explicit TGameEnding(QWidget& window, std::chrono::milliseconds historyWait = THistorySwitch::kLastGamesWait);
+  explicit TGameEnding(TfrmMain& window, std::chrono::milliseconds historyWait = THistorySwitch::kLastGamesWait);
   ~TGameEnding() override;
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
@@ -38,7 +42,7 @@ class TGameEnding : public QObject, public QAbstractNativeEventFilter {
  private:
   void End();
 
-  QWidget& window_;
+  TfrmMain& window_;
   QSocketNotifier* notifier_ = nullptr;
 };
 

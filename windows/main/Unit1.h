@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +20,9 @@
 #include "windows/cues/SoundCues.h"
 #include "windows/history/StatisticsLoader.h"
 #include "windows/history/HistorySwitch.h"
+#include "windows/history/PlayerTraining.h"
 #include "windows/main/Stage.h"
+#include "windows/settings/KeptChoices.h"
 #include "windows/settings/Options.h"
 
 class QAction;
@@ -39,7 +40,9 @@ class TDeferredMenu;
 class THelpBox;
 class TInNM;
 class IPlayerHistory;
+class TPauseNote;
 class TPlayerBox;
+class TSettingsReading;
 class TStripPanel;
 class TTopLineBevel;
 class TValueLabel;
@@ -127,9 +130,11 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   // or once its first paint is done (TDeferredMenu). The menu is the same either way.
   enum class TSettingsMenu { WithWindow, AfterFirstPaint };
 
-  // Lays out every control, then runs FormCreate. Perfect games go to the results
-  // file and patterns come from the clock unless tests hand in their own store or
-  // random source.
+  // Lays out every control, applies the kept options as kept read them, then runs
+  // FormCreate. Perfect games go to the results file and patterns come from the clock
+  // unless tests hand in their own store or random source.
+  TfrmMain(const TSettingsReading& kept, IResultsStore* results, IRandomSource* random, TSettingsMenu settingsMenu);
+  // The same with the settings as they are now.
   explicit TfrmMain(IResultsStore* results = nullptr, IRandomSource* random = nullptr,
                     TSettingsMenu settingsMenu = TSettingsMenu::WithWindow);
   ~TfrmMain() override;
@@ -141,11 +146,13 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TInNM& InNM();
   // Where the players and their training games are read; the history file unless a test
   // hands in its own. Used only while handling events.
-  void SetPlayerHistory(IPlayerHistory* players) { players_ = players; }
+  void SetPlayerHistory(IPlayerHistory* players) { training_.SetPlayerHistory(players); }
 
   TBoard& Board() { return board_; }
   const TBoard& Board() const { return board_; }
   const TGame& Game() const { return game_; }
+  // The process ends from inside a check's boxes (TGame::EndCheckNow): its game kept now.
+  void EndCheckNow() { game_.EndCheckNow(); }
   const TPieceDrag& Drag() const { return drag_; }
   const TPieceKeys& Keys() const { return keys_; }
   // Настройки → Звуковые сигналы and Моно (TOptionId::SoundCues, SoundMono): the pattern,
@@ -172,6 +179,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void SetStatusText(int panel, const std::string& text) override;
   void ShowMessage(const std::string& text) override;
   std::string AskName() override;
+  std::string NameTyped() override;
 
   // IBoardObserver
   void FigureMoved(StripId strip, int pair, TRect before) override;
@@ -224,10 +232,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void ChooseLevel(std::int32_t limit);
   // After the player may have changed: keeps the new one, and reads their staircase when training.
   void PlayerChanged(const std::optional<std::string>& before);
-  // Starts reading the current player's staircase, unless the game holds it already.
-  void ReadStaircase();
-  // Hands the game the staircase being read, waiting for it if need be.
-  void TakeStaircase();
 
 
   // Enables Игра's game commands for the game's phase, and marks the pause.
@@ -264,11 +268,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   bool MenusFollowScale() const;
   // The menus' font and their submenus' at the current scale.
   void ScaleMenus();
-  // Keeps the player's choice (empty: as the system) for the next start.
-  void ChooseLanguage(const QString& code);
-  // After a choice was handed to the settings: when it could not be kept, says so, once
-  // per run, and returns false.
-  bool Kept(bool kept);
   QPushButton* CreateButton(const char* name, const QString& caption, void (TfrmMain::*handler)());
   QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
   // A group of checkable items of which one is marked, named for the tests.
@@ -294,6 +293,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TPieceDrag drag_;
   TPieceKeys keys_;
   THistorySwitch history_{game_};
+  TPlayerTraining training_{game_, history_};
+  TKeptChoices kept_;
   TStatisticsLoader statistics_;
   TSoundCues cues_;
   TDeferredMenu* settingsMenu_ = nullptr;  // N3
@@ -301,7 +302,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QAction* PauseItem_ = nullptr;
   QAction* AbandonItem_ = nullptr;
   QAction* AnswerItem_ = nullptr;
-  QLabel* PauseNote_ = nullptr;  // made by the first pause
+  TPauseNote* PauseNote_ = nullptr;  // made by the first pause
 
   QWidget* client_ = nullptr;
   TValueLabel* lbmain_ = nullptr;
@@ -318,13 +319,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TStage* stage_ = nullptr;
   QTimer* ShowingTimer_ = nullptr;
   QElapsedTimer steady_;
-  IPlayerHistory* players_ = nullptr;
-  std::unique_ptr<IPlayerHistory> ownPlayers_;  // the history file's, made on first use
-  // Whose staircase the game holds; none read yet while empty.
-  std::optional<std::optional<std::string>> staircasePlayer_;
-  std::future<std::vector<bool>> staircaseReading_;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
-  bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show
   bool playingByKeys_ = false;  // the player's last press in the game was a key
 
@@ -332,7 +327,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   std::unique_ptr<TInNM> InNM_;
   std::unique_ptr<THelpBox> HelpBox_;  // made on first use
   std::unique_ptr<TPlayerBox> PlayerBox_;  // made on first use
-  IPlayerHistory& PlayerHistory();
 };
 
 }  // namespace velnor

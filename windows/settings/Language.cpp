@@ -38,19 +38,29 @@ TLanguage LanguageFor(const QStringList& uiLanguages) {
   return QLocale(uiLanguages.front()).language() == QLocale::English ? TLanguage::English : TLanguage::Russian;
 }
 
-std::optional<TLanguage> ChosenLanguage() {
-  const QString code = TSettings::Choice(TOptionId::Language);
+namespace {
+
+std::optional<TLanguage> ChosenIn(const TSettingsReading& kept) {
+  const QString code = kept.Choice(TOptionId::Language);
   for (TLanguage language : {TLanguage::Russian, TLanguage::English}) {
     if (code == Code(language)) return language;
   }
   return std::nullopt;  // none, or a value this version does not know
 }
 
+}  // namespace
+
+std::optional<TLanguage> ChosenLanguage() { return ChosenIn(TSettings::Read()); }
+
 bool SetChosenLanguage(std::optional<TLanguage> language) {
   return TSettings::SetChoice(TOptionId::Language, language ? Code(*language) : QString());
 }
 
-TLanguage GameLanguage() { return ChosenLanguage().value_or(LanguageFor(QLocale::system().uiLanguages())); }
+TLanguage GameLanguage() { return GameLanguage(TSettings::Read()); }
+
+TLanguage GameLanguage(const TSettingsReading& kept) {
+  return ChosenIn(kept).value_or(LanguageFor(QLocale::system().uiLanguages()));
+}
 
 bool InstallTranslation(TLanguage language) {
   // One translator for the whole run, made only when English is first wanted: a

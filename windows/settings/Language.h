@@ -6,6 +6,8 @@
 
 namespace velnor {
 
+class TSettingsReading;
+
 // Russian is the game's own language: its texts are written in it and need nothing
 // loaded. English comes from the translation built into the program.
 enum class TLanguage { Russian, English };
@@ -24,6 +26,8 @@ bool SetChosenLanguage(std::optional<TLanguage> language);
 
 // The player's choice if there is one, otherwise LanguageFor the system's languages.
 TLanguage GameLanguage();
+// The same from what the settings held at start-up.
+TLanguage GameLanguage(const TSettingsReading& kept);
 
 // Makes the application speak the language from now on: installs the built-in
 // translation for English (once; later calls find it installed) and removes it for

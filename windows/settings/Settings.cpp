@@ -55,37 +55,11 @@ std::unique_ptr<QSettings> OpenToRead() {
   return Look() == TFound::RegularFiles ? std::make_unique<QSettings>() : nullptr;
 }
 
-// The reading in progress on this thread, if any.
-thread_local TSettings::TReading* reading = nullptr;
-
 }  // namespace
 
-TSettings::TReading::TReading() : outer_(reading) {
-  if (!outer_) reading = this;
-}
-
-TSettings::TReading::~TReading() {
-  if (reading == this) reading = outer_;
-}
-
-QVariant TSettings::Read(const char* key) {
-  if (reading) {
-    if (!reading->opened_) {
-      reading->settings_ = OpenToRead();
-      reading->opened_ = true;
-    }
-    return reading->settings_ ? reading->settings_->value(QLatin1String(key)) : QVariant();
-  }
-  const std::unique_ptr<QSettings> settings = OpenToRead();
-  return settings ? settings->value(QLatin1String(key)) : QVariant();
-}
+TSettingsReading TSettings::Read() { return TSettingsReading(OpenToRead().get()); }
 
 bool TSettings::Write(const char* key, const QVariant& value) {
-  // A reading in progress opens the files again for its next key, and so sees this.
-  if (reading) {
-    reading->settings_.reset();
-    reading->opened_ = false;
-  }
   const std::unique_ptr<QSettings> settings = Open();
   if (!settings) return false;
   if (value.isValid()) {
@@ -97,51 +71,21 @@ bool TSettings::Write(const char* key, const QVariant& value) {
   return settings->status() == QSettings::NoError;
 }
 
-namespace {
-
-// QVariant takes any text but "", "0" and "false" for true; only what QSettings itself
-// writes for a bool counts here.
-bool BoolOr(const QVariant& value, bool fallback) {
-  if (value.typeId() == QMetaType::Bool) return value.toBool();
-  const QString text = value.toString().trimmed().toLower();
-  if (text == QLatin1String("true")) return true;
-  if (text == QLatin1String("false")) return false;
-  return fallback;
-}
-
-}  // namespace
-
-bool TSettings::On(TOptionId id) {
-  const TOption& option = Option(id);
-  Q_ASSERT(option.type == TOptionType::Bool);
-  return BoolOr(Read(option.key), option.on);
-}
+bool TSettings::On(TOptionId option) { return Read().On(option); }
 
 bool TSettings::SetOn(TOptionId id, bool on) {
   Q_ASSERT(Option(id).type == TOptionType::Bool);
   return Write(Option(id).key, on);
 }
 
-QString TSettings::Choice(TOptionId id) {
-  const TOption& option = Option(id);
-  Q_ASSERT(option.type == TOptionType::Choice);
-  const QString value = Read(option.key).toString();
-  for (const TChoiceItem& item : option.items) {
-    if (value == QLatin1String(item.value)) return value;
-  }
-  return QLatin1String(option.choice);
-}
+QString TSettings::Choice(TOptionId option) { return Read().Choice(option); }
 
 bool TSettings::SetChoice(TOptionId id, const QString& value) {
   Q_ASSERT(Option(id).type == TOptionType::Choice);
   return Write(Option(id).key, value.isEmpty() ? QVariant() : QVariant(value));
 }
 
-QString TSettings::Text(TOptionId id) {
-  Q_ASSERT(Option(id).type == TOptionType::Text);
-  const QVariant text = Read(Option(id).key);
-  return text.typeId() == QMetaType::QString ? text.toString() : QString();
-}
+QString TSettings::Text(TOptionId option) { return Read().Text(option); }
 
 bool TSettings::SetText(TOptionId id, const QString& text) {
   Q_ASSERT(Option(id).type == TOptionType::Text);

@@ -2,11 +2,10 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
 #include "windows/settings/Options.h"
+#include "windows/settings/SettingsReading.h"
 
-class QSettings;
 class QVariant;
 
 namespace velnor {
@@ -23,25 +22,10 @@ namespace velnor {
 // choice lasts at most until the end of the run.
 class TSettings {
  public:
-  // While one lives, the getters on its thread read from one opening of the files instead
-  // of opening them for every key: a window made at start-up reads most keys at once, and
-  // each opening costs about 50 000 instructions before the first paint. A setter called
-  // meanwhile is seen by the reads after it. One made while another lives adds nothing.
-  // Made for a few calls in a row, never for a whole run: changes made to the files by
-  // others are not seen while it lives.
-  class TReading {
-   public:
-    TReading();
-    ~TReading();
-    TReading(const TReading&) = delete;
-    TReading& operator=(const TReading&) = delete;
-
-   private:
-    friend class TSettings;
-    TReading* outer_;
-    std::unique_ptr<QSettings> settings_;
-    bool opened_ = false;
-  };
+  // Every option's kept value from one opening of the files, for a caller that reads
+  // many at once (start-up); the getters below each open the files again, and so see
+  // what was written since.
+  static TSettingsReading Read();
 
   // A Bool option's kept value; true and false only, anything else is its default.
   static bool On(TOptionId option);
@@ -62,7 +46,6 @@ class TSettings {
   static QString FileName();
 
  private:
-  static QVariant Read(const char* key);
   // An invalid value removes the key.
   static bool Write(const char* key, const QVariant& value);
 };

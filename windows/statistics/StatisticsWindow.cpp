@@ -16,8 +16,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,6 +28,9 @@
 
 #include "game/Levels.h"
 #include "results/HistoryError.h"
+#include "windows/dialogs/WindowPlace.h"
+#include "windows/look/LevelNames.h"
+#include "windows/statistics/ChoiceBoxAccessible.h"
 #include "windows/statistics/OffThread.h"
 #include "windows/statistics/StatisticsChart.h"
 
@@ -34,25 +38,17 @@ namespace velnor {
 
 namespace {
 
-// A screen reader reads a box's name rather than its value, and says nothing as the value
-// changes: the name carries both, "Игрок: Anna" (the whole name, not the elided one), and
-// is renewed with each choice; the new value is also its description, which a reader says
-// at once. The label beside the box is not its buddy: a reader would read the label alone.
-// Tells a screen reader the text after the control's name, as its description: a reader
-// says a focused control's new description at once.
-void Tell(QWidget* control, const QString& text) { control->setAccessibleDescription(text); }
-
+// A box's accessible name carries its label and its value, "Игрок: Anna" (the whole name,
+// not the elided one), renewed with each choice (TChoiceBoxAccessible reads it). The label
+// beside the box is not its buddy: a reader would read the label instead of the value.
 void NameWithValue(QComboBox* box, const QString& label) {
-  const auto value = [box] {
+  const auto name = [box, label] {
     const QVariant whole = box->currentData(Qt::ToolTipRole);
-    return whole.isValid() ? whole.toString() : box->currentText();
+    return label + QLatin1Char(' ') + (whole.isValid() ? whole.toString() : box->currentText());
   };
-  box->setAccessibleName(label + QLatin1Char(' ') + value());
-  QObject::connect(box, &QComboBox::currentIndexChanged, box, [box, label, value] {
-    box->setAccessibleName(label + QLatin1Char(' ') + value());
-    // A reader says neither a box's new name nor its new value: it says its description.
-    Tell(box, value());
-  });
+  box->setAccessibleName(name());
+  QObject::connect(box, &QComboBox::currentIndexChanged, box, [box, name] { box->setAccessibleName(name()); });
+  TChoiceBoxAccessible::Follow(box);
 }
 
 QString FromBytes(const std::string& bytes) { return QString::fromStdString(bytes); }
@@ -92,6 +88,7 @@ TStatisticsWindow::TStatisticsWindow(const QString& historyFile, bool recording,
   const QLocale system = QLocale::system();
   locale_ = system.language() == language.language() ? system : language;
   setLocale(locale_);  // the charts' words too
+  TChoiceBoxAccessible::Install();
   dateFormat_ = locale_.dateFormat(QLocale::ShortFormat);
   if (!dateFormat_.contains(QStringLiteral("yyyy"))) dateFormat_.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
   reader_ = new TStatisticsReader(std::move(read), [this](TStatisticsFigures figures) { Show(std::move(figures)); }, this);
@@ -101,8 +98,8 @@ TStatisticsWindow::TStatisticsWindow(const QString& historyFile, bool recording,
   // Nothing to show until the first figures come: the note says the history is being read.
   for (QWidget* figures : std::initializer_list<QWidget*>{Summary_, Records_, ScoreChart_, TimeChart_}) figures->hide();
   AwaitFigures();
-  // As large as the content asks, with the figures when they came at once; the main window
-  // keeps it on the screen.
+  // As large as the content asks, with the figures when they came at once, until it is
+  // shown and sized for its screen.
   resize(ContentSize());
 }
 
@@ -114,19 +111,27 @@ QSize TStatisticsWindow::ContentSize() const {
               margins.bottom()};
 }
 
+QSize TStatisticsWindow::FittedSize() const {
+  QSize wanted = ContentSize();
+  const QSize room = RoomOnScreen(*this);
+  // Cut short in height, the content scrolls, and its scroll bar takes its width from the content's.
+  if (wanted.height() > room.height()) wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+  return wanted.boundedTo(room);
+}
+
+void TStatisticsWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  // Sized here rather than when made: its owner may have set its font since.
+  resize(FittedSize());
+  PlaceOverOwner(*this);
+}
+
 void TStatisticsWindow::GrowToContent() {
-  QScreen* screen = this->screen();
-  if (!screen) return;
-  const QRect room = screen->availableGeometry();
-  const QSize frame = frameGeometry().size() - size();
-  const QSize wanted = ContentSize().expandedTo(size()).boundedTo(room.size() - frame);
+  const QSize wanted = FittedSize().expandedTo(size());
   if (wanted == size()) return;
   resize(wanted);
-  // Over the game's window again, as it was put when shown, and wholly on the screen.
-  QRect placed(QPoint(), wanted + frame);
-  placed.moveCenter(parentWidget() ? parentWidget()->window()->frameGeometry().center() : frameGeometry().center());
-  move(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() + 1 - placed.width())),
-       std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - placed.height())));
+  PlaceOverOwner(*this);
 }
 
 TStatisticsWindow::~TStatisticsWindow() = default;
@@ -161,7 +166,8 @@ void TStatisticsWindow::CreateControls() {
   filterRow->addWidget(Period_);
   layout->addLayout(filterRow);
 
-  const QStringList levelNames{tr("Легкий 8 с"), tr("Средний 6 с"), tr("Сложный 4 с")};
+  QStringList levelNames;
+  for (std::size_t level = 0; level < kLevelCount; ++level) levelNames << TLevelNames::WithSeconds(level);
   Summary_ = new QTableWidget(static_cast<int>(kLevelCount), kColumnCount, this);
   Summary_->setObjectName(QStringLiteral("Summary"));
   Summary_->setVerticalHeaderLabels(levelNames);
@@ -211,7 +217,7 @@ void TStatisticsWindow::CreateControls() {
   TimeChart_->SetTip([this](std::size_t level, const TChartPoint& point) { return Tip(level, point, true); });
   //: Chart of the training games: how long the pattern was shown at each of them.
   ShowingChart_ = new TStatisticsChart("Showing", tr("Время показа в тренировке"), tr("Номер тренировочной игры"),
-                                       tr("секунд"), {tr("Тренировка")}, {QStringLiteral("Training")}, this);
+                                       tr("секунд"), {TLevelNames::Training()}, {QStringLiteral("Training")}, this);
   ShowingChart_->SetTip([this](std::size_t, const TChartPoint& point) {
     //: A training chart point's tip: the game's number and date, then the showing time; or for a run of games,
     //: the first and last game's numbers and the first one's date, then their mean showing.
@@ -228,10 +234,13 @@ void TStatisticsWindow::CreateControls() {
     layout->addWidget(chart, 1);
   }
 
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = scroll_ = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("StatisticsScroll"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
+  // The focus goes from control to control inside, the player box first, never to the
+  // scrolled area itself, which a screen reader would find silent.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidget(content);
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(scroll, 1);
@@ -245,8 +254,12 @@ void TStatisticsWindow::CreateControls() {
 
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(ExportCsv_, &QPushButton::clicked, this, &TStatisticsWindow::ExportCsvClick);
-  connect(NameFilter_, &QComboBox::currentIndexChanged, this, &TStatisticsWindow::Read);
-  connect(Period_, &QComboBox::currentIndexChanged, this, &TStatisticsWindow::Read);
+  for (QComboBox* box : {NameFilter_, Period_}) {
+    connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
+      chosenBy_ = box;
+      Read();
+    });
+  }
 }
 
 TNameFilter TStatisticsWindow::Filter() const {
@@ -300,6 +313,11 @@ void TStatisticsWindow::FillSummary(const std::vector<TLevelStatistics>& levels)
     const TLevelStatistics& level = levels[i];
     const int row = static_cast<int>(i);
     cell(row, kGames, QString::number(level.games));
+    // A screen reader reads a row cell by cell, its header unsaid: the first cell says the level.
+    //: What a screen reader says for the first cell of a row of the table by level: the level, then the games.
+    Summary_->item(row, kGames)
+        ->setData(Qt::AccessibleTextRole,
+                  tr("%1, %2").arg(Summary_->verticalHeaderItem(row)->text(), QString::number(level.games)));
     cell(row, kPerfect, QString::number(level.perfect));
     //: A share in per cent.
     cell(row, kShare, level.games > 0 ? tr("%1 %").arg(locale_.toString(level.PerfectShare() * 100, 'f', 0)) : none);
@@ -369,6 +387,21 @@ void TStatisticsWindow::FillTraining(const TStatisticsFigures& figures) {
 void TStatisticsWindow::Read() {
   reader_->Start({file_, Filter(), PeriodStart(), QDateTime::currentSecsSinceEpoch(), !namesRead_});
   AwaitFigures();
+  // A long reading: the new value now, with the note that it is reading; the figures follow.
+  if (reader_->Reading()) SayAfterChoice();
+}
+
+void TStatisticsWindow::SayAfterChoice() {
+  if (!chosenBy_) return;
+  // While it reads, the figures still shown are the last choice's: the note says it reads.
+  QString said = EmptyNote_->isVisible() ? EmptyNote_->text() : QString();
+  if (Records_->isVisible() && !reader_->Reading()) {
+    said = Records_->text();
+    if (Training_->isVisible()) said += QLatin1Char(' ') + Training_->text();
+  }
+  // Only the box that chose says the figures: the other would repeat them when Tab comes to it.
+  for (QComboBox* box : {NameFilter_, Period_}) box->setAccessibleDescription(box == chosenBy_ ? said : QString());
+  TChoiceBoxAccessible::Tell(chosenBy_);
 }
 
 void TStatisticsWindow::AwaitFigures() {
@@ -414,14 +447,11 @@ void TStatisticsWindow::Show(TStatisticsFigures figures) {
   ScoreChart_->setVisible(shown);
   TimeChart_->setVisible(shown);
   ShowingChart_->setVisible(shown && !figures.showing.empty());
-  const bool shownBefore = figuresShown_;
   if (shown && !std::exchange(figuresShown_, true) && isVisible()) GrowToContent();
-  // A new choice's figures, said after the box that chose them: what changed.
-  if (shown && shownBefore) {
-    for (QComboBox* box : {NameFilter_, Period_}) Tell(box, Records_->text());
-  }
   exportable_ = figures.games > 0;
   ShowNote();
+  // A new choice's figures, or its note, said with the box that chose them.
+  SayAfterChoice();
 }
 
 QString TStatisticsWindow::EmptyNote() const {
@@ -499,7 +529,7 @@ void TStatisticsWindow::ExportCsvClick() {
         note_ = tr("История игр сохранена в %1").arg(QDir::toNativeSeparators(file));
         ShowNote();
         ExportCsv_->setFocus(Qt::OtherFocusReason);
-        Tell(ExportCsv_, note_);
+        ExportCsv_->setAccessibleDescription(note_);
       },
       Qt::SingleShotConnection);
   ExportTo(file);

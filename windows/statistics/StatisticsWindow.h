@@ -20,6 +20,8 @@ class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
+class QShowEvent;
 class QTableWidget;
 
 namespace velnor {
@@ -53,10 +55,13 @@ class TStatisticsChart;
 // that it is being saved, and once saved, where); ScoreChart and TimeChart
 // (TStatisticsChart: x the game number at its level); the buttons ExportCsv and Close.
 //
-// By ear: each box's accessible name is its label and its value ("Игрок: Anna"), renewed
-// with each choice, and the new figures' Records line follows as its description once
-// read; the arrows move inside the table and Tab leaves it; a saved CSV file's place is
-// told after ExportCsv, which keeps the focus.
+// By ear: the player box has the focus first; each box's accessible name is its label and
+// its value ("Игрок: Anna"), renewed with each choice, and after a choice a screen reader
+// says the box again (TChoiceBoxAccessible), its value and, as its description, the new
+// figures' Records line (with the training's), or the note said instead of them; the
+// table's first cell of each row says its level with its figure; the arrows move inside
+// the table and Tab leaves it; a saved CSV file's place is told after ExportCsv, which
+// keeps the focus.
 //
 // Numbers and dates are written as the game's language writes them: in the system's
 // locale when it is of that language, else in the language's own; years in four digits.
@@ -88,6 +93,8 @@ class TStatisticsWindow : public QDialog {
   void done(int result) override;
 
  protected:
+  // Sized to FittedSize and placed over its owner (PlaceOverOwner), as the game's dialogs are.
+  void showEvent(QShowEvent* event) override;
   // The property notWritten set after an empty history's note was chosen chooses it again.
   bool event(QEvent* event) override;
 
@@ -101,11 +108,17 @@ class TStatisticsWindow : public QDialog {
   void Read();
   // Shows a reading that ends within kReadingShownAtOnce at once; else says it reads.
   void AwaitFigures();
+  // Has a screen reader say the box just chosen in, its value and what the window now
+  // shows (the figures' line, else the note), as the box's description.
+  void SayAfterChoice();
   void Show(TStatisticsFigures figures);
   // The size that shows the content whole, scroll bars aside.
   QSize ContentSize() const;
-  // Grows a window already shown to ContentSize, within its screen and over its owner again,
-  // when the first figures come after it was shown: it was sized while the table was empty.
+  // ContentSize within the room on the screen, wide enough for the content's scroll bar
+  // when it is cut short in height.
+  QSize FittedSize() const;
+  // Grows a window already shown to FittedSize, over its owner again, when the first
+  // figures come after it was shown: it was sized while the table was empty.
   void GrowToContent();
   // The note line: reading or saving while either runs, else the note of the figures shown.
   void ShowNote();
@@ -144,9 +157,12 @@ class TStatisticsWindow : public QDialog {
   QLocale locale_;
   QString dateFormat_;
   QWidget* content_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
   QComboBox* NameFilter_ = nullptr;
   QComboBox* Period_ = nullptr;
+  // The box whose choice the figures shown answer: nullptr before any choice.
+  QComboBox* chosenBy_ = nullptr;
   QTableWidget* Summary_ = nullptr;
   QLabel* Records_ = nullptr;
   QLabel* Training_ = nullptr;
