@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QDialog>
 #include <QMenuBar>
@@ -27,7 +26,9 @@
 #include "windows/dialogs/DialogOwner.h"
 #include "windows/main/DeferredMenu.h"
 #include "windows/main/EnterPressesButton.h"
+#include "windows/main/LastPress.h"
 #include "windows/main/PauseNote.h"
+#include "windows/main/PieceKeyboard.h"
 #include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
 #include "windows/look/LevelNames.h"
@@ -310,8 +311,10 @@ void TfrmMain::CreateControls() {
   Button1_->installEventFilter(enter);
   Button2_->installEventFilter(enter);
   // Installed last, so it sees a key before the Enter filter clicks with it.
+  lastPress_ = new TLastPress(this);
   for (QWidget* control : {static_cast<QWidget*>(pn2_), static_cast<QWidget*>(Button1_), static_cast<QWidget*>(Button2_)})
-    control->installEventFilter(this);
+    control->installEventFilter(lastPress_);
+  pieceKeyboard_ = std::make_unique<TPieceKeyboard>(keys_, *pn2_, cues_);
 
   // Ctrl+N and F2 press "Сгенерировать", as new-game keys do in other games.
   auto* generateKeys = new QAction(this);
@@ -485,7 +488,7 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
   if (strip == StripId::pn2 && visible) {
     // The arrange phase begins: the keys start from the leftmost piece.
     keys_.Begin();
-    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
+    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), lastPress_->ByKeys());
     pn2_->setFocus(Qt::OtherFocusReason);
   }
   // The pattern comes back over the pieces: that is the check; its verdicts go with the pieces.
@@ -519,7 +522,7 @@ void TfrmMain::Button2Click() {
 
 void TfrmMain::GenerateKeyPress() {
   if (!Button2_->isEnabled()) return;
-  playingByKeys_ = true;
+  lastPress_->Set(true);
   Button2_->click();
 }
 
@@ -544,7 +547,7 @@ void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
 void TfrmMain::ShowingTimerTimer() { game_.ShowingEnds(); }
 
 void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos) {
-  playingByKeys_ = false;
+  lastPress_->Set(false);
   // Pieces move in the board's pixels: the pointer is taken into them here, at the window's edge.
   at = stage_->BoardPoint(at);
   screenPos = stage_->BoardScreenPoint(screenPos);
@@ -577,19 +580,6 @@ void TfrmMain::Shape6MouseUp(bool buttonsStillDown) {
 }
 
 void TfrmMain::Shape6PointerLost() { drag_.PointerLost(); }
-
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    // A modifier alone (the Ctrl of Ctrl+R, say) is no move of the game.
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta &&
-        key != Qt::Key_AltGr)
-      playingByKeys_ = true;
-  } else if (event->type() == QEvent::MouseButtonPress) {
-    playingByKeys_ = false;
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
 
 bool TfrmMain::event(QEvent* event) {
   // A modal box took the pointer: the release will not come back to the strip.
@@ -631,28 +621,7 @@ void TfrmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-void TfrmMain::pn2KeyDown(int key) {
-  const bool speaking = QAccessible::isActive();
-  const TMoveReport::TState before{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
-  switch (key) {
-    case Qt::Key_Left: keys_.Left(); break;
-    case Qt::Key_Right: keys_.Right(); break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: keys_.PickUpOrPutDown(); break;
-    case Qt::Key_Escape: keys_.Escape(); break;
-    default:
-      if (key >= Qt::Key_1 && key <= Qt::Key_6) keys_.Digit(key - Qt::Key_0);
-      break;
-  }
-  pn2_->SetSelection(keys_.Selected(), keys_.Holding(), true);
-  // Every key that moves pieces moves the selected one.
-  if (keys_.OnScreenOrder() != before.order) cues_.PieceMoved(keys_.Selected(), keys_.Position(keys_.Selected()));
-  if (speaking) {
-    const TMoveReport::TState after{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
-    TStripAccessible::Announce(pn2_, TMoveReport::Text(key == Qt::Key_Escape, before, after));
-  }
-}
+void TfrmMain::pn2KeyDown(int key) { pieceKeyboard_->Press(key); }
 
 void TfrmMain::N5Click() { ChooseLevel(TGame::kEasy); }
 
@@ -808,7 +777,7 @@ void TfrmMain::AnswerItemClick() {
         for (int pair : board_.OnScreenOrder(StripId::pn2)) names << TFigureAccessible::FigureName(pair);
         // The pieces take the focus, the leftmost selected, so that the order is heard from them.
         keys_.Begin();
-        pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
+        pn2_->SetSelection(keys_.Selected(), keys_.Holding(), lastPress_->ByKeys());
         pn2_->setFocus(Qt::OtherFocusReason);
         //: Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.
         TStripAccessible::Announce(pn2_, tr("ответ: %1").arg(names.join(tr(", "))));

@@ -40,7 +40,9 @@ class TDeferredMenu;
 class THelpBox;
 class TInNM;
 class IPlayerHistory;
+class TLastPress;
 class TPauseNote;
+class TPieceKeyboard;
 class TPlayerBox;
 class TSettingsReading;
 class TStripPanel;
@@ -222,8 +224,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
  protected:
   bool event(QEvent* event) override;
-  // Notes whether the player's last press on pn2, Button1 or Button2 was a key.
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -321,7 +321,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QElapsedTimer steady_;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool placed_ = false;  // put on its screen at the first show
-  bool playingByKeys_ = false;  // the player's last press in the game was a key
+  TLastPress* lastPress_ = nullptr;  // on pn2, Button1 and Button2: whether the game is played by keys
+  std::unique_ptr<TPieceKeyboard> pieceKeyboard_;  // pn2's keys
 
   std::unique_ptr<TAboutBox> AboutBox_;  // made on first use
   std::unique_ptr<TInNM> InNM_;
