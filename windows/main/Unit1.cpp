@@ -24,6 +24,7 @@
 #include "windows/access/AccessibleFactory.h"
 #include "windows/access/FigureAccessible.h"
 #include "windows/dialogs/DialogOwner.h"
+#include "windows/dialogs/GameDialogs.h"
 #include "windows/main/DeferredMenu.h"
 #include "windows/main/EnterPressesButton.h"
 #include "windows/main/LastPress.h"
@@ -81,7 +82,12 @@ TfrmMain::TfrmMain(const TSettingsReading& kept, IResultsStore* results, IRandom
       game_(board_, *this, random ? *random : random_, results ? *results : results_),
       drag_(board_),
       keys_(board_),
-      cues_([this](const QString& line) { SBPanels_[0]->SetValue(line); }) {
+      cues_([this](const QString& line) { SBPanels_[0]->SetValue(line); }),
+      dialogs_(*this, [this] {
+        const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
+        return THelpFiles{QDir::toNativeSeparators(resultsFile), QDir::toNativeSeparators(THistorySwitch::FileName()),
+                          QDir::toNativeSeparators(TSettings::FileName())};
+      }) {
   setObjectName(QStringLiteral("frmMain"));
   SetMainWindow(this);
   InstallAccessibleFactory();
@@ -139,15 +145,9 @@ TfrmMain::~TfrmMain() {
   board_.SetObserver(nullptr);
 }
 
-TAboutBox& TfrmMain::AboutBox() {
-  if (!AboutBox_) AboutBox_ = std::make_unique<TAboutBox>(this);
-  return *AboutBox_;
-}
+TAboutBox& TfrmMain::AboutBox() { return dialogs_.About(); }
 
-TInNM& TfrmMain::InNM() {
-  if (!InNM_) InNM_ = std::make_unique<TInNM>(this);
-  return *InNM_;
-}
+TInNM& TfrmMain::InNM() { return dialogs_.NameEntry(); }
 
 QActionGroup* TfrmMain::ExclusiveGroup(const char* name) {
   auto* group = new QActionGroup(this);
@@ -476,7 +476,10 @@ std::string TfrmMain::AskName() {
   return PlayerName(InNM().Name().toStdString());
 }
 
-std::string TfrmMain::NameTyped() { return InNM_ ? PlayerName(InNM_->Name().toStdString()) : std::string(); }
+std::string TfrmMain::NameTyped() {
+  const TInNM* entry = dialogs_.NameEntryIfMade();
+  return entry ? PlayerName(entry->Name().toStdString()) : std::string();
+}
 
 // ---- IBoardObserver
 
@@ -661,10 +664,10 @@ void TfrmMain::PlayerItemClick() {
   }
   const QString current = game_.Player() ? QString::fromStdString(*game_.Player()) : QString();
   if (!current.isEmpty() && !players.contains(current)) players.prepend(current);
-  if (!PlayerBox_) PlayerBox_ = std::make_unique<TPlayerBox>(this);
-  PlayerBox_->SetPlayers(players, current);
-  if (PlayerBox_->exec() != QDialog::Accepted) return;
-  const std::string chosen = PlayerName(PlayerBox_->Player().toStdString());
+  TPlayerBox& box = dialogs_.Players();
+  box.SetPlayers(players, current);
+  if (box.exec() != QDialog::Accepted) return;
+  const std::string chosen = PlayerName(box.Player().toStdString());
   const std::optional<std::string> before = game_.Player();
   game_.SetPlayer(chosen.empty() ? std::nullopt : std::optional<std::string>(chosen));
   PlayerChanged(before);
@@ -679,17 +682,7 @@ void TfrmMain::N2Click() { close(); }
 
 void TfrmMain::N9Click() { AboutBox().exec(); }
 
-void TfrmMain::HowToPlayClick() {
-  if (!HelpBox_) {
-    const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
-    HelpBox_ = std::make_unique<THelpBox>(
-        THelpFiles{QDir::toNativeSeparators(resultsFile),
-                   QDir::toNativeSeparators(THistorySwitch::FileName()),
-                   QDir::toNativeSeparators(TSettings::FileName())},
-                                          this);
-  }
-  HelpBox_->exec();
-}
+void TfrmMain::HowToPlayClick() { dialogs_.Help().exec(); }
 
 void TfrmMain::StatisticsItemClick() {
   InstallQtTranslation();  // the file dialog and the fields' context menus are Qt's

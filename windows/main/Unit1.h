@@ -18,6 +18,7 @@
 #include "game/RandomSource.h"
 #include "results/ResultsFile.h"
 #include "windows/cues/SoundCues.h"
+#include "windows/dialogs/GameDialogs.h"
 #include "windows/history/StatisticsLoader.h"
 #include "windows/history/HistorySwitch.h"
 #include "windows/history/PlayerTraining.h"
@@ -37,7 +38,6 @@ namespace velnor {
 
 class TAboutBox;
 class TDeferredMenu;
-class THelpBox;
 class TInNM;
 class IPlayerHistory;
 class TLastPress;
@@ -297,6 +297,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TKeptChoices kept_;
   TStatisticsLoader statistics_;
   TSoundCues cues_;
+  TGameDialogs dialogs_;  // About, the name entry, the help, the player's choice
   TDeferredMenu* settingsMenu_ = nullptr;  // N3
   std::array<bool, kOptionCount> on_{};  // each on/off option this run, by TOptionId
   QAction* PauseItem_ = nullptr;
@@ -324,10 +325,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TLastPress* lastPress_ = nullptr;  // on pn2, Button1 and Button2: whether the game is played by keys
   std::unique_ptr<TPieceKeyboard> pieceKeyboard_;  // pn2's keys
 
-  std::unique_ptr<TAboutBox> AboutBox_;  // made on first use
-  std::unique_ptr<TInNM> InNM_;
-  std::unique_ptr<THelpBox> HelpBox_;  // made on first use
-  std::unique_ptr<TPlayerBox> PlayerBox_;  // made on first use
 };
 
 }  // namespace velnor
