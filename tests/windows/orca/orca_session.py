@@ -69,8 +69,9 @@ class OrcaSession:
         self.StartDesktop()
         return self.StartOrca()
 
-    def StartDesktop(self):
-        """Xvfb, a D-Bus session, openbox and the accessibility bus, without a screen reader."""
+    def StartDesktop(self, wm=True):
+        """Xvfb, a D-Bus session, openbox (unless not wm) and the accessibility bus, without a
+        screen reader."""
         read, write = os.pipe()
         self._start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                     pass_fds=[write])
@@ -79,7 +80,8 @@ class OrcaSession:
             self.env["DISPLAY"] = ":" + pipe.readline().strip()
         bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-        self._start(["openbox", "--sm-disable"])
+        if wm:
+            self._start(["openbox", "--sm-disable"])
         self._start([LAUNCHER, "--launch-immediately"])
         time.sleep(0.5)
 
