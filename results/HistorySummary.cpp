@@ -59,6 +59,7 @@ enum Which {
   kRow,
   kGaps,
   kGapCount,
+  kPlayedBefore,
   kStatementCount
 };
 
@@ -87,6 +88,7 @@ const char* const kSql[kStatementCount] = {
     " WHERE filter = ?1 AND kind = ?2 AND number = ?3",
     "SELECT before_at, after_at, game, check_sum FROM summary_gaps WHERE filter = ?1 ORDER BY game DESC",
     "SELECT count(*) FROM summary_gaps WHERE filter = ?1",
+    "SELECT EXISTS (SELECT 1 FROM games WHERE ifnull(player, name) = ?1 AND id <= ?2)",
 };
 
 void Stale(bool sound) {
@@ -400,6 +402,14 @@ void THistorySummary::AddAfter(std::int64_t lastId, std::int64_t games) {
     auto found = kept.find(player);
     if (found != kept.end()) return found->second;
     std::optional<TKept> loaded = Load(player);
+    // A tally missing for games summed already went astray.
+    if (!loaded && lastId > 0) {
+      bool earlier = true;
+      if (player) statements_[kPlayedBefore].Begin().Bind(1, player).Bind(2, lastId).Single([&](const TSqlStatement& row) {
+        earlier = row.Number(0) != 0;
+      });
+      Stale(!earlier);
+    }
     if (!loaded) {
       loaded.emplace();
       loaded->filter = player ? nextFilter++ : kEveryone;
