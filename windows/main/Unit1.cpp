@@ -30,6 +30,7 @@
 #include "windows/main/LastPress.h"
 #include "windows/main/PauseNote.h"
 #include "windows/main/PieceKeyboard.h"
+#include "windows/main/PlayerChoice.h"
 #include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
 #include "windows/look/LevelNames.h"
@@ -38,8 +39,6 @@
 #include "windows/settings/KeptChoices.h"
 #include "windows/settings/Language.h"
 #include "windows/dialogs/MessageBox.h"
-#include "windows/dialogs/PlayerBox.h"
-#include "results/HistoryError.h"
 #include "windows/look/Mnemonics.h"
 #include "windows/look/PluginFreeMenuBar.h"
 #include "windows/access/MoveReport.h"
@@ -535,10 +534,10 @@ void TfrmMain::Button1Click() {
   try {
     game_.Check();
   } catch (...) {
-    PlayerChanged(before);  // the name typed is the player's even when Record.txt failed
+    playerChoice_.Changed(before);  // the name typed is the player's even when Record.txt failed
     throw;
   }
-  PlayerChanged(before);
+  playerChoice_.Changed(before);
 }
 
 void TfrmMain::Timer1Timer() {
@@ -643,36 +642,7 @@ void TfrmMain::TrainingItemClick() {
   training_.Read();
 }
 
-void TfrmMain::PlayerChanged(const std::optional<std::string>& before) {
-  const std::optional<std::string>& player = game_.Player();
-  if (player == before) return;
-  kept_.Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
-  if (game_.Training()) training_.Read();
-}
-
-void TfrmMain::PlayerItemClick() {
-  QStringList players;
-  // The history is not read while it is off; the current player can be kept or replaced.
-  if (history_.Enabled()) {
-    history_.WaitUntilWritten();
-    try {
-      for (const std::string& player : training_.Players().Players()) players << QString::fromStdString(player);
-    } catch (const EHistoryError& error) {
-      //: %1 is why the history could not be read.
-      TMessageBox::ShowMessage(tr("Имена игроков не удалось прочитать из истории (%1).")
-                                   .arg(QString::fromUtf8(error.what())));
-    }
-  }
-  const QString current = game_.Player() ? QString::fromStdString(*game_.Player()) : QString();
-  if (!current.isEmpty() && !players.contains(current)) players.prepend(current);
-  TPlayerBox& box = dialogs_.Players();
-  box.SetPlayers(players, current);
-  if (box.exec() != QDialog::Accepted) return;
-  const std::string chosen = PlayerName(box.Player().toStdString());
-  const std::optional<std::string> before = game_.Player();
-  game_.SetPlayer(chosen.empty() ? std::nullopt : std::optional<std::string>(chosen));
-  PlayerChanged(before);
-}
+void TfrmMain::PlayerItemClick() { playerChoice_.Choose(); }
 
 void TfrmMain::N10Click() {
   TMessageBox::ShowLines(
