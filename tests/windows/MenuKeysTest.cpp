@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ class MenuKeysTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void keysOpenTheMenus_data();
   void keysOpenTheMenus();
 };
@@ -64,6 +66,11 @@ TSteps LetterThenDown(char16_t upper, char16_t lower) {
 }  // namespace
 
 Q_DECLARE_METATYPE(TSteps)
+
+void MenuKeysTest::initTestCase() {
+  // The window reads the kept settings: those of Qt's test mode, in the test's own folders.
+  QStandardPaths::setTestModeEnabled(true);
+}
 
 void MenuKeysTest::keysOpenTheMenus_data() {
   QTest::addColumn<bool>("held");         // a screen reader's bridge holds the keys
