@@ -1,4 +1,5 @@
 // Every way out keeps the game just checked: SIGTERM, SIGINT, SIGHUP while its score is shown, and the window destroyed by another program.
+#include <sqlite3.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -34,31 +35,31 @@ constexpr char kChild[] = "VELNOR_ENDING_CHILD";
 // same with every piece in its place; "naming" answers the perfect game's message, types
 // "Аня" into the name entry and says "naming" while it is open; "record" answers the
 // message of a check without a move and says "recorded" once the game is handed to the
-// history's writer. "window <id>" is said once the window is shown. The game then runs
+// history's writer; "locked" does so for six games, which the game waits for no longer than
+// it does (THistorySwitch::kLastGamesWait). "window <id>" is said once the window is shown. The game then runs
 // until something ends it, and ends as start-up does.
 int Child(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
   TWindows w;
   QDir::setCurrent(qEnvironmentVariable("HOME"));
-  // However slowly a loaded machine writes a new history: the game's 3 s bound is no part of what is tested here.
-  constexpr std::chrono::minutes kWait{2};
-  TGameEnding ending(w.frmMain, kWait);
+  const QByteArray what = qgetenv(kChild);
+  // However slowly a loaded machine writes a new history, unless the game's own bound is
+  // what is tested.
+  const std::chrono::milliseconds wait = what == "locked" ? THistorySwitch::kLastGamesWait : std::chrono::minutes(2);
+  TGameEnding ending(w.frmMain, wait);
   const auto say = [](const char* text) {
     std::printf("%s\n", text);
     std::fflush(stdout);
   };
   say(qPrintable(QStringLiteral("window %1").arg(w.frmMain.winId())));
-  const QByteArray what = qgetenv(kChild);
   std::unique_ptr<TModalScript> script;
   if (what != "show") {
-    w.frmMain.Button2Click();
-    w.FinishMemorising();
-    if (what == "perfect" || what == "naming") {
-      for (int k = 0; k < kPairs; ++k) w.frmMain.Board().SetLeft(StripId::pn2, k, SlotLeft(PatternSlot(w, k)));
-    }
+    const bool perfect = what == "perfect" || what == "naming";
+    const bool answered = what == "record" || what == "locked";
+    const int games = what == "locked" ? 6 : 1;
     std::vector<TModalScript::Step> steps{[say](QWidget*) { say("checked"); }};
-    if (what == "record") steps = {TModalScript::PressOk(nullptr)};
+    if (answered) steps.assign(games, TModalScript::PressOk(nullptr));
     if (what == "naming") {
       steps = {TModalScript::PressOk(nullptr), [say](QWidget* modal) {
                  TypeText(velnor::test::Child<QLineEdit>(*modal, "edName"), QStringLiteral("Аня"));
@@ -66,13 +67,20 @@ int Child(int argc, char** argv) {
                }};
     }
     script = std::make_unique<TModalScript>(std::move(steps));
-    QTimer::singleShot(0, &w.frmMain, [&w, what, say] {
-      w.frmMain.Button1Click();
-      if (what == "record") say("recorded");  // handed to the history's writer, maybe not yet written
+    QTimer::singleShot(0, &w.frmMain, [&w, perfect, answered, games, say] {
+      for (int game = 0; game < games; ++game) {
+        w.frmMain.Button2Click();
+        w.FinishMemorising();
+        if (perfect) {
+          for (int k = 0; k < kPairs; ++k) w.frmMain.Board().SetLeft(StripId::pn2, k, SlotLeft(PatternSlot(w, k)));
+        }
+        w.frmMain.Button1Click();
+      }
+      if (answered) say("recorded");  // handed to the history's writer, maybe not yet written
     });
   }
   const int status = application.exec();
-  if (!THistorySwitch::LastGamesWritten(kWait)) std::_Exit(status);
+  if (!THistorySwitch::LastGamesWritten(wait)) std::_Exit(status);
   return status;
 }
 
@@ -113,13 +121,18 @@ class GameEndingTest : public QObject {
   void theDisplayLostRightAfterAGameKeepsIt();
   void theGameOfAnOpenBoxIsKeptHoweverTheGameEnds_data();
   void theGameOfAnOpenBoxIsKeptHoweverTheGameEnds();
+  void theWayOutSaysWhatTheHistoryLost_data();
+  void theWayOutSaysWhatTheHistoryLost();
 
  private:
-  // The child in a home of its own, on display when given.
-  QProcess* Start(const QTemporaryDir& home, const char* what, const QString& display = QString());
+  // The child in a home of its own, on display when given; its standard error forwarded
+  // to the test's, or kept to be read.
+  enum class TErrors { Forwarded, Kept };
+  QProcess* Start(const QTemporaryDir& home, const char* what, const QString& display = QString(),
+                  TErrors errors = TErrors::Forwarded);
 };
 
-QProcess* GameEndingTest::Start(const QTemporaryDir& home, const char* what, const QString& display) {
+QProcess* GameEndingTest::Start(const QTemporaryDir& home, const char* what, const QString& display, TErrors errors) {
   auto* child = new QProcess(this);
   QProcessEnvironment environment = EnvironmentAtHome(home.path());
   environment.insert(QString::fromLatin1(kChild), QString::fromLatin1(what));
@@ -131,7 +144,7 @@ QProcess* GameEndingTest::Start(const QTemporaryDir& home, const char* what, con
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   }
   child->setProcessEnvironment(environment);
-  child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child->setProcessChannelMode(errors == TErrors::Forwarded ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
   child->start(QCoreApplication::applicationFilePath(), {});
   return child;
 }
@@ -273,6 +286,58 @@ void GameEndingTest::theGameOfAnOpenBoxIsKeptHoweverTheGameEnds() {
     const QByteArray kept = perfect ? name.toUtf8() + ' ' + QByteArray::number(games[0].seconds) + "\r\n" : QByteArray();
     QCOMPARE(FileBytes(record), "Old 12\r\n" + kept);
   }
+}
+
+void GameEndingTest::theWayOutSaysWhatTheHistoryLost_data() {
+  QTest::addColumn<QByteArray>("what");
+  QTest::addColumn<bool>("locked");  // else a folder where the history's file belongs
+  QTest::addColumn<QByteArray>("told");
+  // Lost at once; its message, posted to the window's loop, may never have been shown.
+  QTest::newRow("a folder in the history's place: the game lost")
+      << QByteArray("record") << false << QByteArray("velnor: 1 game checked in this run could not be written to the history ");
+  // Another program's lock, held for ever, costs each game SQLite's 2 s busy wait: with six
+  // of them queued, the game gives up at its 3 s, ends, and says so.
+  QTest::newRow("a lock held for ever, six games behind it: given up at 3 s")
+      << QByteArray("locked") << true << QByteArray("; they are lost to it (Record.txt keeps the perfect ones).\n");
+}
+
+// However the history fails, the way out tells standard error which games it lost, and
+// ends: before, a game that could not be written at the end was lost without a word.
+void GameEndingTest::theWayOutSaysWhatTheHistoryLost() {
+  QFETCH(QByteArray, what);
+  QFETCH(bool, locked);
+  QFETCH(QByteArray, told);
+  QTemporaryDir home;
+  const QString history = home.filePath(QStringLiteral("XDG_DATA_HOME/velnor/history.sqlite"));
+  sqlite3* rival = nullptr;
+  if (locked) {
+    TFixedClock clock;
+    THistoryStore(history.toStdString(), clock).Add({8, 1, 1, std::nullopt});
+    QCOMPARE(sqlite3_open(history.toUtf8().constData(), &rival), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  } else {
+    QVERIFY(QDir().mkpath(history));
+  }
+  QProcess* child = Start(home, what.constData(), QString(), TErrors::Kept);
+  const QByteArray said = ReadUntil(*child, "recorded\n");
+  QVERIFY2(said.contains("recorded\n"), said.constData());
+  QCOMPARE(::kill(static_cast<pid_t>(child->processId()), SIGTERM), 0);
+  const bool ended = child->waitForFinished(60000);
+  if (rival) {
+    sqlite3_exec(rival, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(rival);
+  }
+  QVERIFY2(ended, "the game did not give up on its history");
+  QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+  QCOMPARE(child->exitCode(), 0);
+  const QByteArray errors = child->readAllStandardError();
+  QVERIFY2(errors.contains(told), errors.constData());
+  if (locked) {
+    QVERIFY2(errors.contains("velnor: the last games checked could not be written to the history " + history.toUtf8() + " in 3.0 s"),
+             errors.constData());
+    QCOMPARE(Games(history), 1);  // the file as the rival left it
+  }
+  delete child;
 }
 
 int main(int argc, char** argv) {

@@ -20,23 +20,26 @@
 #include <map>
 #include <exception>
 
+#include "game/PlayerHistory.h"
 #include "results/PlayerName.h"
 #include "windows/access/AccessibleFactory.h"
 #include "windows/access/FigureAccessible.h"
 #include "windows/dialogs/DialogOwner.h"
 #include "windows/main/DeferredMenu.h"
 #include "windows/main/EnterPressesButton.h"
+#include "windows/main/PauseNote.h"
 #include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
 #include "windows/look/LevelNames.h"
 #include "windows/dialogs/HelpBox.h"
 #include "windows/history/HistorySwitch.h"
+#include "windows/settings/KeptChoices.h"
 #include "windows/settings/Language.h"
 #include "windows/dialogs/MessageBox.h"
 #include "windows/dialogs/PlayerBox.h"
-#include "windows/history/HistoryPlayers.h"
 #include "results/HistoryError.h"
 #include "windows/look/Mnemonics.h"
+#include "windows/look/PluginFreeMenuBar.h"
 #include "windows/access/MoveReport.h"
 #include "windows/settings/Settings.h"
 #include "windows/history/StatisticsModule.h"
@@ -55,8 +58,6 @@ namespace {
 
 constexpr QSize kClientSize = TViewScale::kClientSize;
 constexpr int kTimerInterval = 1000;
-// Where the strips lie, from the pattern's top to the pieces' bottom: the pause says so there.
-constexpr QRect kPauseNoteRect{24, 32, 369, 145};
 
 }  // namespace
 
@@ -163,7 +164,7 @@ QAction* TfrmMain::AddCommand(QMenu* menu, const char* name, const QString& capt
 }
 
 void TfrmMain::CreateMenu() {
-  QMenu* N1 = menuBar()->addMenu(tr("Игра"));
+  QMenu* N1 = MakeMenuBarWithoutImagePlugins(*this)->addMenu(tr("Игра"));
   N1->setObjectName(QStringLiteral("N1"));
   AddCommand(N1, "N10", tr("Результаты"), &TfrmMain::N10Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   AddCommand(N1, "StatisticsItem", tr("Статистика"), &TfrmMain::StatisticsItemClick);
@@ -393,7 +394,7 @@ void TfrmMain::ApplyScaleChoice(const TViewScale& choice) {
 
 void TfrmMain::ChooseScale(const QString& value) {
   const TViewScale chosen = TViewScale::FromSetting(value);
-  Kept(TSettings::SetChoice(TOptionId::Scale, chosen.Setting()));
+  kept_.Kept(TSettings::SetChoice(TOptionId::Scale, chosen.Setting()));
   if (chosen == stage_->Choice()) return;
   ApplyScaleChoice(chosen);
   if (isVisible()) PlaceOnScreen(*this, frameGeometry().topLeft());
@@ -511,7 +512,7 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::Button2Click() {
-  if (game_.Training()) TakeStaircase();
+  if (game_.Training()) training_.Take();
   game_.Generate();
   cues_.PatternShown(board_.OnScreenOrder(StripId::pn1));
   if (pn1_->isVisible()) pn1_->setFocus(Qt::OtherFocusReason);
@@ -667,52 +668,14 @@ void TfrmMain::ChooseLevel(std::int32_t limit) {
 
 void TfrmMain::TrainingItemClick() {
   game_.SetTraining(true);
-  ReadStaircase();
-}
-
-IPlayerHistory& TfrmMain::PlayerHistory() {
-  if (!players_) {
-    ownPlayers_ = std::make_unique<THistoryPlayers>();
-    players_ = ownPlayers_.get();
-  }
-  return *players_;
-}
-
-void TfrmMain::ReadStaircase() {
-  const std::optional<std::string> player = game_.Player();
-  if (staircasePlayer_ == player) return;
-  TakeStaircase();  // one reading at a time
-  staircasePlayer_ = player;
-  // Nothing of the history is read while it is off, and a game without a player has no
-  // training games to find: this run's staircase starts afresh.
-  if (!player || !history_.Enabled()) {
-    game_.SetStaircase(TStaircase());
-    return;
-  }
-  // The games just checked are among those read.
-  history_.WaitUntilWritten();
-  staircaseReading_ = std::async(std::launch::async, [&players = PlayerHistory(), name = *player] {
-    return players.TrainingOutcomes(name);
-  });
-}
-
-void TfrmMain::TakeStaircase() {
-  if (!staircaseReading_.valid()) return;
-  try {
-    game_.SetStaircase(TStaircase::Replay(staircaseReading_.get()));
-  } catch (const std::exception& error) {
-    game_.SetStaircase(TStaircase());
-    //: %1 is why the history could not be read.
-    TMessageBox::ShowMessage(tr("Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.")
-                                 .arg(QString::fromUtf8(error.what())));
-  }
+  training_.Read();
 }
 
 void TfrmMain::PlayerChanged(const std::optional<std::string>& before) {
   const std::optional<std::string>& player = game_.Player();
   if (player == before) return;
-  Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
-  if (game_.Training()) ReadStaircase();
+  kept_.Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
+  if (game_.Training()) training_.Read();
 }
 
 void TfrmMain::PlayerItemClick() {
@@ -721,7 +684,7 @@ void TfrmMain::PlayerItemClick() {
   if (history_.Enabled()) {
     history_.WaitUntilWritten();
     try {
-      for (const std::string& player : PlayerHistory().Players()) players << QString::fromStdString(player);
+      for (const std::string& player : training_.Players().Players()) players << QString::fromStdString(player);
     } catch (const EHistoryError& error) {
       //: %1 is why the history could not be read.
       TMessageBox::ShowMessage(tr("Имена игроков не удалось прочитать из истории (%1).")
@@ -760,37 +723,6 @@ void TfrmMain::HowToPlayClick() {
   HelpBox_->exec();
 }
 
-void TfrmMain::ChooseLanguage(const QString& code) {
-  const TLanguage before = GameLanguage();
-  const QString chosenBefore = TSettings::Choice(TOptionId::Language);
-  if (!Kept(TSettings::SetChoice(TOptionId::Language, code))) {
-    // A choice that is not kept changes nothing, this run or the next: the menu goes on
-    // marking the language the next start will speak.
-    if (auto* group = findChild<QActionGroup*>(QLatin1String(Option(TOptionId::Language).groupName))) {
-      for (QAction* item : group->actions()) {
-        if (item->data().toString() == chosenBefore) item->setChecked(true);
-      }
-    }
-    return;
-  }
-  // The windows, the menus and the texts already shown keep the language they were
-  // made in until the next start; saying so beats a half-translated window.
-  if (GameLanguage() != before) {
-    TMessageBox::ShowMessage(tr("Игра заговорит на выбранном языке при следующем запуске."));
-  }
-}
-
-bool TfrmMain::Kept(bool kept) {
-  if (!kept && !unkeptSaid_) {
-    unkeptSaid_ = true;
-    //: %1 is the settings file's full name.
-    TMessageBox::ShowMessage(tr("Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до "
-                                "следующего запуска.")
-                                 .arg(QDir::toNativeSeparators(TSettings::FileName())));
-  }
-  return kept;
-}
-
 void TfrmMain::StatisticsItemClick() {
   InstallQtTranslation();  // the file dialog and the fields' context menus are Qt's
   IStatisticsModule* module = statistics_.Module();
@@ -813,7 +745,7 @@ void TfrmMain::StatisticsItemClick() {
 void TfrmMain::OptionClick(TOptionId option, bool on) {
   on_[static_cast<std::size_t>(option)] = on;
   ApplyOption(option, on);
-  Kept(TSettings::SetOn(option, on));
+  kept_.Kept(TSettings::SetOn(option, on));
 }
 
 void TfrmMain::UpdateGameCommands() {
@@ -837,28 +769,13 @@ void TfrmMain::PauseItemClick() {
 
 void TfrmMain::ShowPause() {
   UpdateGameCommands();
-  const bool paused = game_.Paused();
-  if (paused) {
-    // Made by the first pause: a game that never pauses has the written controls alone.
-    if (!PauseNote_) {
-      PauseNote_ = new QLabel(client_);
-      PauseNote_->setObjectName(QStringLiteral("PauseNote"));
-      //: Over the hidden strips while the game is paused.
-      PauseNote_->setText(tr("Пауза. Нажмите P, чтобы продолжить."));
-      PauseNote_->setAccessibleName(PauseNote_->text());
-      PauseNote_->setAlignment(Qt::AlignCenter);
-      PauseNote_->setWordWrap(true);
-      stage_->Follow(PauseNote_, kPauseNoteRect);
-    }
-    // Focused, a screen reader says it; the strips that had the focus are hidden.
-    PauseNote_->setFocusPolicy(Qt::StrongFocus);
-    PauseNote_->show();
-    PauseNote_->setFocus(Qt::OtherFocusReason);
+  if (game_.Paused()) {
+    if (!PauseNote_) PauseNote_ = new TPauseNote(*client_, *stage_);
+    PauseNote_->Show();
     return;
   }
   if (!PauseNote_) return;
-  PauseNote_->hide();
-  PauseNote_->setFocusPolicy(Qt::NoFocus);
+  PauseNote_->Hide();
   // The pieces take the focus as they are shown again; the pattern, shown anew, is read again.
   if (game_.Phase() == TPhase::Memorise) pn1_->setFocus(Qt::OtherFocusReason);
 }
@@ -920,7 +837,9 @@ void TfrmMain::ApplyOption(TOptionId option, bool on) {
 
 void TfrmMain::ChoiceClick(TOptionId option, const QString& value) {
   switch (option) {
-    case TOptionId::Language: ChooseLanguage(value); break;
+    case TOptionId::Language:
+      kept_.ChooseLanguage(value, findChild<QActionGroup*>(QLatin1String(Option(TOptionId::Language).groupName)));
+      break;
     case TOptionId::Scale: ChooseScale(value); break;
     default: break;  // on/off options: OptionClick
   }
