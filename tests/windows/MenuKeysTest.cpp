@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -136,6 +137,8 @@ void MenuKeysTest::keysOpenTheMenus() {
   QVERIFY(open);
   QCOMPARE(open->objectName(), menu);
   QCOMPARE(open->actions().indexOf(open->activeAction()), selected);
+  // Opened from the keyboard, the menu underlines its letters.
+  QVERIFY(open->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, open));
   QTest::keyClick(open, Qt::Key_Escape);
   QTest::keyClick(w.frmMain.menuBar(), Qt::Key_Escape);
 }
