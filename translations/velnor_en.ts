@@ -446,6 +446,18 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
     </message>
 </context>
 <context>
+    <name>velnor::TKeptChoices</name>
+    <message>
+        <source>Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до следующего запуска.</source>
+        <extracomment>%1 is the settings file&apos;s full name.</extracomment>
+        <translation>The settings cannot be written to %1, so your choice will not be kept for the next start.</translation>
+    </message>
+    <message>
+        <source>Игра заговорит на выбранном языке при следующем запуске.</source>
+        <translation>The game will use the chosen language the next time it starts.</translation>
+    </message>
+</context>
+<context>
     <name>velnor::TLevelNames</name>
     <message>
         <source>Легкий</source>
@@ -468,6 +480,14 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>Тренировка</source>
         <extracomment>Уровень сложности: the showing time adapts to the player, shorter after two perfect games, longer after a miss.</extracomment>
         <translation>Training</translation>
+    </message>
+</context>
+<context>
+    <name>velnor::TPauseNote</name>
+    <message>
+        <source>Пауза. Нажмите P, чтобы продолжить.</source>
+        <extracomment>Over the hidden strips while the game is paused.</extracomment>
+        <translation>Paused. Press P to go on.</translation>
     </message>
 </context>
 <context>
@@ -494,6 +514,14 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>Без имени</source>
         <extracomment>Shown in the empty field of Игра → Игрок...: games are kept without a player.</extracomment>
         <translation>No name</translation>
+    </message>
+</context>
+<context>
+    <name>velnor::TPlayerTraining</name>
+    <message>
+        <source>Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.</source>
+        <extracomment>%1 is why the history could not be read.</extracomment>
+        <translation>The player&apos;s training games could not be read from the history (%1). The showing starts at 8.0 s.</translation>
     </message>
 </context>
 <context>
@@ -846,10 +874,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <translation>Last five results</translation>
     </message>
     <message>
-        <source>Игра заговорит на выбранном языке при следующем запуске.</source>
-        <translation>The game will use the chosen language the next time it starts.</translation>
-    </message>
-    <message>
         <source>Показ образца, с</source>
         <translation>Pattern shown, seconds</translation>
     </message>
@@ -894,11 +918,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>Менять местами</source>
         <extracomment>Settings menu: a piece dropped on another trades places with it.</extracomment>
         <translation>Swap pieces on drop</translation>
-    </message>
-    <message>
-        <source>Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до следующего запуска.</source>
-        <extracomment>%1 is the settings file&apos;s full name.</extracomment>
-        <translation>The settings cannot be written to %1, so your choice will not be kept for the next start.</translation>
     </message>
     <message>
         <source>Масштаб</source>
@@ -956,11 +975,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <translation>Player...</translation>
     </message>
     <message>
-        <source>Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.</source>
-        <extracomment>%1 is why the history could not be read.</extracomment>
-        <translation>The player&apos;s training games could not be read from the history (%1). The showing starts at 8.0 s.</translation>
-    </message>
-    <message>
         <source>Имена игроков не удалось прочитать из истории (%1).</source>
         <extracomment>%1 is why the history could not be read.</extracomment>
         <translation>The players&apos; names could not be read from the history (%1).</translation>
@@ -984,11 +998,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>Пауза, когда окно неактивно</source>
         <extracomment>Settings menu: a game pauses when another window takes the focus from the game&apos;s.</extracomment>
         <translation>Pause when the window loses focus</translation>
-    </message>
-    <message>
-        <source>Пауза. Нажмите P, чтобы продолжить.</source>
-        <extracomment>Over the hidden strips while the game is paused.</extracomment>
-        <translation>Paused. Press P to go on.</translation>
     </message>
     <message>
         <source>ответ: %1</source>

@@ -1,7 +1,8 @@
 // Writes a sample game history for pictures and trying the statistics window:
-//   velnor_history_sample FILE [GAMES]
-// Three players over some weeks, getting faster and surer as they go; then Аня trains,
-// her showing time following the staircase.
+//   velnor_history_sample FILE [GAMES [PLAYERS]]
+// Three players (or the first PLAYERS of them) over some weeks, getting faster and surer as
+// they go; then Аня trains, her showing time following the staircase.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -25,11 +26,12 @@ class TStartClock : public velnor::IClock {
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
-    std::fputs("usage: velnor_history_sample FILE [GAMES]\n", stderr);
+    std::fputs("usage: velnor_history_sample FILE [GAMES [PLAYERS]]\n", stderr);
     return 2;
   }
   const int count = argc > 2 ? std::atoi(argv[2]) : 120;
   const char* names[] = {"Аня", "Борис", "Вера"};
+  const auto players = static_cast<unsigned>(argc > 3 ? std::clamp(std::atoi(argv[3]), 1, 3) : 3);
   std::mt19937 random(7);
   std::vector<velnor::THistoryGame> games;
   auto at = std::chrono::sys_seconds{std::chrono::seconds{1797321600}} - std::chrono::hours(24 * 42);
@@ -40,7 +42,7 @@ int main(int argc, char* argv[]) {
     const int score = std::min(6, static_cast<int>(2 + progress * 4 + random() % 3));
     const auto seconds = static_cast<std::int32_t>(45 - progress * 25 + random() % 15);
     games.push_back({velnor::FormatUtc(at), level, score, seconds,
-                     score == 6 ? std::optional<std::string>(names[random() % 3]) : std::nullopt});
+                     score == 6 ? std::optional<std::string>(names[random() % players]) : std::nullopt});
   }
   // A player whose chance of a perfect game rises with the showing time, even at about 3 s.
   velnor::TStaircase staircase;

@@ -197,7 +197,12 @@ TEST_F(HistorySummaryTest, ATamperedSummaryIsReadFromTheGamesAndMadeAgainByTheNe
       "UPDATE summary_players SET staircase = '1'",
       "UPDATE summary_players SET staircase = '8000 5 0'",
       "DELETE FROM summary_gaps",
+      "UPDATE summary_gaps SET before_at = before_at - 1",
+      "UPDATE summary_games SET at = at + 5 WHERE number = 2",
+      "UPDATE summary_players SET ordered = 0",
       "DELETE FROM summary_players WHERE filter = 0",
+      "DELETE FROM summary_players WHERE filter = 2",
+      "DELETE FROM summary_kinds WHERE filter = 1 AND kind = 3",
       "DROP TRIGGER summary_stale_on_delete",
       "DROP TABLE summary_games",
   };

@@ -41,6 +41,7 @@
 #include "game/Staircase.h"
 #include "results/HistoryCsv.h"
 #include "results/HistoryStore.h"
+#include "windows/history/HistorySwitch.h"
 
 using namespace velnor;
 using namespace velnor::test;
@@ -102,8 +103,10 @@ void PlayAndCheck(TWindows& w, bool perfect, const QString& name, std::vector<TM
   for (auto& step : more) steps.push_back(step);
   TModalScript script(std::move(steps));
   QTest::mouseClick(Child<QPushButton>(w.frmMain, "Button1"), Qt::LeftButton);
-  // A history message comes after the handler, once the event loop runs again.
-  QTest::qWait(50);
+  // A history message comes after the handler, once the event loop runs again: what the
+  // recorder reports of the game is posted before it counts the game as written (or given up).
+  QVERIFY(THistorySwitch::LastGamesWritten(std::chrono::seconds(30)));
+  QCoreApplication::sendPostedEvents();
   QTRY_COMPARE(script.Answered(), expectedModals);
   QCOMPARE(script.Unexpected(), 0);
 }

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QDialog>
 #include <QMenuBar>
@@ -20,23 +19,29 @@
 #include <map>
 #include <exception>
 
+#include "game/PlayerHistory.h"
 #include "results/PlayerName.h"
 #include "windows/access/AccessibleFactory.h"
 #include "windows/access/FigureAccessible.h"
 #include "windows/dialogs/DialogOwner.h"
+#include "windows/dialogs/GameDialogs.h"
 #include "windows/main/DeferredMenu.h"
 #include "windows/main/EnterPressesButton.h"
+#include "windows/main/LastPress.h"
+#include "windows/main/PauseNote.h"
+#include "windows/main/PieceKeyboard.h"
 #include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
 #include "windows/look/LevelNames.h"
 #include "windows/dialogs/HelpBox.h"
 #include "windows/history/HistorySwitch.h"
+#include "windows/settings/KeptChoices.h"
 #include "windows/settings/Language.h"
 #include "windows/dialogs/MessageBox.h"
 #include "windows/dialogs/PlayerBox.h"
-#include "windows/history/HistoryPlayers.h"
 #include "results/HistoryError.h"
 #include "windows/look/Mnemonics.h"
+#include "windows/look/PluginFreeMenuBar.h"
 #include "windows/access/MoveReport.h"
 #include "windows/settings/Settings.h"
 #include "windows/history/StatisticsModule.h"
@@ -55,8 +60,6 @@ namespace {
 
 constexpr QSize kClientSize = TViewScale::kClientSize;
 constexpr int kTimerInterval = 1000;
-// Where the strips lie, from the pattern's top to the pieces' bottom: the pause says so there.
-constexpr QRect kPauseNoteRect{24, 32, 369, 145};
 
 }  // namespace
 
@@ -80,7 +83,12 @@ TfrmMain::TfrmMain(const TSettingsReading& kept, IResultsStore* results, IRandom
       game_(board_, *this, random ? *random : random_, results ? *results : results_),
       drag_(board_),
       keys_(board_),
-      cues_([this](const QString& line) { SBPanels_[0]->SetValue(line); }) {
+      cues_([this](const QString& line) { SBPanels_[0]->SetValue(line); }),
+      dialogs_(*this, [this] {
+        const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
+        return THelpFiles{QDir::toNativeSeparators(resultsFile), QDir::toNativeSeparators(THistorySwitch::FileName()),
+                          QDir::toNativeSeparators(TSettings::FileName())};
+      }) {
   setObjectName(QStringLiteral("frmMain"));
   SetMainWindow(this);
   InstallAccessibleFactory();
@@ -138,15 +146,9 @@ TfrmMain::~TfrmMain() {
   board_.SetObserver(nullptr);
 }
 
-TAboutBox& TfrmMain::AboutBox() {
-  if (!AboutBox_) AboutBox_ = std::make_unique<TAboutBox>(this);
-  return *AboutBox_;
-}
+TAboutBox& TfrmMain::AboutBox() { return dialogs_.About(); }
 
-TInNM& TfrmMain::InNM() {
-  if (!InNM_) InNM_ = std::make_unique<TInNM>(this);
-  return *InNM_;
-}
+TInNM& TfrmMain::InNM() { return dialogs_.NameEntry(); }
 
 QActionGroup* TfrmMain::ExclusiveGroup(const char* name) {
   auto* group = new QActionGroup(this);
@@ -163,7 +165,7 @@ QAction* TfrmMain::AddCommand(QMenu* menu, const char* name, const QString& capt
 }
 
 void TfrmMain::CreateMenu() {
-  QMenu* N1 = menuBar()->addMenu(tr("Игра"));
+  QMenu* N1 = MakeMenuBarWithoutImagePlugins(*this)->addMenu(tr("Игра"));
   N1->setObjectName(QStringLiteral("N1"));
   AddCommand(N1, "N10", tr("Результаты"), &TfrmMain::N10Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   AddCommand(N1, "StatisticsItem", tr("Статистика"), &TfrmMain::StatisticsItemClick);
@@ -310,8 +312,10 @@ void TfrmMain::CreateControls() {
   Button1_->installEventFilter(enter);
   Button2_->installEventFilter(enter);
   // Installed last, so it sees a key before the Enter filter clicks with it.
+  lastPress_ = new TLastPress(this);
   for (QWidget* control : {static_cast<QWidget*>(pn2_), static_cast<QWidget*>(Button1_), static_cast<QWidget*>(Button2_)})
-    control->installEventFilter(this);
+    control->installEventFilter(lastPress_);
+  pieceKeyboard_ = std::make_unique<TPieceKeyboard>(keys_, *pn2_, cues_);
 
   // Ctrl+N and F2 press "Сгенерировать", as new-game keys do in other games.
   auto* generateKeys = new QAction(this);
@@ -393,7 +397,7 @@ void TfrmMain::ApplyScaleChoice(const TViewScale& choice) {
 
 void TfrmMain::ChooseScale(const QString& value) {
   const TViewScale chosen = TViewScale::FromSetting(value);
-  Kept(TSettings::SetChoice(TOptionId::Scale, chosen.Setting()));
+  kept_.Kept(TSettings::SetChoice(TOptionId::Scale, chosen.Setting()));
   if (chosen == stage_->Choice()) return;
   ApplyScaleChoice(chosen);
   if (isVisible()) PlaceOnScreen(*this, frameGeometry().topLeft());
@@ -473,7 +477,10 @@ std::string TfrmMain::AskName() {
   return PlayerName(InNM().Name().toStdString());
 }
 
-std::string TfrmMain::NameTyped() { return InNM_ ? PlayerName(InNM_->Name().toStdString()) : std::string(); }
+std::string TfrmMain::NameTyped() {
+  const TInNM* entry = dialogs_.NameEntryIfMade();
+  return entry ? PlayerName(entry->Name().toStdString()) : std::string();
+}
 
 // ---- IBoardObserver
 
@@ -485,7 +492,7 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
   if (strip == StripId::pn2 && visible) {
     // The arrange phase begins: the keys start from the leftmost piece.
     keys_.Begin();
-    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
+    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), lastPress_->ByKeys());
     pn2_->setFocus(Qt::OtherFocusReason);
   }
   // The pattern comes back over the pieces: that is the check; its verdicts go with the pieces.
@@ -511,7 +518,7 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::Button2Click() {
-  if (game_.Training()) TakeStaircase();
+  if (game_.Training()) training_.Take();
   game_.Generate();
   cues_.PatternShown(board_.OnScreenOrder(StripId::pn1));
   if (pn1_->isVisible()) pn1_->setFocus(Qt::OtherFocusReason);
@@ -519,7 +526,7 @@ void TfrmMain::Button2Click() {
 
 void TfrmMain::GenerateKeyPress() {
   if (!Button2_->isEnabled()) return;
-  playingByKeys_ = true;
+  lastPress_->Set(true);
   Button2_->click();
 }
 
@@ -544,7 +551,7 @@ void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
 void TfrmMain::ShowingTimerTimer() { game_.ShowingEnds(); }
 
 void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos) {
-  playingByKeys_ = false;
+  lastPress_->Set(false);
   // Pieces move in the board's pixels: the pointer is taken into them here, at the window's edge.
   at = stage_->BoardPoint(at);
   screenPos = stage_->BoardScreenPoint(screenPos);
@@ -577,19 +584,6 @@ void TfrmMain::Shape6MouseUp(bool buttonsStillDown) {
 }
 
 void TfrmMain::Shape6PointerLost() { drag_.PointerLost(); }
-
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    // A modifier alone (the Ctrl of Ctrl+R, say) is no move of the game.
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta &&
-        key != Qt::Key_AltGr)
-      playingByKeys_ = true;
-  } else if (event->type() == QEvent::MouseButtonPress) {
-    playingByKeys_ = false;
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
 
 bool TfrmMain::event(QEvent* event) {
   // A modal box took the pointer: the release will not come back to the strip.
@@ -631,28 +625,7 @@ void TfrmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-void TfrmMain::pn2KeyDown(int key) {
-  const bool speaking = QAccessible::isActive();
-  const TMoveReport::TState before{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
-  switch (key) {
-    case Qt::Key_Left: keys_.Left(); break;
-    case Qt::Key_Right: keys_.Right(); break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: keys_.PickUpOrPutDown(); break;
-    case Qt::Key_Escape: keys_.Escape(); break;
-    default:
-      if (key >= Qt::Key_1 && key <= Qt::Key_6) keys_.Digit(key - Qt::Key_0);
-      break;
-  }
-  pn2_->SetSelection(keys_.Selected(), keys_.Holding(), true);
-  // Every key that moves pieces moves the selected one.
-  if (keys_.OnScreenOrder() != before.order) cues_.PieceMoved(keys_.Selected(), keys_.Position(keys_.Selected()));
-  if (speaking) {
-    const TMoveReport::TState after{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
-    TStripAccessible::Announce(pn2_, TMoveReport::Text(key == Qt::Key_Escape, before, after));
-  }
-}
+void TfrmMain::pn2KeyDown(int key) { pieceKeyboard_->Press(key); }
 
 void TfrmMain::N5Click() { ChooseLevel(TGame::kEasy); }
 
@@ -667,52 +640,14 @@ void TfrmMain::ChooseLevel(std::int32_t limit) {
 
 void TfrmMain::TrainingItemClick() {
   game_.SetTraining(true);
-  ReadStaircase();
-}
-
-IPlayerHistory& TfrmMain::PlayerHistory() {
-  if (!players_) {
-    ownPlayers_ = std::make_unique<THistoryPlayers>();
-    players_ = ownPlayers_.get();
-  }
-  return *players_;
-}
-
-void TfrmMain::ReadStaircase() {
-  const std::optional<std::string> player = game_.Player();
-  if (staircasePlayer_ == player) return;
-  TakeStaircase();  // one reading at a time
-  staircasePlayer_ = player;
-  // Nothing of the history is read while it is off, and a game without a player has no
-  // training games to find: this run's staircase starts afresh.
-  if (!player || !history_.Enabled()) {
-    game_.SetStaircase(TStaircase());
-    return;
-  }
-  // The games just checked are among those read.
-  history_.WaitUntilWritten();
-  staircaseReading_ = std::async(std::launch::async, [&players = PlayerHistory(), name = *player] {
-    return players.TrainingOutcomes(name);
-  });
-}
-
-void TfrmMain::TakeStaircase() {
-  if (!staircaseReading_.valid()) return;
-  try {
-    game_.SetStaircase(TStaircase::Replay(staircaseReading_.get()));
-  } catch (const std::exception& error) {
-    game_.SetStaircase(TStaircase());
-    //: %1 is why the history could not be read.
-    TMessageBox::ShowMessage(tr("Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.")
-                                 .arg(QString::fromUtf8(error.what())));
-  }
+  training_.Read();
 }
 
 void TfrmMain::PlayerChanged(const std::optional<std::string>& before) {
   const std::optional<std::string>& player = game_.Player();
   if (player == before) return;
-  Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
-  if (game_.Training()) ReadStaircase();
+  kept_.Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
+  if (game_.Training()) training_.Read();
 }
 
 void TfrmMain::PlayerItemClick() {
@@ -721,7 +656,7 @@ void TfrmMain::PlayerItemClick() {
   if (history_.Enabled()) {
     history_.WaitUntilWritten();
     try {
-      for (const std::string& player : PlayerHistory().Players()) players << QString::fromStdString(player);
+      for (const std::string& player : training_.Players().Players()) players << QString::fromStdString(player);
     } catch (const EHistoryError& error) {
       //: %1 is why the history could not be read.
       TMessageBox::ShowMessage(tr("Имена игроков не удалось прочитать из истории (%1).")
@@ -730,10 +665,10 @@ void TfrmMain::PlayerItemClick() {
   }
   const QString current = game_.Player() ? QString::fromStdString(*game_.Player()) : QString();
   if (!current.isEmpty() && !players.contains(current)) players.prepend(current);
-  if (!PlayerBox_) PlayerBox_ = std::make_unique<TPlayerBox>(this);
-  PlayerBox_->SetPlayers(players, current);
-  if (PlayerBox_->exec() != QDialog::Accepted) return;
-  const std::string chosen = PlayerName(PlayerBox_->Player().toStdString());
+  TPlayerBox& box = dialogs_.Players();
+  box.SetPlayers(players, current);
+  if (box.exec() != QDialog::Accepted) return;
+  const std::string chosen = PlayerName(box.Player().toStdString());
   const std::optional<std::string> before = game_.Player();
   game_.SetPlayer(chosen.empty() ? std::nullopt : std::optional<std::string>(chosen));
   PlayerChanged(before);
@@ -748,48 +683,7 @@ void TfrmMain::N2Click() { close(); }
 
 void TfrmMain::N9Click() { AboutBox().exec(); }
 
-void TfrmMain::HowToPlayClick() {
-  if (!HelpBox_) {
-    const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
-    HelpBox_ = std::make_unique<THelpBox>(
-        THelpFiles{QDir::toNativeSeparators(resultsFile),
-                   QDir::toNativeSeparators(THistorySwitch::FileName()),
-                   QDir::toNativeSeparators(TSettings::FileName())},
-                                          this);
-  }
-  HelpBox_->exec();
-}
-
-void TfrmMain::ChooseLanguage(const QString& code) {
-  const TLanguage before = GameLanguage();
-  const QString chosenBefore = TSettings::Choice(TOptionId::Language);
-  if (!Kept(TSettings::SetChoice(TOptionId::Language, code))) {
-    // A choice that is not kept changes nothing, this run or the next: the menu goes on
-    // marking the language the next start will speak.
-    if (auto* group = findChild<QActionGroup*>(QLatin1String(Option(TOptionId::Language).groupName))) {
-      for (QAction* item : group->actions()) {
-        if (item->data().toString() == chosenBefore) item->setChecked(true);
-      }
-    }
-    return;
-  }
-  // The windows, the menus and the texts already shown keep the language they were
-  // made in until the next start; saying so beats a half-translated window.
-  if (GameLanguage() != before) {
-    TMessageBox::ShowMessage(tr("Игра заговорит на выбранном языке при следующем запуске."));
-  }
-}
-
-bool TfrmMain::Kept(bool kept) {
-  if (!kept && !unkeptSaid_) {
-    unkeptSaid_ = true;
-    //: %1 is the settings file's full name.
-    TMessageBox::ShowMessage(tr("Настройки не удаётся записать в %1, поэтому сделанный выбор не сохранится до "
-                                "следующего запуска.")
-                                 .arg(QDir::toNativeSeparators(TSettings::FileName())));
-  }
-  return kept;
-}
+void TfrmMain::HowToPlayClick() { dialogs_.Help().exec(); }
 
 void TfrmMain::StatisticsItemClick() {
   InstallQtTranslation();  // the file dialog and the fields' context menus are Qt's
@@ -813,7 +707,7 @@ void TfrmMain::StatisticsItemClick() {
 void TfrmMain::OptionClick(TOptionId option, bool on) {
   on_[static_cast<std::size_t>(option)] = on;
   ApplyOption(option, on);
-  Kept(TSettings::SetOn(option, on));
+  kept_.Kept(TSettings::SetOn(option, on));
 }
 
 void TfrmMain::UpdateGameCommands() {
@@ -837,28 +731,13 @@ void TfrmMain::PauseItemClick() {
 
 void TfrmMain::ShowPause() {
   UpdateGameCommands();
-  const bool paused = game_.Paused();
-  if (paused) {
-    // Made by the first pause: a game that never pauses has the written controls alone.
-    if (!PauseNote_) {
-      PauseNote_ = new QLabel(client_);
-      PauseNote_->setObjectName(QStringLiteral("PauseNote"));
-      //: Over the hidden strips while the game is paused.
-      PauseNote_->setText(tr("Пауза. Нажмите P, чтобы продолжить."));
-      PauseNote_->setAccessibleName(PauseNote_->text());
-      PauseNote_->setAlignment(Qt::AlignCenter);
-      PauseNote_->setWordWrap(true);
-      stage_->Follow(PauseNote_, kPauseNoteRect);
-    }
-    // Focused, a screen reader says it; the strips that had the focus are hidden.
-    PauseNote_->setFocusPolicy(Qt::StrongFocus);
-    PauseNote_->show();
-    PauseNote_->setFocus(Qt::OtherFocusReason);
+  if (game_.Paused()) {
+    if (!PauseNote_) PauseNote_ = new TPauseNote(*client_, *stage_);
+    PauseNote_->Show();
     return;
   }
   if (!PauseNote_) return;
-  PauseNote_->hide();
-  PauseNote_->setFocusPolicy(Qt::NoFocus);
+  PauseNote_->Hide();
   // The pieces take the focus as they are shown again; the pattern, shown anew, is read again.
   if (game_.Phase() == TPhase::Memorise) pn1_->setFocus(Qt::OtherFocusReason);
 }
@@ -892,7 +771,7 @@ void TfrmMain::AnswerItemClick() {
         for (int pair : board_.OnScreenOrder(StripId::pn2)) names << TFigureAccessible::FigureName(pair);
         // The pieces take the focus, the leftmost selected, so that the order is heard from them.
         keys_.Begin();
-        pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
+        pn2_->SetSelection(keys_.Selected(), keys_.Holding(), lastPress_->ByKeys());
         pn2_->setFocus(Qt::OtherFocusReason);
         //: Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.
         TStripAccessible::Announce(pn2_, tr("ответ: %1").arg(names.join(tr(", "))));
@@ -920,7 +799,9 @@ void TfrmMain::ApplyOption(TOptionId option, bool on) {
 
 void TfrmMain::ChoiceClick(TOptionId option, const QString& value) {
   switch (option) {
-    case TOptionId::Language: ChooseLanguage(value); break;
+    case TOptionId::Language:
+      kept_.ChooseLanguage(value, findChild<QActionGroup*>(QLatin1String(Option(TOptionId::Language).groupName)));
+      break;
     case TOptionId::Scale: ChooseScale(value); break;
     default: break;  // on/off options: OptionClick
   }

@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,9 +18,12 @@
 #include "game/RandomSource.h"
 #include "results/ResultsFile.h"
 #include "windows/cues/SoundCues.h"
+#include "windows/dialogs/GameDialogs.h"
 #include "windows/history/StatisticsLoader.h"
 #include "windows/history/HistorySwitch.h"
+#include "windows/history/PlayerTraining.h"
 #include "windows/main/Stage.h"
+#include "windows/settings/KeptChoices.h"
 #include "windows/settings/Options.h"
 
 class QAction;
@@ -36,9 +38,11 @@ namespace velnor {
 
 class TAboutBox;
 class TDeferredMenu;
-class THelpBox;
 class TInNM;
 class IPlayerHistory;
+class TLastPress;
+class TPauseNote;
+class TPieceKeyboard;
 class TPlayerBox;
 class TSettingsReading;
 class TStripPanel;
@@ -144,7 +148,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TInNM& InNM();
   // Where the players and their training games are read; the history file unless a test
   // hands in its own. Used only while handling events.
-  void SetPlayerHistory(IPlayerHistory* players) { players_ = players; }
+  void SetPlayerHistory(IPlayerHistory* players) { training_.SetPlayerHistory(players); }
 
   TBoard& Board() { return board_; }
   const TBoard& Board() const { return board_; }
@@ -220,8 +224,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
  protected:
   bool event(QEvent* event) override;
-  // Notes whether the player's last press on pn2, Button1 or Button2 was a key.
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -230,10 +232,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void ChooseLevel(std::int32_t limit);
   // After the player may have changed: keeps the new one, and reads their staircase when training.
   void PlayerChanged(const std::optional<std::string>& before);
-  // Starts reading the current player's staircase, unless the game holds it already.
-  void ReadStaircase();
-  // Hands the game the staircase being read, waiting for it if need be.
-  void TakeStaircase();
 
 
   // Enables Игра's game commands for the game's phase, and marks the pause.
@@ -270,11 +268,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   bool MenusFollowScale() const;
   // The menus' font and their submenus' at the current scale.
   void ScaleMenus();
-  // Keeps the player's choice (empty: as the system) for the next start.
-  void ChooseLanguage(const QString& code);
-  // After a choice was handed to the settings: when it could not be kept, says so, once
-  // per run, and returns false.
-  bool Kept(bool kept);
   QPushButton* CreateButton(const char* name, const QString& caption, void (TfrmMain::*handler)());
   QTimer* CreateTimer(const char* name, void (TfrmMain::*handler)());
   // A group of checkable items of which one is marked, named for the tests.
@@ -300,14 +293,17 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TPieceDrag drag_;
   TPieceKeys keys_;
   THistorySwitch history_{game_};
+  TPlayerTraining training_{game_, history_};
+  TKeptChoices kept_;
   TStatisticsLoader statistics_;
   TSoundCues cues_;
+  TGameDialogs dialogs_;  // About, the name entry, the help, the player's choice
   TDeferredMenu* settingsMenu_ = nullptr;  // N3
   std::array<bool, kOptionCount> on_{};  // each on/off option this run, by TOptionId
   QAction* PauseItem_ = nullptr;
   QAction* AbandonItem_ = nullptr;
   QAction* AnswerItem_ = nullptr;
-  QLabel* PauseNote_ = nullptr;  // made by the first pause
+  TPauseNote* PauseNote_ = nullptr;  // made by the first pause
 
   QWidget* client_ = nullptr;
   TValueLabel* lbmain_ = nullptr;
@@ -324,21 +320,11 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TStage* stage_ = nullptr;
   QTimer* ShowingTimer_ = nullptr;
   QElapsedTimer steady_;
-  IPlayerHistory* players_ = nullptr;
-  std::unique_ptr<IPlayerHistory> ownPlayers_;  // the history file's, made on first use
-  // Whose staircase the game holds; none read yet while empty.
-  std::optional<std::optional<std::string>> staircasePlayer_;
-  std::future<std::vector<bool>> staircaseReading_;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
-  bool unkeptSaid_ = false;  // the player has been told that choices are not kept
   bool placed_ = false;  // put on its screen at the first show
-  bool playingByKeys_ = false;  // the player's last press in the game was a key
+  TLastPress* lastPress_ = nullptr;  // on pn2, Button1 and Button2: whether the game is played by keys
+  std::unique_ptr<TPieceKeyboard> pieceKeyboard_;  // pn2's keys
 
-  std::unique_ptr<TAboutBox> AboutBox_;  // made on first use
-  std::unique_ptr<TInNM> InNM_;
-  std::unique_ptr<THelpBox> HelpBox_;  // made on first use
-  std::unique_ptr<TPlayerBox> PlayerBox_;  // made on first use
-  IPlayerHistory& PlayerHistory();
 };
 
 }  // namespace velnor
