@@ -1,4 +1,4 @@
-// Every way out keeps the game just checked: SIGTERM, SIGINT, SIGHUP while its score is shown, and the window destroyed by another program.
+// Every way out keeps the game just checked: SIGTERM, SIGINT, SIGHUP or the display lost while a box of its check is open, the window destroyed by another program; and says what the history lost.
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <xcb/xcb.h>
@@ -40,8 +40,8 @@ constexpr char kFontsWritten[] = "VELNOR_ENDING_FONTS_WRITTEN";
 // "Аня" into the name entry and says "naming" while it is open; "record" answers the
 // message of a check without a move and says "recorded" once the game is handed to the
 // history's writer; "locked" does so for six games, which the game waits for no longer than
-// it does (THistorySwitch::kLastGamesWait). "window <id>" is said once the window is shown. The game then runs
-// until something ends it, and ends as start-up does.
+// it does (THistorySwitch::kLastGamesWait). "window <id>" is said once the window is shown.
+// The game then runs until something ends it, and ends as start-up does.
 int Child(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
