@@ -490,10 +490,8 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
   Strip(strip)->setVisible(visible);
   TStripAccessible::NotifyShown(Strip(strip));
   if (strip == StripId::pn2 && visible) {
-    // The arrange phase begins: the keys start from the leftmost piece.
-    keys_.Begin();
-    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), lastPress_->ByKeys());
-    pn2_->setFocus(Qt::OtherFocusReason);
+    // The arrange phase begins.
+    pieceKeyboard_->Begin(lastPress_->ByKeys());
   }
   // The pattern comes back over the pieces: that is the check; its verdicts go with the pieces.
   if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2)) {
@@ -716,10 +714,8 @@ void TfrmMain::AnswerItemClick() {
         if (!pn2_->isVisible()) return;
         QStringList names;
         for (int pair : board_.OnScreenOrder(StripId::pn2)) names << TFigureAccessible::FigureName(pair);
-        // The pieces take the focus, the leftmost selected, so that the order is heard from them.
-        keys_.Begin();
-        pn2_->SetSelection(keys_.Selected(), keys_.Holding(), lastPress_->ByKeys());
-        pn2_->setFocus(Qt::OtherFocusReason);
+        // The pieces take the focus, so that the order is heard from them.
+        pieceKeyboard_->Begin(lastPress_->ByKeys());
         //: Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.
         TStripAccessible::Announce(pn2_, tr("ответ: %1").arg(names.join(tr(", "))));
       },
