@@ -19,6 +19,7 @@
 
 #include "BenchTable.h"
 #include "MonotonicClock.h"
+#include "results/HistoryFigures.h"
 #include "results/HistoryRecorder.h"
 #include "results/HistoryStore.h"
 #include "tests/support/FixedClock.h"
@@ -52,15 +53,18 @@ class TPaintWatch : public QObject {
   }
 };
 
-// Years of play: a game every few minutes by one of twenty players, at any level.
+// Years of play up to today: a game every few minutes by one of twenty players, at any level.
 void PrepareHistory(const std::filesystem::path& file, int count) {
   velnor::test::TFixedClock clock;
   velnor::THistoryStore store(file, clock);
   std::mt19937 random(20261215);
+  std::vector<std::chrono::seconds> steps;
+  std::chrono::seconds played{0};
+  for (int i = 0; i < count; ++i) played += steps.emplace_back(60 + random() % 600);
   std::vector<velnor::THistoryGame> games;
-  auto at = std::chrono::sys_seconds{std::chrono::seconds{1765800000}};
+  auto at = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) - played;
   for (int i = 0; i < count; ++i) {
-    at += std::chrono::seconds(60 + random() % 600);
+    at += steps[static_cast<std::size_t>(i)];
     const int score = static_cast<int>(random() % 7);
     games.push_back({velnor::FormatUtc(at), static_cast<std::int32_t>(8 - 2 * (random() % 3)), score,
                      static_cast<std::int32_t>(5 + random() % 60), "Player " + std::to_string(random() % 20)});
@@ -151,6 +155,19 @@ TExport ExportOnce(velnor::TStatisticsLoader& loader, const QString& history, co
   return result;
 }
 
+// Milliseconds to read the figures alone, as the window's reading does off its thread: a
+// store of its own, everyone's games or the first player's, all time.
+double ReadOnce(const std::filesystem::path& file, const velnor::TNameFilter& player, bool& summarised) {
+  velnor::test::TFixedClock clock;
+  const long long start = velnor::bench::MonotonicNs();
+  velnor::THistoryStore store(file, clock);
+  const auto utcDay = [](std::int64_t at) { return at / 86400; };
+  store.Figures(player, velnor::THistoryStatistics::kAllTime, std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()),
+                utcDay);
+  summarised = store.Summarised();
+  return static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
+}
+
 std::string Ms(double ms) { return velnor::bench::Duration(ms * 1000.0); }
 
 }  // namespace
@@ -171,6 +188,7 @@ int main(int argc, char* argv[]) {
     // The first game of a run opens the file and checks it before writing, on the recorder's
     // writer thread: the window's thread pays for handing the game over only.
     velnor::test::TFixedClock clock;
+    clock.Set(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
     double record = 0;
     double written = 0;
     {
@@ -182,6 +200,15 @@ int main(int argc, char* argv[]) {
       record = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
       if (!recorder.WaitUntilWritten(std::chrono::minutes(1))) qFatal("history: the first game was not written");
       written = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
+    }
+
+    for (const velnor::TNameFilter& player : {velnor::TNameFilter(), velnor::TNameFilter("Player 1")}) {
+      std::vector<double> reads;
+      bool summarised = false;
+      for (int run = 0; run < kRuns; ++run) reads.push_back(ReadOnce(file, player, summarised));
+      AddFigure("Statistics, " + std::string(size.name) + " games: figures read, " + (player ? "one player" : "everyone") +
+                    (summarised ? " (summaries)" : " (every game)") + " (median of " + std::to_string(kRuns) + ")",
+                "-", Ms(velnor::bench::Median(reads)), "-");
     }
 
     const QString historyFile = QString::fromStdString(file.string());

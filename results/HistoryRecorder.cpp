@@ -39,8 +39,10 @@ void THistoryRecorder::RecordGame(const TPlayedGame& game) noexcept {
     if (stamped) Write(*stamped);
   } catch (const std::exception& error) {
     // Not even stamped or queued (out of memory, or the clock failed): lost to the history only.
+    ++lost_;
     Report(THistoryTrouble::Kind::NotWritten, error.what());
   } catch (...) {
+    ++lost_;
     Report(THistoryTrouble::Kind::NotWritten, "unknown error");
   }
 }
@@ -78,8 +80,10 @@ void THistoryRecorder::Write(const THistoryGame& game) noexcept {
     store_->AddAll({game});
     if (!wasSetAside && store_->SetAside()) Report(THistoryTrouble::Kind::SetAside, store_->SetAside()->string());
   } catch (const std::exception& error) {
+    ++lost_;
     Report(THistoryTrouble::Kind::NotWritten, error.what());
   } catch (...) {
+    ++lost_;
     Report(THistoryTrouble::Kind::NotWritten, "unknown error");
   }
 }

@@ -56,6 +56,9 @@ class THistoryRecorder : public IGameHistory {
   // Waits until the games handed over so far are written or given up, for at most
   // timeout; false when the writer is still busy with them then.
   bool WaitUntilWritten(std::chrono::milliseconds timeout);
+  // How many of the games handed over so far the history could not keep, for the way out
+  // to say (however often the trouble was reported).
+  int Lost() const { return lost_.load(); }
 
  private:
   void Work();
@@ -72,6 +75,7 @@ class THistoryRecorder : public IGameHistory {
   // Each kind's report is claimed by the first thread to exchange its flag: a game the
   // caller could not hand over and one the writer could not write may fail together.
   std::atomic<bool> reported_[2] = {false, false};
+  std::atomic<int> lost_{0};
 
   std::mutex mutex_;
   std::condition_variable wake_;     // a game to write, or the end

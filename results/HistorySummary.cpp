@@ -23,22 +23,21 @@ const char* const kSchema =
     "CREATE TABLE summary_players ("
     " filter INTEGER PRIMARY KEY, player TEXT UNIQUE, games INTEGER NOT NULL, first_at INTEGER NOT NULL,"
     " last_at INTEGER NOT NULL, ordered INTEGER NOT NULL, level_games INTEGER NOT NULL, runs TEXT NOT NULL,"
-    " staircase TEXT NOT NULL, gaps INTEGER NOT NULL);"
+    " staircase TEXT NOT NULL, gaps INTEGER NOT NULL, check_sum INTEGER NOT NULL);"
     "CREATE TABLE summary_kinds ("
     " filter INTEGER NOT NULL, kind INTEGER NOT NULL, games INTEGER NOT NULL, score_sum INTEGER NOT NULL,"
-    " value_sum INTEGER NOT NULL, perfect INTEGER NOT NULL, bests TEXT NOT NULL,"
+    " value_sum INTEGER NOT NULL, perfect INTEGER NOT NULL, bests TEXT NOT NULL, check_sum INTEGER NOT NULL,"
     " PRIMARY KEY (filter, kind)) WITHOUT ROWID;"
     "CREATE TABLE summary_games ("
     " filter INTEGER NOT NULL, kind INTEGER NOT NULL, number INTEGER NOT NULL, at INTEGER NOT NULL,"
     " score INTEGER NOT NULL, value INTEGER NOT NULL, ms INTEGER NOT NULL, score_before INTEGER NOT NULL,"
-    " value_before INTEGER NOT NULL, perfect_before INTEGER NOT NULL,"
+    " value_before INTEGER NOT NULL, perfect_before INTEGER NOT NULL, check_sum INTEGER NOT NULL,"
     " PRIMARY KEY (filter, kind, number)) WITHOUT ROWID;"
     "CREATE TABLE summary_gaps ("
     " filter INTEGER NOT NULL, game INTEGER NOT NULL, before_at INTEGER NOT NULL, after_at INTEGER NOT NULL,"
-    " PRIMARY KEY (filter, game)) WITHOUT ROWID;"
-    "CREATE TABLE summary_mark (one INTEGER PRIMARY KEY CHECK (one = 1), last_id INTEGER NOT NULL, games INTEGER NOT NULL);"
-    // A fresh history's summaries are of no games, and up to date.
-    "INSERT INTO summary_mark VALUES (1, 0, 0);"
+    " check_sum INTEGER NOT NULL, PRIMARY KEY (filter, game)) WITHOUT ROWID;"
+    "CREATE TABLE summary_mark (one INTEGER PRIMARY KEY CHECK (one = 1), last_id INTEGER NOT NULL, games INTEGER NOT NULL,"
+    " check_sum INTEGER NOT NULL);"
     "CREATE TRIGGER summary_stale_on_update AFTER UPDATE ON games BEGIN DELETE FROM summary_mark; END;"
     "CREATE TRIGGER summary_stale_on_delete AFTER DELETE ON games BEGIN DELETE FROM summary_mark; END;"
     "CREATE TRIGGER summary_stale_on_insert AFTER INSERT ON games WHEN NEW.id <= (SELECT last_id FROM summary_mark)"
@@ -60,36 +59,74 @@ enum Which {
   kRow,
   kGaps,
   kGapCount,
+  kPlayedBefore,
   kStatementCount
 };
 
 const char* const kSql[kStatementCount] = {
-    "SELECT last_id, games FROM summary_mark",
+    "SELECT last_id, games, check_sum FROM summary_mark",
     "SELECT ifnull(max(id), 0) FROM games",
     "SELECT played_at, level, score, seconds, mode, shown_ms, time_ms, id, ifnull(player, name) FROM games"
     " WHERE id > ?1 ORDER BY id",
-    "SELECT filter, games, first_at, last_at, ordered, level_games, runs, staircase, gaps FROM summary_players WHERE filter = 0",
-    "SELECT filter, games, first_at, last_at, ordered, level_games, runs, staircase, gaps FROM summary_players"
+    "SELECT filter, games, first_at, last_at, ordered, level_games, runs, staircase, gaps, check_sum FROM summary_players"
+    " WHERE filter = 0",
+    "SELECT filter, games, first_at, last_at, ordered, level_games, runs, staircase, gaps, check_sum FROM summary_players"
     " WHERE player = ?1",
-    "SELECT kind, games, score_sum, value_sum, perfect, bests FROM summary_kinds WHERE filter = ?1",
+    "SELECT kind, games, score_sum, value_sum, perfect, bests, check_sum FROM summary_kinds WHERE filter = ?1",
     "SELECT ifnull(max(filter), 0) + 1 FROM summary_players",
     "INSERT OR REPLACE INTO summary_players"
-    " (filter, player, games, first_at, last_at, ordered, level_games, runs, staircase, gaps)"
-    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
-    "INSERT OR REPLACE INTO summary_kinds (filter, kind, games, score_sum, value_sum, perfect, bests)"
-    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-    "INSERT OR REPLACE INTO summary_games (filter, kind, number, at, score, value, ms, score_before, value_before, perfect_before)"
-    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
-    "INSERT OR REPLACE INTO summary_gaps (filter, game, before_at, after_at) VALUES (?1, ?2, ?3, ?4)",
-    "INSERT OR REPLACE INTO summary_mark (one, last_id, games) VALUES (1, ?1, ?2)",
-    "SELECT at, score, value, ms, score_before, value_before, perfect_before FROM summary_games"
+    " (filter, player, games, first_at, last_at, ordered, level_games, runs, staircase, gaps, check_sum)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)",
+    "INSERT OR REPLACE INTO summary_kinds (filter, kind, games, score_sum, value_sum, perfect, bests, check_sum)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+    "INSERT OR REPLACE INTO summary_games"
+    " (filter, kind, number, at, score, value, ms, score_before, value_before, perfect_before, check_sum)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)",
+    "INSERT OR REPLACE INTO summary_gaps (filter, game, before_at, after_at, check_sum) VALUES (?1, ?2, ?3, ?4, ?5)",
+    "INSERT OR REPLACE INTO summary_mark (one, last_id, games, check_sum) VALUES (1, ?1, ?2, ?3)",
+    "SELECT at, score, value, ms, score_before, value_before, perfect_before, check_sum FROM summary_games"
     " WHERE filter = ?1 AND kind = ?2 AND number = ?3",
-    "SELECT before_at, after_at FROM summary_gaps WHERE filter = ?1 ORDER BY game DESC",
+    "SELECT before_at, after_at, game, check_sum FROM summary_gaps WHERE filter = ?1 ORDER BY game DESC",
     "SELECT count(*) FROM summary_gaps WHERE filter = ?1",
+    "SELECT EXISTS (SELECT 1 FROM games WHERE ifnull(player, name) = ?1 AND id <= ?2)",
 };
 
 void Stale(bool sound) {
   if (!sound) throw THistorySummary::EStale();
+}
+
+// A summary row's fields mixed into one number (FNV-1a) kept with them: a row changed by
+// another program, in any field, no longer matches its check.
+class TRowCheck {
+ public:
+  TRowCheck& operator<<(std::int64_t value) {
+    for (int i = 0; i < 8; ++i) Mix(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i)));
+    return *this;
+  }
+  TRowCheck& operator<<(const std::optional<std::string>& text) {
+    *this << static_cast<std::int64_t>(text ? text->size() : -1);
+    if (text) {
+      for (const char c : *text) Mix(static_cast<std::uint8_t>(c));
+    }
+    return *this;
+  }
+  std::int64_t Value() const { return static_cast<std::int64_t>(hash_); }
+
+ private:
+  void Mix(std::uint8_t byte) { hash_ = (hash_ ^ byte) * 1099511628211ULL; }
+  std::uint64_t hash_ = 14695981039346656037ULL;
+};
+
+std::int64_t MarkCheck(std::int64_t lastId, std::int64_t games) { return (TRowCheck() << lastId << games).Value(); }
+
+std::int64_t RowCheck(std::int64_t filter, const TTallyRow& row) {
+  return (TRowCheck() << filter << static_cast<std::int64_t>(row.kind) << row.number << row.at << std::int64_t{row.score}
+                      << row.value << row.ms << row.scoreBefore << row.valueBefore << row.perfectBefore)
+      .Value();
+}
+
+std::int64_t GapCheck(std::int64_t filter, std::int64_t game, std::int64_t beforeAt, std::int64_t afterAt) {
+  return (TRowCheck() << filter << game << beforeAt << afterAt).Value();
 }
 
 // Numbers apart by spaces: the kept short lists.
@@ -197,7 +234,12 @@ THistoryEntry EntryOfRow(const TSqlStatement& row, int column) {
           row.OptionalNumber(column + 6)};
 }
 
-const char* THistorySummary::Schema() { return kSchema; }
+const std::string& THistorySummary::Schema() {
+  // A fresh history's summaries are of no games, and up to date.
+  static const std::string schema =
+      std::string(kSchema) + "INSERT INTO summary_mark VALUES (1, 0, 0, " + std::to_string(MarkCheck(0, 0)) + ");";
+  return schema;
+}
 
 THistorySummary::THistorySummary(sqlite3* db, const TSqlFail& fail) : db_(db), fail_(fail) {
   statements_.reserve(kStatementCount);
@@ -206,8 +248,13 @@ THistorySummary::THistorySummary(sqlite3* db, const TSqlFail& fail) : db_(db), f
 
 std::optional<THistorySummary::TMark> THistorySummary::Mark() {
   std::optional<TMark> mark;
-  statements_[kMark].Begin().Single([&](const TSqlStatement& row) { mark = TMark{row.Number(0), row.Number(1)}; });
-  return mark;
+  bool sound = true;
+  statements_[kMark].Begin().Single([&](const TSqlStatement& row) {
+    mark = TMark{row.Number(0), row.Number(1)};
+    sound = row.Number(2) == MarkCheck(mark->lastId, mark->games);
+  });
+  // A mark another program wrote is no mark.
+  return sound ? mark : std::nullopt;
 }
 
 std::int64_t THistorySummary::LastId() {
@@ -246,6 +293,7 @@ std::optional<THistorySummary::TKept> THistorySummary::Load(const TNameFilter& p
   TSqlStatement& load = player ? statements_[kLoadPlayer].Begin().Bind(1, player) : statements_[kLoadEveryone].Begin();
   std::string runs;
   std::string staircase;
+  std::int64_t check = 0;
   load.Single([&](const TSqlStatement& row) {
     kept.emplace();
     kept->filter = row.Number(0);
@@ -258,8 +306,10 @@ std::optional<THistorySummary::TKept> THistorySummary::Load(const TNameFilter& p
     runs = row.Text(6);
     staircase = row.Text(7);
     kept->gaps = row.Number(8);
+    check = row.Number(9);
   });
   if (!kept) return kept;
+  Stale(check == PlayerCheck(player, *kept, runs, staircase));
   THistoryTally& tally = kept->tally;
   Stale(tally.games > 0 && tally.levelGames >= 0 && tally.levelGames <= tally.games);
   tally.runs = RunsOf(runs, tally.levelGames);
@@ -277,7 +327,9 @@ std::optional<THistorySummary::TKept> THistorySummary::Load(const TNameFilter& p
     each.perfect = kinds.Number(4);
     Stale(each.games >= 0 && each.scoreSum >= 0 && each.scoreSum <= 6 * each.games && each.valueSum >= 0 &&
           each.perfect >= 0 && each.perfect <= each.games);
-    each.bests = BestsOf(kinds.Text(5), each.games);
+    const std::string bests = kinds.Text(5);
+    Stale(kinds.Number(6) == KindCheck(kept->filter, static_cast<std::size_t>(kind), each, bests));
+    each.bests = BestsOf(bests, each.games);
     Stale(static_cast<std::int64_t>(each.bests.size()) <= each.perfect && each.bests.empty() == (each.perfect == 0));
   }
   std::int64_t levelGames = 0;
@@ -291,8 +343,25 @@ std::optional<THistorySummary::TKept> THistorySummary::Load(const TNameFilter& p
   return kept;
 }
 
+std::int64_t THistorySummary::PlayerCheck(const TNameFilter& player, const TKept& kept, const std::string& runs,
+                                          const std::string& staircase) {
+  const THistoryTally& tally = kept.tally;
+  return (TRowCheck() << kept.filter << player << tally.games << tally.firstAt << tally.lastAt
+                      << std::int64_t{tally.ordered ? 1 : 0} << tally.levelGames << runs << staircase << kept.gaps)
+      .Value();
+}
+
+std::int64_t THistorySummary::KindCheck(std::int64_t filter, std::size_t kind, const TKindTally& tally,
+                                        const std::string& bests) {
+  return (TRowCheck() << filter << static_cast<std::int64_t>(kind) << tally.games << tally.scoreSum << tally.valueSum
+                      << tally.perfect << bests)
+      .Value();
+}
+
 void THistorySummary::Save(const TNameFilter& player, const TKept& kept) {
   const THistoryTally& tally = kept.tally;
+  const std::string runs = RunsText(tally.runs);
+  const std::string staircase = StaircaseText(tally.staircase);
   statements_[kSavePlayer]
       .Begin()
       .Bind(1, kept.filter)
@@ -302,12 +371,14 @@ void THistorySummary::Save(const TNameFilter& player, const TKept& kept) {
       .Bind(5, tally.lastAt)
       .Bind(6, std::int64_t{tally.ordered ? 1 : 0})
       .Bind(7, tally.levelGames)
-      .Bind(8, RunsText(tally.runs))
-      .Bind(9, StaircaseText(tally.staircase))
+      .Bind(8, runs)
+      .Bind(9, staircase)
       .Bind(10, kept.gaps)
+      .Bind(11, PlayerCheck(player, kept, runs, staircase))
       .Step();
   for (std::size_t kind = 0; kind < kTallyKinds; ++kind) {
     const TKindTally& each = tally.kinds[kind];
+    const std::string bests = BestsText(each.bests);
     statements_[kSaveKind]
         .Begin()
         .Bind(1, kept.filter)
@@ -316,7 +387,8 @@ void THistorySummary::Save(const TNameFilter& player, const TKept& kept) {
         .Bind(4, each.scoreSum)
         .Bind(5, each.valueSum)
         .Bind(6, each.perfect)
-        .Bind(7, BestsText(each.bests))
+        .Bind(7, bests)
+        .Bind(8, KindCheck(kept.filter, kind, each, bests))
         .Step();
   }
 }
@@ -330,6 +402,14 @@ void THistorySummary::AddAfter(std::int64_t lastId, std::int64_t games) {
     auto found = kept.find(player);
     if (found != kept.end()) return found->second;
     std::optional<TKept> loaded = Load(player);
+    // A tally missing for games summed already went astray.
+    if (!loaded && lastId > 0) {
+      bool earlier = true;
+      if (player) statements_[kPlayedBefore].Begin().Bind(1, player).Bind(2, lastId).Single([&](const TSqlStatement& row) {
+        earlier = row.Number(0) != 0;
+      });
+      Stale(!earlier);
+    }
     if (!loaded) {
       loaded.emplace();
       loaded->filter = player ? nextFilter++ : kEveryone;
@@ -354,11 +434,20 @@ void THistorySummary::AddAfter(std::int64_t lastId, std::int64_t games) {
           .Bind(8, row.scoreBefore)
           .Bind(9, row.valueBefore)
           .Bind(10, row.perfectBefore)
+          .Bind(11, RowCheck(into.filter, row))
           .Step();
     }
     if (added.gap) {
       ++into.gaps;
-      statements_[kAddGap].Begin().Bind(1, into.filter).Bind(2, added.gap->game).Bind(3, added.gap->beforeAt).Bind(4, added.gap->afterAt).Step();
+      const TGapRow& gap = *added.gap;
+      statements_[kAddGap]
+          .Begin()
+          .Bind(1, into.filter)
+          .Bind(2, gap.game)
+          .Bind(3, gap.beforeAt)
+          .Bind(4, gap.afterAt)
+          .Bind(5, GapCheck(into.filter, gap.game, gap.beforeAt, gap.afterAt))
+          .Step();
     }
   };
   while (fresh.Step()) {
@@ -374,11 +463,12 @@ void THistorySummary::AddAfter(std::int64_t lastId, std::int64_t games) {
     if (each.tally.games > 0) Save(player, each);
   }
   Stale(kept.at(std::nullopt).tally.games == games);
-  statements_[kSetMark].Begin().Bind(1, lastId).Bind(2, games).Step();
+  statements_[kSetMark].Begin().Bind(1, lastId).Bind(2, games).Bind(3, MarkCheck(lastId, games)).Step();
 }
 
 TTallyRow THistorySummary::Row(std::int64_t filter, std::size_t kind, std::int64_t number) {
   TTallyRow row;
+  std::int64_t check = 0;
   const bool found = statements_[kRow]
                          .Begin()
                          .Bind(1, filter)
@@ -387,8 +477,9 @@ TTallyRow THistorySummary::Row(std::int64_t filter, std::size_t kind, std::int64
                          .Single([&](const TSqlStatement& read) {
                            row = {kind,          number,        read.Number(0), static_cast<int>(read.Number(1)),
                                   read.Number(2), read.Number(3), read.Number(4), read.Number(5), read.Number(6)};
+                           check = read.Number(7);
                          });
-  Stale(found && row.score >= 0 && row.score <= 6 && row.value >= 0 && row.ms >= 0 && row.scoreBefore >= 0 &&
+  Stale(found && check == RowCheck(filter, row) && row.score >= 0 && row.score <= 6 && row.value >= 0 && row.ms >= 0 && row.scoreBefore >= 0 &&
         row.scoreBefore <= 6 * (number - 1) && row.valueBefore >= 0 && row.perfectBefore >= 0 &&
         row.perfectBefore <= number - 1);
   return row;
@@ -443,7 +534,27 @@ std::vector<TChartPoint> THistorySummary::Points(std::int64_t filter, std::size_
 
 std::int64_t THistorySummary::DaysInARow(const TKept& kept, std::int64_t now, const THistoryStatistics::TDayOf& dayOf) {
   const std::int64_t today = dayOf(now);
-  const std::int64_t last = dayOf(kept.tally.lastAt);
+  std::int64_t last = dayOf(kept.tally.lastAt);
+  if (last > today) {
+    // Games dated ahead of today (a clock put forward, then back) count for no day: the
+    // run ends at the last game up to today, the last of some kind's.
+    if (dayOf(kept.tally.firstAt) > today) return 0;
+    std::int64_t latest = kept.tally.firstAt;
+    for (std::size_t kind = 0; kind < kTallyKinds; ++kind) {
+      std::int64_t low = 1;
+      std::int64_t high = kept.tally.kinds[kind].games + 1;
+      while (low < high) {  // the first of the kind's games after today
+        const std::int64_t middle = low + (high - low) / 2;
+        if (dayOf(Row(kept.filter, kind, middle).at) > today) {
+          high = middle;
+        } else {
+          low = middle + 1;
+        }
+      }
+      if (low > 1) latest = std::max(latest, Row(kept.filter, kind, low - 1).at);
+    }
+    last = dayOf(latest);
+  }
   if (last < today - 1) return 0;
   // Between two games closer than a day there is no day without a game: only the gaps can
   // hold one.
@@ -456,9 +567,12 @@ std::int64_t THistorySummary::DaysInARow(const TKept& kept, std::int64_t now, co
     while (gaps.Step()) {
       const std::int64_t beforeAt = gaps.Number(0);
       const std::int64_t afterAt = gaps.Number(1);
+      Stale(gaps.Number(3) == GapCheck(kept.filter, gaps.Number(2), beforeAt, afterAt));
       Stale(afterAt - beforeAt >= THistoryTally::kGapSeconds && afterAt <= kept.tally.lastAt &&
             beforeAt >= kept.tally.firstAt);
       const std::int64_t after = dayOf(afterAt);
+      // A gap after the last game up to today: the run is of the games before it.
+      if (after > today) continue;
       if (dayOf(beforeAt) < after - 1) {
         from = after;
         break;
@@ -488,9 +602,8 @@ std::optional<THistoryFigures> THistorySummary::Figures(const TNameFilter& playe
     const std::optional<TKept> loaded = player ? Load(player) : everyone;
     if (!loaded) return std::nullopt;
     const THistoryTally& tally = loaded->tally;
-    // A period is the games from one on only while their dates go forward; the days in a
-    // row skip games dated ahead of today.
-    if (!tally.ordered || dayOf(tally.lastAt) > dayOf(now)) return std::nullopt;
+    // A period is the games from one on only while their dates go forward.
+    if (!tally.ordered) return std::nullopt;
 
     const std::int64_t filter = loaded->filter;
     THistoryFigures figures;

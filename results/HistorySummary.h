@@ -34,7 +34,7 @@ class THistorySummary {
   class EStale {};
 
   // The statements that add the tables to a version 4 schema.
-  static const char* Schema();
+  static const std::string& Schema();
 
   THistorySummary(sqlite3* db, const TSqlFail& fail);
 
@@ -48,7 +48,7 @@ class THistorySummary {
   void Spoil();
 
   // Why Figures gave none: kept figures that do not hold together (Spoil them), or
-  // figures they cannot give (a history whose dates go back, one dated ahead of now).
+  // figures they cannot give (a history whose dates go back).
   enum class TMissing { None, Stale, NotKept };
   // The figures of the player(s) from since on, as FiguresOf gives them from every game;
   // nullopt when the kept ones cannot give them, and missing says why.
@@ -77,6 +77,10 @@ class THistorySummary {
   // The kept tally of the player (everyone's for nullopt); throws EStale for one unsound.
   std::optional<TKept> Load(const TNameFilter& player);
   void Save(const TNameFilter& player, const TKept& kept);
+  // The checks kept with a player's row and a kind's (see TRowCheck).
+  static std::int64_t PlayerCheck(const TNameFilter& player, const TKept& kept, const std::string& runs,
+                                  const std::string& staircase);
+  static std::int64_t KindCheck(std::int64_t filter, std::size_t kind, const TKindTally& tally, const std::string& bests);
   void AddAfter(std::int64_t lastId, std::int64_t games);
   TTallyRow Row(std::int64_t filter, std::size_t kind, std::int64_t number);
   // The first of a kind's games (from 1) played at since or later; games + 1 for none.

@@ -71,7 +71,7 @@ QT_QPA_PLATFORM=offscreen \
 # Instructions from the program's first one to its first paint (the probe ends it there),
 # with settings, data and cache of their own, so that the player's choices do not move the
 # count. The game's first start works out its fonts and keeps them in the cache folder
-# (windows/look/FontMemory); the row counts later starts, and says what the first one took.
+# (windows/look/FontMemory); one row counts later starts, another the very first start.
 count_to_first_paint() {  # PROGRAM, then the environment to run it in
   local program=$1
   shift
@@ -85,22 +85,22 @@ count_to_first_paint() {  # PROGRAM, then the environment to run it in
 # the median of three.
 median_count() {  # PROGRAM, then the environment to run it in
   local counts
-  counts=$(for _ in 1 2 3; do count_to_first_paint "$@"; done | sort -n)
+  counts=$(for _ in 1 2 3; do [ -z "${very_first:-}" ] || rm -rf "$work/count/cache"; count_to_first_paint "$@"; done | sort -n)
   # Nothing when any run failed, as for one count.
   if [ "$(printf '%s\n' "$counts" | awk 'NF { n++ } END { print n + 0 }')" = 3 ]; then
     printf '%s\n' "$counts" | sed -n 2p
   fi
 }
 instructions_row() {  # LABEL, then the environment to run both programs in
-  local label=$1 minimal first counted ratio met
+  local label=$1 minimal first counted
   shift
   minimal=$(median_count "$MINIMAL" "$@")
   if [ ! -x "$game" ]; then
     printf 'Instructions to first paint (%s)\t<= 1.10x\tminimal %s; velnor not built\t-\n' "$label" "$minimal" >>"$VELNOR_BENCH_TABLE"
     return
   fi
-  rm -rf "$work/count/cache"
-  first=$(count_to_first_paint "$game" "$@")
+  # Each count of the very first start with an empty cache folder, as a new player's.
+  first=$(very_first=1 median_count "$game" "$@")
   # The count ends the first start at its first paint, before the fonts' memory is written
   # (a second after its last change, or as the game ends): one start that ends as the game
   # does keeps it, as a player's first game would.
@@ -113,11 +113,16 @@ instructions_row() {  # LABEL, then the environment to run both programs in
     status=1
     return
   fi
-  ratio=$(awk -v g="$counted" -v m="$minimal" 'BEGIN { printf "%.3f", g / m }')
-  met=$(awk -v g="$counted" -v m="$minimal" 'BEGIN { print (g <= 1.10 * m ? "yes" : "no") }')
-  printf 'Instructions to first paint (%s)\t<= 1.10x\tvelnor %s M / minimal %s M = %sx (first start %s M)\t%s\n' "$label" \
-    "$(awk -v n="$counted" 'BEGIN { printf "%.1f", n / 1e6 }')" "$(awk -v n="$minimal" 'BEGIN { printf "%.1f", n / 1e6 }')" \
-    "$ratio" "$(awk -v n="$first" 'BEGIN { printf "%.1f", n / 1e6 }')" "$met" >>"$VELNOR_BENCH_TABLE"
+  ratio_row "Instructions to first paint ($label)" "$counted" "$minimal"
+  ratio_row "Instructions to first paint, very first start ($label)" "$first" "$minimal"
+}
+ratio_row() {  # FIGURE, the game's count, the minimal window's
+  local ratio met
+  ratio=$(awk -v g="$2" -v m="$3" 'BEGIN { printf "%.3f", g / m }')
+  met=$(awk -v g="$2" -v m="$3" 'BEGIN { print (g <= 1.10 * m ? "yes" : "no") }')
+  printf '%s\t<= 1.10x\tvelnor %s M / minimal %s M = %sx\t%s\n' "$1" \
+    "$(awk -v n="$2" 'BEGIN { printf "%.2f", n / 1e6 }')" "$(awk -v n="$3" 'BEGIN { printf "%.2f", n / 1e6 }')" \
+    "$ratio" "$met" >>"$VELNOR_BENCH_TABLE"
 }
 echo "Instructions to the first paint, counted by callgrind..." >&2
 mkdir "$work/count"

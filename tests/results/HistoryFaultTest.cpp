@@ -252,6 +252,7 @@ TEST(HistoryRecorderTest, ATroubleFoundOnBothThreadsAtOnceIsReportedOnce) {
     recorder.RecordGame({8, 6, 20, "Vera"});
     recorder.RecordGame({8, 5, 21, std::nullopt});
     EXPECT_TRUE(recorder.WaitUntilWritten(std::chrono::minutes(1)));
+    EXPECT_EQ(recorder.Lost(), 2);  // each counted, for the way out to say
   }
   ASSERT_EQ(troubles.size(), 1u);
   EXPECT_EQ(troubles[0].kind, THistoryTrouble::Kind::NotWritten);
@@ -270,6 +271,7 @@ TEST_F(HistoryFaultTest, AGameIsHandedOverAtOnceWhileALockIsHeldAndWrittenWhenIt
   Unlock(rival);
   EXPECT_TRUE(recorder.WaitUntilWritten(std::chrono::minutes(1)));
   EXPECT_TRUE(troubles.empty());
+  EXPECT_EQ(recorder.Lost(), 0);
   EXPECT_EQ(StoredGames(), 2);
 }
 

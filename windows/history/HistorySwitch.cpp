@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <cstdio>
+#include <string>
 
 #include "results/HistoryStore.h"
 #include "windows/dialogs/MessageBox.h"
@@ -26,12 +27,24 @@ THistorySwitch::~THistorySwitch() {
 }
 
 bool THistorySwitch::LastGamesWritten(std::chrono::milliseconds wait) {
-  if (!last || !last->recorder_ || last->recorder_->WaitUntilWritten(wait)) return true;
-  std::fprintf(stderr, "velnor: the last games checked could not be written to the history %s in %.1f s; "
-                       "they are lost to it (Record.txt keeps the perfect ones).\n",
-               last->recorder_->File().c_str(), static_cast<double>(wait.count()) / 1000);
+  if (!last || !last->recorder_) return true;
+  const THistoryRecorder& recorder = *last->recorder_;
+  const bool written = last->recorder_->WaitUntilWritten(wait);
+  // A message of the window's may never have been shown: the loop it waited for has ended.
+  if (const int lost = recorder.Lost()) {
+    const std::string why = last->NotWritten().toStdString();
+    std::fprintf(stderr, "velnor: %d %s checked in this run could not be written to the history %s%s%s%s; %s lost to it "
+                         "(Record.txt keeps the perfect ones).\n",
+                 lost, lost == 1 ? "game" : "games", recorder.File().c_str(), why.empty() ? "" : " (", why.c_str(),
+                 why.empty() ? "" : ")", lost == 1 ? "it is" : "they are");
+  }
+  if (!written) {
+    std::fprintf(stderr, "velnor: the last games checked could not be written to the history %s in %.1f s; "
+                         "they are lost to it (Record.txt keeps the perfect ones).\n",
+                 recorder.File().c_str(), static_cast<double>(wait.count()) / 1000);
+  }
   std::fflush(stderr);
-  return false;
+  return written;
 }
 
 void THistorySwitch::SetEnabled(bool enabled) {

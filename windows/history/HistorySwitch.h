@@ -43,7 +43,8 @@ class THistorySwitch : public QObject {
   // On the way out, however the game ends: waits for the games handed over and not yet
   // written, for at most wait (the game's kLastGamesWait), by the recorder of the switch
   // made last that is still alive. False, and said on standard error, when they are not
-  // written by then: the caller ends the process without waiting longer.
+  // written by then: the caller ends the process without waiting longer. The games of the
+  // run the history could not keep are said there too, with the first trouble's reason.
   static constexpr std::chrono::milliseconds kLastGamesWait{3000};
   static bool LastGamesWritten(std::chrono::milliseconds wait = kLastGamesWait);
 

@@ -1,6 +1,8 @@
 // Mnemonics for the menus, and underlines that wait for the keyboard.
 #include "windows/look/Mnemonics.h"
 
+#include "windows/access/LateAltPresses.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -69,6 +71,8 @@ void TMnemonicStyle::Install(QMainWindow& window) {
   window.menuBar()->setStyle(style);
   for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) Adopt(window, *menu);
   qApp->installEventFilter(style);
+  // A screen reader's copies of Alt presses come late, and would close the menu Alt+letter opened.
+  new TLateAltPresses(*window.menuBar(), style);
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
   QObject::connect(f10, &QShortcut::activated, style, [style, &window] {
     const QList<QAction*> menus = window.menuBar()->actions();
@@ -117,9 +121,12 @@ int TMnemonicStyle::styleHint(StyleHint hint, const QStyleOption* option, const 
 
 bool TMnemonicStyle::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt &&
-      watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_) {
-    altDown_ = type == QEvent::KeyPress;
+  // The press is known by the shortcuts' look at it too, which comes at once: a screen
+  // reader's bridge hands the key itself back late, or not at all once a menu has opened.
+  if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == &window_) {
+    altDown_ = type != QEvent::KeyRelease;
     if (altDown_) {
       Show(true);
     } else {

@@ -41,6 +41,7 @@
 #include "windows/settings/Language.h"
 #include "windows/dialogs/MessageBox.h"
 #include "windows/look/Mnemonics.h"
+#include "windows/look/PluginFreeMenuBar.h"
 #include "windows/settings/Settings.h"
 #include "windows/history/StatisticsModule.h"
 #include "windows/access/StripAccessible.h"
@@ -163,7 +164,7 @@ QAction* TfrmMain::AddCommand(QMenu* menu, const char* name, const QString& capt
 }
 
 void TfrmMain::CreateMenu() {
-  QMenu* N1 = menuBar()->addMenu(tr("Игра"));
+  QMenu* N1 = MakeMenuBarWithoutImagePlugins(*this)->addMenu(tr("Игра"));
   N1->setObjectName(QStringLiteral("N1"));
   AddCommand(N1, "N10", tr("Результаты"), &TfrmMain::N10Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   AddCommand(N1, "StatisticsItem", tr("Статистика"), &TfrmMain::StatisticsItemClick);

@@ -69,8 +69,9 @@ class OrcaSession:
         self.StartDesktop()
         return self.StartOrca()
 
-    def StartDesktop(self):
-        """Xvfb, a D-Bus session, openbox and the accessibility bus, without a screen reader."""
+    def StartDesktop(self, wm=True):
+        """Xvfb, a D-Bus session, openbox (unless not wm) and the accessibility bus, without a
+        screen reader."""
         read, write = os.pipe()
         self._start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                     pass_fds=[write])
@@ -79,7 +80,8 @@ class OrcaSession:
             self.env["DISPLAY"] = ":" + pipe.readline().strip()
         bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-        self._start(["openbox", "--sm-disable"])
+        if wm:
+            self._start(["openbox", "--sm-disable"])
         self._start([LAUNCHER, "--launch-immediately"])
         time.sleep(0.5)
 
@@ -169,15 +171,18 @@ class Failure(Exception):
 SKIP = 77
 
 
-def RunChecks(check, done, subject):
-    """An Orca test's command line, GAME [--runs N]: check(game) N times, each on a desktop
-    of its own, stopping at the first Failure. Returns the exit status (77, skipped, where
-    Orca or its desktop is missing) and the last run's result."""
+def RunChecks(check, done, subject, programs=()):
+    """An Orca test's command line, GAME [PROGRAM...] [--runs N]: check(game, *programs) N
+    times, each on a desktop of its own, stopping at the first Failure; programs names the
+    helper programs the test is given after the game. Returns the exit status (77, skipped,
+    where Orca or its desktop is missing) and the last run's result."""
     # Killed (CTest's timeout), the desktop is still taken down: its programs run in
     # sessions of their own, which the killer's signal does not reach.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("killed"))
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
+    for program in programs:
+        parser.add_argument(program)
     parser.add_argument("--runs", type=int, default=1)
     args = parser.parse_args()
     missing = Missing()
@@ -186,14 +191,15 @@ def RunChecks(check, done, subject):
               "orca openbox xdotool espeak-ng at-spi2-core dbus xvfb)" % (subject, ", ".join(missing)))
         return SKIP, None
     game = os.path.abspath(args.game)
+    helpers = [os.path.abspath(getattr(args, program)) for program in programs]
     result = None
     for run in range(1, args.runs + 1):
         try:
-            result = check(game)
+            result = check(game, *helpers)
         except Failure as error:
             print("run %d of %d FAILED: %s" % (run, args.runs, error))
             return 1, None
-        print("run %d of %d: %s" % (run, args.runs, done))
+        print("run %d of %d: %s" % (run, args.runs, done), flush=True)
     return 0, result
 
 
