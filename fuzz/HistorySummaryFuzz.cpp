@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,17 +28,22 @@ const velnor::test::TTempFolder& Folder() {
 
 std::int64_t UtcDay(std::int64_t at) { return at >= 0 ? at / kDay : (at - kDay + 1) / kDay; }
 
-// Reads the input a byte at a time, zeros past its end.
+// Reads the input a byte at a time, and past its end bytes of a generator seeded by the
+// whole input: a short input still makes a long history and many tamperings.
 class TBytes {
  public:
-  TBytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
-  bool Left() const { return at_ < size_; }
+  TBytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {
+    std::uint32_t seed = 2166136261U;
+    for (std::size_t i = 0; i < size; ++i) seed = (seed ^ data[i]) * 16777619U;
+    more_.seed(seed);
+  }
+  std::uint8_t Next() { return at_ < size_ ? data_[at_++] : static_cast<std::uint8_t>(more_() >> 24); }
 
  private:
   const std::uint8_t* data_;
   std::size_t size_;
   std::size_t at_ = 0;
+  std::mt19937 more_;
 };
 
 // Five bytes a game: how long after the one before (a few seconds to days, now and then
@@ -95,6 +101,8 @@ void Tamper(const std::filesystem::path& file, TBytes& bytes) {
   const int number = bytes.Next();
   char sql[256];
   std::snprintf(sql, sizeof sql, kTamperings[which], number, number);
+  // VELNOR_FUZZ_SAY=1 tells what an input does, to follow a failure.
+  if (std::getenv("VELNOR_FUZZ_SAY")) std::fprintf(stderr, "tampering: %s\n", sql);
   sqlite3* db = nullptr;
   if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
   sqlite3_close(db);
@@ -107,8 +115,8 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   return 0;
 }
 
-// Rounds of: some games (first byte: how many, and whether in one transaction), then a
-// tampering when the round's byte says so.
+// Rounds of: some games (the round's first byte: how many, and whether in one
+// transaction), then a tampering when that byte says so.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path file = Folder() / "velnor" / "history.sqlite";
   std::filesystem::remove_all(file.parent_path());
@@ -118,10 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::optional<std::string>> players{std::nullopt};
   for (int p = 0; p < 3; ++p) players.push_back("Player " + std::to_string(p));
   try {
-    for (int round = 0; round < 8 && bytes.Left(); ++round) {
+    const int rounds = 1 + bytes.Next() % 8;
+    for (int round = 0; round < rounds; ++round) {
       const std::uint8_t head = bytes.Next();
       std::vector<velnor::THistoryGame> games;
       for (int i = 0; i < (head & 0x3f); ++i) games.push_back(GameOf(bytes, at));
+      if (std::getenv("VELNOR_FUZZ_SAY")) std::fprintf(stderr, "%zu games%s\n", games.size(), head & 0x40 ? " at once" : "");
       {
         velnor::THistoryStore writer(file, clock);
         if (head & 0x40) {

@@ -59,6 +59,7 @@ enum Which {
   kRow,
   kGaps,
   kGapCount,
+  kPlayedBefore,
   kStatementCount
 };
 
@@ -87,6 +88,7 @@ const char* const kSql[kStatementCount] = {
     " WHERE filter = ?1 AND kind = ?2 AND number = ?3",
     "SELECT before_at, after_at, game, check_sum FROM summary_gaps WHERE filter = ?1 ORDER BY game DESC",
     "SELECT count(*) FROM summary_gaps WHERE filter = ?1",
+    "SELECT EXISTS (SELECT 1 FROM games WHERE ifnull(player, name) = ?1 AND id <= ?2)",
 };
 
 void Stale(bool sound) {
@@ -400,6 +402,14 @@ void THistorySummary::AddAfter(std::int64_t lastId, std::int64_t games) {
     auto found = kept.find(player);
     if (found != kept.end()) return found->second;
     std::optional<TKept> loaded = Load(player);
+    // A tally missing for games summed already went astray.
+    if (!loaded && lastId > 0) {
+      bool earlier = true;
+      if (player) statements_[kPlayedBefore].Begin().Bind(1, player).Bind(2, lastId).Single([&](const TSqlStatement& row) {
+        earlier = row.Number(0) != 0;
+      });
+      Stale(!earlier);
+    }
     if (!loaded) {
       loaded.emplace();
       loaded->filter = player ? nextFilter++ : kEveryone;
@@ -524,7 +534,27 @@ std::vector<TChartPoint> THistorySummary::Points(std::int64_t filter, std::size_
 
 std::int64_t THistorySummary::DaysInARow(const TKept& kept, std::int64_t now, const THistoryStatistics::TDayOf& dayOf) {
   const std::int64_t today = dayOf(now);
-  const std::int64_t last = dayOf(kept.tally.lastAt);
+  std::int64_t last = dayOf(kept.tally.lastAt);
+  if (last > today) {
+    // Games dated ahead of today (a clock put forward, then back) count for no day: the
+    // run ends at the last game up to today, the last of some kind's.
+    if (dayOf(kept.tally.firstAt) > today) return 0;
+    std::int64_t latest = kept.tally.firstAt;
+    for (std::size_t kind = 0; kind < kTallyKinds; ++kind) {
+      std::int64_t low = 1;
+      std::int64_t high = kept.tally.kinds[kind].games + 1;
+      while (low < high) {  // the first of the kind's games after today
+        const std::int64_t middle = low + (high - low) / 2;
+        if (dayOf(Row(kept.filter, kind, middle).at) > today) {
+          high = middle;
+        } else {
+          low = middle + 1;
+        }
+      }
+      if (low > 1) latest = std::max(latest, Row(kept.filter, kind, low - 1).at);
+    }
+    last = dayOf(latest);
+  }
   if (last < today - 1) return 0;
   // Between two games closer than a day there is no day without a game: only the gaps can
   // hold one.
@@ -541,6 +571,8 @@ std::int64_t THistorySummary::DaysInARow(const TKept& kept, std::int64_t now, co
       Stale(afterAt - beforeAt >= THistoryTally::kGapSeconds && afterAt <= kept.tally.lastAt &&
             beforeAt >= kept.tally.firstAt);
       const std::int64_t after = dayOf(afterAt);
+      // A gap after the last game up to today: the run is of the games before it.
+      if (after > today) continue;
       if (dayOf(beforeAt) < after - 1) {
         from = after;
         break;
@@ -570,9 +602,8 @@ std::optional<THistoryFigures> THistorySummary::Figures(const TNameFilter& playe
     const std::optional<TKept> loaded = player ? Load(player) : everyone;
     if (!loaded) return std::nullopt;
     const THistoryTally& tally = loaded->tally;
-    // A period is the games from one on only while their dates go forward; the days in a
-    // row skip games dated ahead of today.
-    if (!tally.ordered || dayOf(tally.lastAt) > dayOf(now)) return std::nullopt;
+    // A period is the games from one on only while their dates go forward.
+    if (!tally.ordered) return std::nullopt;
 
     const std::int64_t filter = loaded->filter;
     THistoryFigures figures;

@@ -1,5 +1,6 @@
-// Every way out keeps the game just checked: SIGTERM, SIGINT, SIGHUP while its score is shown, and the window destroyed by another program.
+// Every way out keeps the game just checked: SIGTERM, SIGINT, SIGHUP or the display lost while a box of its check is open, the window destroyed by another program; and says what the history lost.
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "results/HistoryStore.h"
 #include "tests/support/FixedClock.h"
 #include "windows/history/HistorySwitch.h"
+#include "windows/look/FontMemory.h"
 #include "windows/main/GameEnding.h"
 
 using namespace velnor;
@@ -28,6 +30,8 @@ using namespace velnor::test;
 namespace {
 
 constexpr char kChild[] = "VELNOR_ENDING_CHILD";
+// Set: the child has its fonts' memory written before it plays.
+constexpr char kFontsWritten[] = "VELNOR_ENDING_FONTS_WRITTEN";
 
 // The game as start-up makes it, with its way out, Record.txt in its home. "check" checks
 // without a move (never perfect with the fixture's pattern) and says "checked" while the
@@ -36,8 +40,8 @@ constexpr char kChild[] = "VELNOR_ENDING_CHILD";
 // "Аня" into the name entry and says "naming" while it is open; "record" answers the
 // message of a check without a move and says "recorded" once the game is handed to the
 // history's writer; "locked" does so for six games, which the game waits for no longer than
-// it does (THistorySwitch::kLastGamesWait). "window <id>" is said once the window is shown. The game then runs
-// until something ends it, and ends as start-up does.
+// it does (THistorySwitch::kLastGamesWait). "window <id>" is said once the window is shown.
+// The game then runs until something ends it, and ends as start-up does.
 int Child(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
@@ -53,6 +57,12 @@ int Child(int argc, char** argv) {
     std::fflush(stdout);
   };
   say(qPrintable(QStringLiteral("window %1").arg(w.frmMain.winId())));
+  if (qEnvironmentVariableIsSet(kFontsWritten)) {
+    // As a game played for a while has: its thread done, not yet joined by a later write.
+    const QString fonts = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/fonts");
+    TFontMemory::Keep(QStringLiteral("GameEndingTest"), QStringLiteral("written"));
+    if (!QTest::qWaitFor([&] { return QFile::exists(fonts); }, 600000)) return 3;
+  }
   std::unique_ptr<TModalScript> script;
   if (what != "show") {
     const bool perfect = what == "perfect" || what == "naming";
@@ -129,13 +139,15 @@ class GameEndingTest : public QObject {
   // to the test's, or kept to be read.
   enum class TErrors { Forwarded, Kept };
   QProcess* Start(const QTemporaryDir& home, const char* what, const QString& display = QString(),
-                  TErrors errors = TErrors::Forwarded);
+                  TErrors errors = TErrors::Forwarded, bool fontsWritten = false);
 };
 
-QProcess* GameEndingTest::Start(const QTemporaryDir& home, const char* what, const QString& display, TErrors errors) {
+QProcess* GameEndingTest::Start(const QTemporaryDir& home, const char* what, const QString& display, TErrors errors,
+                                bool fontsWritten) {
   auto* child = new QProcess(this);
   QProcessEnvironment environment = EnvironmentAtHome(home.path());
   environment.insert(QString::fromLatin1(kChild), QString::fromLatin1(what));
+  if (fontsWritten) environment.insert(QString::fromLatin1(kFontsWritten), QStringLiteral("1"));
   environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   // The fixture's scratch folder too: a child ended by exit() leaves it behind.
   environment.insert(QStringLiteral("TMPDIR"), home.path());
@@ -235,23 +247,31 @@ void GameEndingTest::theGameOfAnOpenBoxIsKeptHoweverTheGameEnds_data() {
   QTest::addColumn<bool>("displayLost");  // else SIGTERM
   QTest::addColumn<bool>("perfect");
   QTest::addColumn<QString>("name");  // kept for a perfect game
-  QTest::newRow("the display lost, the score of a game not perfect") << QByteArray("check") << QByteArray("checked") << true << false << QString();
-  QTest::newRow("the display lost, the score of a perfect game") << QByteArray("perfect") << QByteArray("checked") << true << true << QString();
-  QTest::newRow("the display lost, a name typed in the name entry") << QByteArray("naming") << QByteArray("naming") << true << true << QStringLiteral("Аня");
-  QTest::newRow("SIGTERM, the score of a perfect game") << QByteArray("perfect") << QByteArray("checked") << false << true << QString();
-  QTest::newRow("SIGTERM, a name typed in the name entry") << QByteArray("naming") << QByteArray("naming") << false << true << QStringLiteral("Аня");
+  QTest::addColumn<bool>("recordPipe");  // a pipe in Record.txt's place, which the game refuses
+  QTest::addColumn<bool>("fontsWritten");  // the fonts' memory written before, as in a game played a while
+  QTest::newRow("the display lost, the score of a game not perfect") << QByteArray("check") << QByteArray("checked") << true << false << QString() << false << false;
+  QTest::newRow("the display lost, the score of a perfect game") << QByteArray("perfect") << QByteArray("checked") << true << true << QString() << false << false;
+  QTest::newRow("the display lost, a name typed in the name entry") << QByteArray("naming") << QByteArray("naming") << true << true << QStringLiteral("Аня") << false << false;
+  QTest::newRow("the display lost, a name typed, Record.txt a pipe") << QByteArray("naming") << QByteArray("naming") << true << true << QStringLiteral("Аня") << true << false;
+  QTest::newRow("the display lost, the score of a game not perfect, the fonts' memory written before")
+      << QByteArray("check") << QByteArray("checked") << true << false << QString() << false << true;
+  QTest::newRow("SIGTERM, the score of a perfect game") << QByteArray("perfect") << QByteArray("checked") << false << true << QString() << false << false;
+  QTest::newRow("SIGTERM, a name typed in the name entry") << QByteArray("naming") << QByteArray("naming") << false << true << QStringLiteral("Аня") << false << false;
 }
 
 // The game ends while a box of the check is open: Qt's exit() from inside the box's own
 // loop when the X server goes away (which lost the game to the history and a perfect
 // one to Record.txt), or a signal. Either way the game reaches the history and a perfect
-// game Record.txt, under the name its field holds (empty until one is typed).
+// game Record.txt, under the name its field holds (empty until one is typed); a record
+// that cannot be kept then is said on standard error.
 void GameEndingTest::theGameOfAnOpenBoxIsKeptHoweverTheGameEnds() {
   QFETCH(QByteArray, what);
   QFETCH(QByteArray, said);
   QFETCH(bool, displayLost);
   QFETCH(bool, perfect);
   QFETCH(QString, name);
+  QFETCH(bool, recordPipe);
+  QFETCH(bool, fontsWritten);
   for (int run = 0; run < 20; ++run) {
     const QString where = QStringLiteral("run %1").arg(run);
     QProcess server;
@@ -262,11 +282,13 @@ void GameEndingTest::theGameOfAnOpenBoxIsKeptHoweverTheGameEnds() {
     }
     QTemporaryDir home;
     const QString record = home.filePath(QStringLiteral("Record.txt"));
-    {
+    if (recordPipe) {
+      QCOMPARE(::mkfifo(QFile::encodeName(record).constData(), 0600), 0);
+    } else {
       QFile file(record);
       QVERIFY(file.open(QIODevice::WriteOnly) && file.write("Old 12\r\n") == 8);
     }
-    QProcess* child = Start(home, what.constData(), display);
+    QProcess* child = Start(home, what.constData(), display, recordPipe ? TErrors::Kept : TErrors::Forwarded, fontsWritten);
     const QByteArray saying = ReadUntil(*child, said + '\n');
     QVERIFY2(saying.contains(said + '\n'), saying.constData());
     if (displayLost) {
@@ -276,15 +298,19 @@ void GameEndingTest::theGameOfAnOpenBoxIsKeptHoweverTheGameEnds() {
       QCOMPARE(::kill(static_cast<pid_t>(child->processId()), SIGTERM), 0);
     }
     QVERIFY(child->waitForFinished(60000));
-    QVERIFY2(child->exitStatus() == QProcess::NormalExit, qPrintable(where));
+    QVERIFY2(child->exitStatus() == QProcess::NormalExit, qPrintable(where + QStringLiteral(": ended by signal %1").arg(child->exitCode())));
     QCOMPARE(child->exitCode(), displayLost ? 1 : 0);  // Qt's exit(1), or the loop ended as Закрыть does
+    const QByteArray errors = child->readAllStandardError();
     delete child;
+    if (recordPipe) {
+      QVERIFY2(errors.contains("velnor: the game could not be kept in Record.txt: File access denied\n"), errors.constData());
+    }
     const std::vector<THistoryGame> games = HistoryGames(home.filePath(QStringLiteral("XDG_DATA_HOME/velnor/history.sqlite")));
     QVERIFY2(games.size() == 1, qPrintable(where));
     QCOMPARE(games[0].score == kPairs, perfect);
     QCOMPARE(games[0].name, perfect ? std::optional(name.toStdString()) : std::nullopt);
     const QByteArray kept = perfect ? name.toUtf8() + ' ' + QByteArray::number(games[0].seconds) + "\r\n" : QByteArray();
-    QCOMPARE(FileBytes(record), "Old 12\r\n" + kept);
+    if (!recordPipe) QCOMPARE(FileBytes(record), "Old 12\r\n" + kept);
   }
 }
 

@@ -86,6 +86,12 @@ void WriteMemory(const QString& path, const QByteArray& bytes) {
 
 // The lines to write and the thread writing the last of them.
 struct TWriting {
+  // Destroyed at exit with the last write's thread maybe not joined yet, as when Qt ends
+  // the game with exit() once the display is lost: a joinable thread left so would abort
+  // the game (std::terminate) before its last game could go to the history.
+  ~TWriting() {
+    if (thread.joinable()) thread.join();
+  }
   std::mutex mutex;
   std::thread thread;
   bool dirty = false;

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QDialog>
 #include <QMenuBar>
@@ -25,9 +24,13 @@
 #include "windows/access/AccessibleFactory.h"
 #include "windows/access/FigureAccessible.h"
 #include "windows/dialogs/DialogOwner.h"
+#include "windows/dialogs/GameDialogs.h"
 #include "windows/main/DeferredMenu.h"
 #include "windows/main/EnterPressesButton.h"
+#include "windows/main/LastPress.h"
 #include "windows/main/PauseNote.h"
+#include "windows/main/PieceKeyboard.h"
+#include "windows/main/PlayerChoice.h"
 #include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
 #include "windows/look/LevelNames.h"
@@ -36,8 +39,6 @@
 #include "windows/settings/KeptChoices.h"
 #include "windows/settings/Language.h"
 #include "windows/dialogs/MessageBox.h"
-#include "windows/dialogs/PlayerBox.h"
-#include "results/HistoryError.h"
 #include "windows/look/Mnemonics.h"
 #include "windows/look/PluginFreeMenuBar.h"
 #include "windows/access/MoveReport.h"
@@ -81,7 +82,12 @@ TfrmMain::TfrmMain(const TSettingsReading& kept, IResultsStore* results, IRandom
       game_(board_, *this, random ? *random : random_, results ? *results : results_),
       drag_(board_),
       keys_(board_),
-      cues_([this](const QString& line) { SBPanels_[0]->SetValue(line); }) {
+      cues_([this](const QString& line) { SBPanels_[0]->SetValue(line); }),
+      dialogs_(*this, [this] {
+        const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
+        return THelpFiles{QDir::toNativeSeparators(resultsFile), QDir::toNativeSeparators(THistorySwitch::FileName()),
+                          QDir::toNativeSeparators(TSettings::FileName())};
+      }) {
   setObjectName(QStringLiteral("frmMain"));
   SetMainWindow(this);
   InstallAccessibleFactory();
@@ -139,15 +145,9 @@ TfrmMain::~TfrmMain() {
   board_.SetObserver(nullptr);
 }
 
-TAboutBox& TfrmMain::AboutBox() {
-  if (!AboutBox_) AboutBox_ = std::make_unique<TAboutBox>(this);
-  return *AboutBox_;
-}
+TAboutBox& TfrmMain::AboutBox() { return dialogs_.About(); }
 
-TInNM& TfrmMain::InNM() {
-  if (!InNM_) InNM_ = std::make_unique<TInNM>(this);
-  return *InNM_;
-}
+TInNM& TfrmMain::InNM() { return dialogs_.NameEntry(); }
 
 QActionGroup* TfrmMain::ExclusiveGroup(const char* name) {
   auto* group = new QActionGroup(this);
@@ -311,8 +311,10 @@ void TfrmMain::CreateControls() {
   Button1_->installEventFilter(enter);
   Button2_->installEventFilter(enter);
   // Installed last, so it sees a key before the Enter filter clicks with it.
+  lastPress_ = new TLastPress(this);
   for (QWidget* control : {static_cast<QWidget*>(pn2_), static_cast<QWidget*>(Button1_), static_cast<QWidget*>(Button2_)})
-    control->installEventFilter(this);
+    control->installEventFilter(lastPress_);
+  pieceKeyboard_ = std::make_unique<TPieceKeyboard>(keys_, *pn2_, cues_);
 
   // Ctrl+N and F2 press "Сгенерировать", as new-game keys do in other games.
   auto* generateKeys = new QAction(this);
@@ -474,7 +476,10 @@ std::string TfrmMain::AskName() {
   return PlayerName(InNM().Name().toStdString());
 }
 
-std::string TfrmMain::NameTyped() { return InNM_ ? PlayerName(InNM_->Name().toStdString()) : std::string(); }
+std::string TfrmMain::NameTyped() {
+  const TInNM* entry = dialogs_.NameEntryIfMade();
+  return entry ? PlayerName(entry->Name().toStdString()) : std::string();
+}
 
 // ---- IBoardObserver
 
@@ -486,7 +491,7 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
   if (strip == StripId::pn2 && visible) {
     // The arrange phase begins: the keys start from the leftmost piece.
     keys_.Begin();
-    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
+    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), lastPress_->ByKeys());
     pn2_->setFocus(Qt::OtherFocusReason);
   }
   // The pattern comes back over the pieces: that is the check; its verdicts go with the pieces.
@@ -520,7 +525,7 @@ void TfrmMain::Button2Click() {
 
 void TfrmMain::GenerateKeyPress() {
   if (!Button2_->isEnabled()) return;
-  playingByKeys_ = true;
+  lastPress_->Set(true);
   Button2_->click();
 }
 
@@ -529,10 +534,10 @@ void TfrmMain::Button1Click() {
   try {
     game_.Check();
   } catch (...) {
-    PlayerChanged(before);  // the name typed is the player's even when Record.txt failed
+    playerChoice_.Changed(before);  // the name typed is the player's even when Record.txt failed
     throw;
   }
-  PlayerChanged(before);
+  playerChoice_.Changed(before);
 }
 
 void TfrmMain::Timer1Timer() {
@@ -545,7 +550,7 @@ void TfrmMain::Timer2Timer() { game_.ElapsedTick(); }
 void TfrmMain::ShowingTimerTimer() { game_.ShowingEnds(); }
 
 void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos) {
-  playingByKeys_ = false;
+  lastPress_->Set(false);
   // Pieces move in the board's pixels: the pointer is taken into them here, at the window's edge.
   at = stage_->BoardPoint(at);
   screenPos = stage_->BoardScreenPoint(screenPos);
@@ -578,19 +583,6 @@ void TfrmMain::Shape6MouseUp(bool buttonsStillDown) {
 }
 
 void TfrmMain::Shape6PointerLost() { drag_.PointerLost(); }
-
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    // A modifier alone (the Ctrl of Ctrl+R, say) is no move of the game.
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta &&
-        key != Qt::Key_AltGr)
-      playingByKeys_ = true;
-  } else if (event->type() == QEvent::MouseButtonPress) {
-    playingByKeys_ = false;
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
 
 bool TfrmMain::event(QEvent* event) {
   // A modal box took the pointer: the release will not come back to the strip.
@@ -632,28 +624,7 @@ void TfrmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-void TfrmMain::pn2KeyDown(int key) {
-  const bool speaking = QAccessible::isActive();
-  const TMoveReport::TState before{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
-  switch (key) {
-    case Qt::Key_Left: keys_.Left(); break;
-    case Qt::Key_Right: keys_.Right(); break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: keys_.PickUpOrPutDown(); break;
-    case Qt::Key_Escape: keys_.Escape(); break;
-    default:
-      if (key >= Qt::Key_1 && key <= Qt::Key_6) keys_.Digit(key - Qt::Key_0);
-      break;
-  }
-  pn2_->SetSelection(keys_.Selected(), keys_.Holding(), true);
-  // Every key that moves pieces moves the selected one.
-  if (keys_.OnScreenOrder() != before.order) cues_.PieceMoved(keys_.Selected(), keys_.Position(keys_.Selected()));
-  if (speaking) {
-    const TMoveReport::TState after{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};
-    TStripAccessible::Announce(pn2_, TMoveReport::Text(key == Qt::Key_Escape, before, after));
-  }
-}
+void TfrmMain::pn2KeyDown(int key) { pieceKeyboard_->Press(key); }
 
 void TfrmMain::N5Click() { ChooseLevel(TGame::kEasy); }
 
@@ -671,36 +642,7 @@ void TfrmMain::TrainingItemClick() {
   training_.Read();
 }
 
-void TfrmMain::PlayerChanged(const std::optional<std::string>& before) {
-  const std::optional<std::string>& player = game_.Player();
-  if (player == before) return;
-  kept_.Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
-  if (game_.Training()) training_.Read();
-}
-
-void TfrmMain::PlayerItemClick() {
-  QStringList players;
-  // The history is not read while it is off; the current player can be kept or replaced.
-  if (history_.Enabled()) {
-    history_.WaitUntilWritten();
-    try {
-      for (const std::string& player : training_.Players().Players()) players << QString::fromStdString(player);
-    } catch (const EHistoryError& error) {
-      //: %1 is why the history could not be read.
-      TMessageBox::ShowMessage(tr("Имена игроков не удалось прочитать из истории (%1).")
-                                   .arg(QString::fromUtf8(error.what())));
-    }
-  }
-  const QString current = game_.Player() ? QString::fromStdString(*game_.Player()) : QString();
-  if (!current.isEmpty() && !players.contains(current)) players.prepend(current);
-  if (!PlayerBox_) PlayerBox_ = std::make_unique<TPlayerBox>(this);
-  PlayerBox_->SetPlayers(players, current);
-  if (PlayerBox_->exec() != QDialog::Accepted) return;
-  const std::string chosen = PlayerName(PlayerBox_->Player().toStdString());
-  const std::optional<std::string> before = game_.Player();
-  game_.SetPlayer(chosen.empty() ? std::nullopt : std::optional<std::string>(chosen));
-  PlayerChanged(before);
-}
+void TfrmMain::PlayerItemClick() { playerChoice_.Choose(); }
 
 void TfrmMain::N10Click() {
   TMessageBox::ShowLines(
@@ -711,17 +653,7 @@ void TfrmMain::N2Click() { close(); }
 
 void TfrmMain::N9Click() { AboutBox().exec(); }
 
-void TfrmMain::HowToPlayClick() {
-  if (!HelpBox_) {
-    const QString resultsFile = QDir::current().absoluteFilePath(QFile::decodeName(results_.Path().c_str()));
-    HelpBox_ = std::make_unique<THelpBox>(
-        THelpFiles{QDir::toNativeSeparators(resultsFile),
-                   QDir::toNativeSeparators(THistorySwitch::FileName()),
-                   QDir::toNativeSeparators(TSettings::FileName())},
-                                          this);
-  }
-  HelpBox_->exec();
-}
+void TfrmMain::HowToPlayClick() { dialogs_.Help().exec(); }
 
 void TfrmMain::StatisticsItemClick() {
   InstallQtTranslation();  // the file dialog and the fields' context menus are Qt's
@@ -809,7 +741,7 @@ void TfrmMain::AnswerItemClick() {
         for (int pair : board_.OnScreenOrder(StripId::pn2)) names << TFigureAccessible::FigureName(pair);
         // The pieces take the focus, the leftmost selected, so that the order is heard from them.
         keys_.Begin();
-        pn2_->SetSelection(keys_.Selected(), keys_.Holding(), playingByKeys_);
+        pn2_->SetSelection(keys_.Selected(), keys_.Holding(), lastPress_->ByKeys());
         pn2_->setFocus(Qt::OtherFocusReason);
         //: Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.
         TStripAccessible::Announce(pn2_, tr("ответ: %1").arg(names.join(tr(", "))));

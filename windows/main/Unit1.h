@@ -18,9 +18,11 @@
 #include "game/RandomSource.h"
 #include "results/ResultsFile.h"
 #include "windows/cues/SoundCues.h"
+#include "windows/dialogs/GameDialogs.h"
 #include "windows/history/StatisticsLoader.h"
 #include "windows/history/HistorySwitch.h"
 #include "windows/history/PlayerTraining.h"
+#include "windows/main/PlayerChoice.h"
 #include "windows/main/Stage.h"
 #include "windows/settings/KeptChoices.h"
 #include "windows/settings/Options.h"
@@ -37,10 +39,11 @@ namespace velnor {
 
 class TAboutBox;
 class TDeferredMenu;
-class THelpBox;
 class TInNM;
 class IPlayerHistory;
+class TLastPress;
 class TPauseNote;
+class TPieceKeyboard;
 class TPlayerBox;
 class TSettingsReading;
 class TStripPanel;
@@ -222,16 +225,12 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
  protected:
   bool event(QEvent* event) override;
-  // Notes whether the player's last press on pn2, Button1 or Button2 was a key.
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   // A level chosen: training off, the level's limit on.
   void ChooseLevel(std::int32_t limit);
-  // After the player may have changed: keeps the new one, and reads their staircase when training.
-  void PlayerChanged(const std::optional<std::string>& before);
 
 
   // Enables Игра's game commands for the game's phase, and marks the pause.
@@ -297,6 +296,8 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TKeptChoices kept_;
   TStatisticsLoader statistics_;
   TSoundCues cues_;
+  TGameDialogs dialogs_;  // About, the name entry, the help, the player's choice
+  TPlayerChoice playerChoice_{game_, history_, training_, kept_, dialogs_};
   TDeferredMenu* settingsMenu_ = nullptr;  // N3
   std::array<bool, kOptionCount> on_{};  // each on/off option this run, by TOptionId
   QAction* PauseItem_ = nullptr;
@@ -321,12 +322,9 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   QElapsedTimer steady_;
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool placed_ = false;  // put on its screen at the first show
-  bool playingByKeys_ = false;  // the player's last press in the game was a key
+  TLastPress* lastPress_ = nullptr;  // on pn2, Button1 and Button2: whether the game is played by keys
+  std::unique_ptr<TPieceKeyboard> pieceKeyboard_;  // pn2's keys
 
-  std::unique_ptr<TAboutBox> AboutBox_;  // made on first use
-  std::unique_ptr<TInNM> InNM_;
-  std::unique_ptr<THelpBox> HelpBox_;  // made on first use
-  std::unique_ptr<TPlayerBox> PlayerBox_;  // made on first use
 };
 
 }  // namespace velnor

@@ -31,6 +31,11 @@ void TChoiceBoxAccessible::Install() {
   (void)installed;
 }
 
+QString TChoiceBoxAccessible::Value(const QComboBox& box) {
+  const QVariant whole = box.currentData(Qt::ToolTipRole);
+  return whole.isValid() ? whole.toString() : box.currentText();
+}
+
 void TChoiceBoxAccessible::Follow(QComboBox* box) {
   box->setProperty(kFollowed, true);
   // Qt's own interface, made by the box's first event (Qt makes one whether or not a
@@ -50,9 +55,9 @@ QString TChoiceBoxAccessible::text(QAccessible::Text t) const {
   switch (t) {
     case QAccessible::Name:
       if (!Box()->accessibleName().isEmpty()) return Box()->accessibleName();
-      return Box()->currentText();
+      return text(QAccessible::Value);
     case QAccessible::Value:
-      return Box()->currentText();
+      return Value(*Box());
     default:
       return QAccessibleWidget::text(t);
   }

@@ -25,6 +25,8 @@ class TChoiceBoxAccessible : public QAccessibleWidget {
 
   // Makes the boxes marked by Follow speak through this interface from now on; once per run.
   static void Install();
+  // The box's value as said: the whole of a name the list shows elided (its tooltip).
+  static QString Value(const QComboBox& box);
   // Marks box as one whose interface this is.
   static void Follow(QComboBox* box);
   // Has a screen reader say the focused box again, with its name and description as they

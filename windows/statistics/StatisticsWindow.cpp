@@ -38,14 +38,11 @@ namespace velnor {
 
 namespace {
 
-// A box's accessible name carries its label and its value, "Игрок: Anna" (the whole name,
-// not the elided one), renewed with each choice (TChoiceBoxAccessible reads it). The label
+// A box's accessible name carries its label and its value, "Игрок: Anna", renewed with
+// each choice (TChoiceBoxAccessible reads it). The label
 // beside the box is not its buddy: a reader would read the label instead of the value.
 void NameWithValue(QComboBox* box, const QString& label) {
-  const auto name = [box, label] {
-    const QVariant whole = box->currentData(Qt::ToolTipRole);
-    return label + QLatin1Char(' ') + (whole.isValid() ? whole.toString() : box->currentText());
-  };
+  const auto name = [box, label] { return label + QLatin1Char(' ') + TChoiceBoxAccessible::Value(*box); };
   box->setAccessibleName(name());
   QObject::connect(box, &QComboBox::currentIndexChanged, box, [box, name] { box->setAccessibleName(name()); });
   TChoiceBoxAccessible::Follow(box);
@@ -394,10 +391,10 @@ void TStatisticsWindow::Read() {
 void TStatisticsWindow::SayAfterChoice() {
   if (!chosenBy_) return;
   // While it reads, the figures still shown are the last choice's: the note says it reads.
-  QString said = EmptyNote_->isVisible() ? EmptyNote_->text() : QString();
-  if (Records_->isVisible() && !reader_->Reading()) {
+  QString said = EmptyNote_->isVisibleTo(this) ? EmptyNote_->text() : QString();
+  if (Records_->isVisibleTo(this) && !reader_->Reading()) {
     said = Records_->text();
-    if (Training_->isVisible()) said += QLatin1Char(' ') + Training_->text();
+    if (Training_->isVisibleTo(this)) said += QLatin1Char(' ') + Training_->text();
   }
   // Only the box that chose says the figures: the other would repeat them when Tab comes to it.
   for (QComboBox* box : {NameFilter_, Period_}) box->setAccessibleDescription(box == chosenBy_ ? said : QString());
