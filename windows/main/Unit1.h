@@ -44,6 +44,7 @@ class IPlayerHistory;
 class TLastPress;
 class TPauseNote;
 class TPieceKeyboard;
+class TPiecePointer;
 class TPlayerBox;
 class TSettingsReading;
 class TStripPanel;
@@ -323,6 +324,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool placed_ = false;  // put on its screen at the first show
   TLastPress* lastPress_ = nullptr;  // on pn2, Button1 and Button2: whether the game is played by keys
+  std::unique_ptr<TPiecePointer> piecePointer_;  // pn2's pointer
   std::unique_ptr<TPieceKeyboard> pieceKeyboard_;  // pn2's keys
 
 };

@@ -71,16 +71,18 @@ def OrcaEvents(path, start, seconds):
 
 
 def ShownAndFocused(session, watch, wm=True):
-    """Waits for the game's window to be shown and to have the keyboard; returns when it
-    had. Without a window manager nothing gives it the keyboard: the pointer is put on it,
+    """Waits for the game's window to be shown, framed by the window manager and given the
+    keyboard; returns when it was. Without a window manager nothing gives it the keyboard: the pointer is put on it,
     and the keys go where the pointer is."""
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Velnor$"],
                             env=session.env, check=True, capture_output=True, text=True, timeout=60).stdout.split()[0]
     if not wm:
         subprocess.run(["xdotool", "mousemove", "--window", window, "200", "200"], env=session.env, check=True)
         return time.time()
+    # Qt gives its window the keyboard as it maps it; openbox's framing of it then takes the
+    # keyboard away until openbox gives it back: only a framed window's keyboard stays.
     deadline = time.time() + 30
-    while watch.Focus() != int(window) and time.time() < deadline:
+    while (watch.Parent(int(window)) == watch.root or watch.Focus() != int(window)) and time.time() < deadline:
         time.sleep(0.01)
     return time.time()
 

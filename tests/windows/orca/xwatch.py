@@ -93,6 +93,18 @@ class XWatch:
         mapped, self.mapped = self.mapped, []
         return mapped
 
+    def Parent(self, window):
+        """The window's parent: the root until a window manager has framed it."""
+        root, parent = _Window(), _Window()
+        children = ctypes.POINTER(_Window)()
+        count = ctypes.c_uint()
+        if not _x.XQueryTree(self.display, window, ctypes.byref(root), ctypes.byref(parent),
+                             ctypes.byref(children), ctypes.byref(count)):
+            return None
+        if children:
+            _x.XFree(children)
+        return parent.value
+
     def Focus(self):
         window, revert = _Window(), ctypes.c_int()
         _x.XGetInputFocus(self.display, ctypes.byref(window), ctypes.byref(revert))
