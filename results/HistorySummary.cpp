@@ -33,6 +33,8 @@ const char* const kSchema =
     " score INTEGER NOT NULL, value INTEGER NOT NULL, ms INTEGER NOT NULL, score_before INTEGER NOT NULL,"
     " value_before INTEGER NOT NULL, perfect_before INTEGER NOT NULL, check_sum INTEGER NOT NULL,"
     " PRIMARY KEY (filter, kind, number)) WITHOUT ROWID;"
+    // The perfect games by time: the first of a period's best time.
+    "CREATE INDEX summary_perfect ON summary_games (filter, kind, ms, number) WHERE score = 6;"
     "CREATE TABLE summary_gaps ("
     " filter INTEGER NOT NULL, game INTEGER NOT NULL, before_at INTEGER NOT NULL, after_at INTEGER NOT NULL,"
     " check_sum INTEGER NOT NULL, PRIMARY KEY (filter, game)) WITHOUT ROWID;"
@@ -60,6 +62,7 @@ enum Which {
   kGaps,
   kGapCount,
   kPlayedBefore,
+  kFirstOfTime,
   kStatementCount
 };
 
@@ -89,6 +92,7 @@ const char* const kSql[kStatementCount] = {
     "SELECT before_at, after_at, game, check_sum FROM summary_gaps WHERE filter = ?1 ORDER BY game DESC",
     "SELECT count(*) FROM summary_gaps WHERE filter = ?1",
     "SELECT EXISTS (SELECT 1 FROM games WHERE ifnull(player, name) = ?1 AND id <= ?2)",
+    "SELECT min(number) FROM summary_games WHERE filter = ?1 AND kind = ?2 AND score = 6 AND ms = ?3 AND number >= ?4",
 };
 
 void Stale(bool sound) {
@@ -190,7 +194,7 @@ std::vector<TBestMark> BestsOf(std::string_view text, std::int64_t games) {
   for (std::size_t i = 0; i < numbers.size(); i += 4) {
     const TBestMark best{numbers[i], numbers[i + 1], static_cast<std::int32_t>(numbers[i + 2]), numbers[i + 3]};
     Stale(best.number >= 1 && best.number <= games && best.ms >= 0 &&
-          (bests.empty() || (bests.back().number < best.number && bests.back().ms <= best.ms)));
+          (bests.empty() || (bests.back().number < best.number && bests.back().ms < best.ms)));
     bests.push_back(best);
   }
   return bests;
@@ -616,9 +620,20 @@ std::optional<THistoryFigures> THistorySummary::Figures(const TNameFilter& playe
       std::optional<TBestMark> best;
       for (const TBestMark& mark : each.bests) {
         if (mark.number < first) continue;
-        const TTallyRow row = Row(filter, kind, mark.number);
-        Stale(row.score == 6 && row.ms == mark.ms && row.at == mark.at);
-        best = mark;
+        const TTallyRow last = Row(filter, kind, mark.number);
+        Stale(last.score == 6 && last.ms == mark.ms && last.at == mark.at);
+        // The period's best is the first game of that time in it.
+        std::int64_t number = mark.number;
+        statements_[kFirstOfTime]
+            .Begin()
+            .Bind(1, filter)
+            .Bind(2, static_cast<std::int64_t>(kind))
+            .Bind(3, mark.ms)
+            .Bind(4, first)
+            .Single([&](const TSqlStatement& row) { number = row.OptionalNumber(0).value_or(mark.number); });
+        const TTallyRow row = Row(filter, kind, number);
+        Stale(number <= mark.number && row.score == 6 && row.ms == mark.ms);
+        best = TBestMark{number, row.ms, static_cast<std::int32_t>(kind == kTrainingKind ? mark.seconds : row.value), row.at};
         break;
       }
       std::int64_t perfect = 0;

@@ -34,8 +34,9 @@ THistoryTally::TAdded THistoryTally::Add(std::int64_t id, const THistoryEntry& g
   tally.valueSum += value;
   if (perfect) {
     ++tally.perfect;
-    // A later game as fast or faster is the best of every period that holds both.
-    while (!tally.bests.empty() && tally.bests.back().ms > game.TimeMs()) tally.bests.pop_back();
+    // A later game as fast or faster tells the best time of every period that holds both
+    // (the first game of that time in a period is found by it: summary_games' index).
+    while (!tally.bests.empty() && tally.bests.back().ms >= game.TimeMs()) tally.bests.pop_back();
     tally.bests.push_back({tally.games, game.TimeMs(), game.seconds, game.at});
   }
   if (training) {

@@ -20,9 +20,9 @@ inline constexpr std::size_t kTallyKinds = kLevelCount + 1;
 // The kind of a game; kTallyKinds for a level the game does not know.
 std::size_t KindOf(const THistoryEntry& game);
 
-// A perfect game that is the best (the shortest, the first of equals) of every run of its
-// kind's games from it to the last one: the best of any later period is the first of these
-// from the period's first game on.
+// A perfect game faster than every later one of its kind: the best time of any period is
+// that of the first of these from the period's first game on (the last game of that time in
+// the period; the first of them is the period's best).
 struct TBestMark {
   std::int64_t number = 0;
   std::int64_t ms = 0;
@@ -69,7 +69,7 @@ struct TGapRow {
   bool operator==(const TGapRow&) const = default;
 };
 
-// One kind's sums, and its best marks, oldest first (each no faster than those after it).
+// One kind's sums, and its best marks, oldest first (each faster than those after it).
 struct TKindTally {
   std::int64_t games = 0;
   std::int64_t scoreSum = 0;

@@ -29,6 +29,7 @@ using test::TTempFolder;
 // Every table, index and trigger of the current schema: the games and their summaries.
 constexpr const char* kSchemaNames =
     "games,games_by_player,sqlite_autoindex_summary_players_1,summary_games,summary_gaps,summary_kinds,summary_mark,"
+    "summary_perfect,"
     "summary_players,summary_stale_on_delete,summary_stale_on_insert,summary_stale_on_update";
 
 // One value read straight from the file with SQLite, bypassing the store.
