@@ -132,6 +132,8 @@ void TStatisticsChart::Show(const std::vector<std::vector<TChartPoint>>& points,
   double highest = 0;
   bool any = false;
   QStringList told;
+  std::vector<QList<QPointF>> allDots;
+  std::vector<QList<QPointF>> allLines;
   for (std::size_t i = 0; i < shown_.size(); ++i) {
     QList<QPointF> dots;
     std::vector<double> values;
@@ -155,8 +157,17 @@ void TStatisticsChart::Show(const std::vector<std::vector<TChartPoint>>& points,
     QList<QPointF> line;
     line.reserve(dots.size());
     for (qsizetype k = 0; k < dots.size(); ++k) line.append(QPointF(dots[k].x(), means[static_cast<std::size_t>(k)]));
-    points_[i]->replace(dots);
-    averages_[i]->replace(line);
+    allDots.push_back(std::move(dots));
+    allLines.push_back(std::move(line));
+  }
+  // A chart on show works out each series' geometry again at every change of its points or
+  // of an axis' range: the old points go first, the ranges are set, and the new points
+  // are laid out once, at the new ranges.
+  if (chart() == chart_) {
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+      points_[i]->clear();
+      averages_[i]->clear();
+    }
   }
   // The chart in words, for a screen reader: what it shows of each level and which way it goes.
   setAccessibleDescription(told.join(QStringLiteral("; ")));
@@ -172,6 +183,10 @@ void TStatisticsChart::Show(const std::vector<std::vector<TChartPoint>>& points,
   yAxis_->setRange(bottom, top);
   xAxis_->setTickInterval(NiceStep(std::max(1.0, (last - first) / 8), {1, 2, 5}));
   yAxis_->setTickInterval(seconds ? NiceStep(std::max(1.0, top / 8), {1, 2, 5}) : 1);
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    points_[i]->replace(allDots[i]);
+    averages_[i]->replace(allLines[i]);
+  }
   FitTicks();
   if (chart() != chart_) {
     // Given its room only now, filled: laid out once.
