@@ -17,8 +17,8 @@ BENCH_PACKAGES := libbenchmark-dev bsdextrautils valgrind
 SHOT_PACKAGES  := xdotool imagemagick
 # The accessibility tests' own D-Bus session and accessibility bus; the game played by ear
 # under Debian's screen reader Orca, with a window manager, keys typed by xdotool, and
-# espeak-ng to time what Orca says.
-A11Y_PACKAGES  := dbus at-spi2-core orca openbox xdotool espeak-ng
+# espeak-ng to time what Orca says; x11-xkb-utils gives the test's X server a Russian keyboard.
+A11Y_PACKAGES  := dbus at-spi2-core orca openbox xdotool espeak-ng x11-xkb-utils
 # The Wayland test's headless compositor and Qt's Wayland platform.
 WAYLAND_PACKAGES := weston qt6-wayland
 # The sound cues heard: a PulseAudio server of the test's own, its null sink recorded by parec.

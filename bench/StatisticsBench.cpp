@@ -1,6 +1,7 @@
 // How fast the statistics window shows its figures over histories of 100 000 and 2 000 000
-// games (opened, opened again, a player chosen), what a CSV export of the longer one costs
-// in time and memory, and what the first game recorded in each costs; rows for `make bench`.
+// games (opened, opened again, a player chosen, then a period), what a CSV export of the longer one costs
+// in time and memory, how long the figures alone take to read, and what the first game recorded
+// in each costs; rows for `make bench`.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
@@ -80,6 +81,8 @@ void PrepareHistory(const std::filesystem::path& file, int count) {
 struct TOpening {
   double openMs = 0;
   double chooseMs = 0;
+  // Then from choosing the last 30 days to both charts painted with that period's figures.
+  double periodMs = 0;
 };
 
 TOpening OpenOnce(velnor::TStatisticsLoader& loader, const QString& file, bool choose) {
@@ -107,14 +110,19 @@ TOpening OpenOnce(velnor::TStatisticsLoader& loader, const QString& file, bool c
   wait();
   TOpening opening;
   opening.openMs = static_cast<double>(velnor::bench::MonotonicNs() - start) / 1e6;
-  if (choose) {
-    auto* players = window->findChild<QComboBox*>(QStringLiteral("NameFilter"));
-    if (!players || players->count() < 2) qFatal("statistics window: no player to choose");
+  // Milliseconds from choosing the box's second item to both charts painted again.
+  const auto choosing = [&](const char* box) {
+    auto* choice = window->findChild<QComboBox*>(QLatin1String(box));
+    if (!choice || choice->count() < 2) qFatal("statistics window: nothing to choose in %s", box);
     watch.painted.clear();
     const long long chosen = velnor::bench::MonotonicNs();
-    players->setCurrentIndex(1);
+    choice->setCurrentIndex(1);
     wait();
-    opening.chooseMs = static_cast<double>(velnor::bench::MonotonicNs() - chosen) / 1e6;
+    return static_cast<double>(velnor::bench::MonotonicNs() - chosen) / 1e6;
+  };
+  if (choose) {
+    opening.chooseMs = choosing("NameFilter");
+    opening.periodMs = choosing("Period");
   }
   delete window;
   return opening;
@@ -215,24 +223,28 @@ int main(int argc, char* argv[]) {
     const double first = OpenOnce(loader, historyFile, false).openMs;
     std::vector<double> again;
     std::vector<double> chosen;
-    // Fewer runs over the long history, which takes seconds a run today.
-    const int runs = size.games > 100000 ? 3 : kRuns;
+    std::vector<double> periods;
+    const int runs = kRuns;
     for (int run = 0; run < runs; ++run) {
       const TOpening opening = OpenOnce(loader, historyFile, true);
       again.push_back(opening.openMs);
       chosen.push_back(opening.chooseMs);
+      periods.push_back(opening.periodMs);
     }
     const double median = velnor::bench::Median(again);
     const double choice = velnor::bench::Median(chosen);
+    const double period = velnor::bench::Median(periods);
     const std::string games = std::string(size.name) + " games";
     const std::string target = "<= " + velnor::bench::Fixed(size.targetMs, 0) + " ms";
     const std::string of = " (median of " + std::to_string(runs) + ")";
     AddFigure("Statistics, " + games + ": first open (module loaded)", target, Ms(first), Met(first <= size.targetMs));
     AddFigure("Statistics, " + games + ": open again" + of, target, Ms(median), Met(median <= size.targetMs));
     AddFigure("Statistics, " + games + ": a player chosen" + of, target, Ms(choice), Met(choice <= size.targetMs));
+    AddFigure("Statistics, " + games + ": then the last 30 days" + of, target, Ms(period), Met(period <= size.targetMs));
     AddFigure("History, " + games + ": first game of a run recorded", "<= 16 ms on the UI thread",
               Ms(record) + " on the UI thread; written after " + Ms(written), Met(record <= kFrameMs));
-    allMet = allMet && first <= size.targetMs && median <= size.targetMs && choice <= size.targetMs && record <= kFrameMs;
+    allMet = allMet && first <= size.targetMs && median <= size.targetMs && choice <= size.targetMs &&
+             period <= size.targetMs && record <= kFrameMs;
     if (size.exported) {
       const TExport csv = ExportOnce(loader, historyFile, folder.filePath(QStringLiteral("games.csv")));
       AddFigure("Statistics, " + games + ": CSV export", "-", Ms(csv.ms), "-");

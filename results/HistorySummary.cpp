@@ -534,7 +534,27 @@ std::vector<TChartPoint> THistorySummary::Points(std::int64_t filter, std::size_
 
 std::int64_t THistorySummary::DaysInARow(const TKept& kept, std::int64_t now, const THistoryStatistics::TDayOf& dayOf) {
   const std::int64_t today = dayOf(now);
-  const std::int64_t last = dayOf(kept.tally.lastAt);
+  std::int64_t last = dayOf(kept.tally.lastAt);
+  if (last > today) {
+    // Games dated ahead of today (a clock put forward, then back) count for no day: the
+    // run ends at the last game up to today, the last of some kind's.
+    if (dayOf(kept.tally.firstAt) > today) return 0;
+    std::int64_t latest = kept.tally.firstAt;
+    for (std::size_t kind = 0; kind < kTallyKinds; ++kind) {
+      std::int64_t low = 1;
+      std::int64_t high = kept.tally.kinds[kind].games + 1;
+      while (low < high) {  // the first of the kind's games after today
+        const std::int64_t middle = low + (high - low) / 2;
+        if (dayOf(Row(kept.filter, kind, middle).at) > today) {
+          high = middle;
+        } else {
+          low = middle + 1;
+        }
+      }
+      if (low > 1) latest = std::max(latest, Row(kept.filter, kind, low - 1).at);
+    }
+    last = dayOf(latest);
+  }
   if (last < today - 1) return 0;
   // Between two games closer than a day there is no day without a game: only the gaps can
   // hold one.
@@ -551,6 +571,8 @@ std::int64_t THistorySummary::DaysInARow(const TKept& kept, std::int64_t now, co
       Stale(afterAt - beforeAt >= THistoryTally::kGapSeconds && afterAt <= kept.tally.lastAt &&
             beforeAt >= kept.tally.firstAt);
       const std::int64_t after = dayOf(afterAt);
+      // A gap after the last game up to today: the run is of the games before it.
+      if (after > today) continue;
       if (dayOf(beforeAt) < after - 1) {
         from = after;
         break;
@@ -580,9 +602,8 @@ std::optional<THistoryFigures> THistorySummary::Figures(const TNameFilter& playe
     const std::optional<TKept> loaded = player ? Load(player) : everyone;
     if (!loaded) return std::nullopt;
     const THistoryTally& tally = loaded->tally;
-    // A period is the games from one on only while their dates go forward; the days in a
-    // row skip games dated ahead of today.
-    if (!tally.ordered || dayOf(tally.lastAt) > dayOf(now)) return std::nullopt;
+    // A period is the games from one on only while their dates go forward.
+    if (!tally.ordered) return std::nullopt;
 
     const std::int64_t filter = loaded->filter;
     THistoryFigures figures;

@@ -48,7 +48,7 @@ class THistorySummary {
   void Spoil();
 
   // Why Figures gave none: kept figures that do not hold together (Spoil them), or
-  // figures they cannot give (a history whose dates go back, one dated ahead of now).
+  // figures they cannot give (a history whose dates go back).
   enum class TMissing { None, Stale, NotKept };
   // The figures of the player(s) from since on, as FiguresOf gives them from every game;
   // nullopt when the kept ones cannot give them, and missing says why.

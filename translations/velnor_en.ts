@@ -517,6 +517,14 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
     </message>
 </context>
 <context>
+    <name>velnor::TPlayerChoice</name>
+    <message>
+        <source>Имена игроков не удалось прочитать из истории (%1).</source>
+        <extracomment>%1 is why the history could not be read.</extracomment>
+        <translation>The players&apos; names could not be read from the history (%1).</translation>
+    </message>
+</context>
+<context>
     <name>velnor::TPlayerTraining</name>
     <message>
         <source>Тренировки игрока не удалось прочитать из истории (%1). Показ начнётся с 8,0 с.</source>
@@ -973,11 +981,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>Игрок...</source>
         <extracomment>Игра menu: who is playing, chosen from the history&apos;s players or typed anew.</extracomment>
         <translation>Player...</translation>
-    </message>
-    <message>
-        <source>Имена игроков не удалось прочитать из истории (%1).</source>
-        <extracomment>%1 is why the history could not be read.</extracomment>
-        <translation>The players&apos; names could not be read from the history (%1).</translation>
     </message>
     <message>
         <source>Пауза</source>

@@ -34,9 +34,14 @@ int main(int argc, char* argv[]) {
   const auto players = static_cast<unsigned>(argc > 3 ? std::clamp(std::atoi(argv[3]), 1, 3) : 3);
   std::mt19937 random(7);
   std::vector<velnor::THistoryGame> games;
-  auto at = std::chrono::sys_seconds{std::chrono::seconds{1797321600}} - std::chrono::hours(24 * 42);
+  // A long history is played more often, so that it ends before the clock's today and its
+  // dates stay within the clock's range.
+  const bool longer = count > 10000;
+  const unsigned spread = longer ? 10 : 60 * 12;
+  auto at = std::chrono::sys_seconds{std::chrono::seconds{1797321600}} -
+            (longer ? std::chrono::minutes(11 * static_cast<std::int64_t>(count)) : std::chrono::hours(24 * 42));
   for (int i = 0; i < count; ++i) {
-    at += std::chrono::minutes(5 + random() % (60 * 12));
+    at += std::chrono::minutes(5 + random() % spread);
     const double progress = static_cast<double>(i) / count;
     const auto level = static_cast<std::int32_t>(progress < 0.4 ? 8 : progress < 0.75 ? 6 : 4);
     const int score = std::min(6, static_cast<int>(2 + progress * 4 + random() % 3));
@@ -47,7 +52,7 @@ int main(int argc, char* argv[]) {
   // A player whose chance of a perfect game rises with the showing time, even at about 3 s.
   velnor::TStaircase staircase;
   for (int i = 0; i < count / 3; ++i) {
-    at += std::chrono::minutes(3 + random() % 30);
+    at += std::chrono::minutes(3 + random() % (longer ? 10 : 30));
     const double shown = staircase.ShowingMs();
     const bool perfect = std::uniform_real_distribution<double>(0, 1)(random) < 1 / (1 + std::exp(-(shown - 3000) / 600));
     const auto ms = static_cast<std::int64_t>(9000 + random() % 9000);

@@ -96,11 +96,14 @@ class HistorySummaryTest : public ::testing::Test {
     std::vector<std::int64_t> sinces{THistoryStatistics::kAllTime, kStart, last + 1};
     for (int part = 1; part < 4; ++part) sinces.push_back(kStart + (last - kStart) * part / 4);
     sinces.push_back((kStart + (last - kStart) / 2) / kDay * kDay);
-    return test::SummaryAgreement(store, players, sinces, {last, last + kDay, last + 2 * kDay + 7, last + 30 * kDay}, dayOf);
+    // Now before the last games too: a clock put back after they were played.
+    const std::vector<std::int64_t> nows{last, last + kDay, last + 2 * kDay + 7, last + 30 * kDay, last - 2 * kDay,
+                                         kStart + (last - kStart) / 2, kStart - kDay};
+    return test::SummaryAgreement(store, players, sinces, nows, dayOf);
   }
 
   // Readings of everyone and the history's own players: those the summaries hold.
-  static int Kept(const test::TAgreement& agreement, int sinces = 7, int nows = 4) {
+  static int Kept(const test::TAgreement& agreement, int sinces = 7, int nows = 7) {
     return agreement.readings - sinces * nows;  // the player without games is read from the games
   }
 };
@@ -153,8 +156,8 @@ TEST_F(HistorySummaryTest, AnEmptyHistoryAndAMissingFileGiveNoFigures) {
 }
 
 // Figures the summaries cannot tell are read from the games: dates that go back (a clock
-// put back), and a game dated ahead of now.
-TEST_F(HistorySummaryTest, DatesThatGoBackOrAheadOfNowAreReadFromTheGames) {
+// put back between two games). Games dated ahead of now are summarised.
+TEST_F(HistorySummaryTest, DatesThatGoBackAreReadFromTheGamesAndThoseAheadOfNowFromTheSummaries) {
   std::vector<THistoryGame> games = Made({300, 2, 10, 40, 60, 7200}, 42);
   std::swap(games[100].playedAt, games[200].playedAt);
   THistoryStore store(file_, clock_);
@@ -172,7 +175,7 @@ TEST_F(HistorySummaryTest, DatesThatGoBackOrAheadOfNowAreReadFromTheGames) {
   const test::TAgreement agreement =
       test::SummaryAgreement(ahead, {std::nullopt, "Player 0"}, {THistoryStatistics::kAllTime}, {last - 2 * kDay}, UtcDay);
   EXPECT_FALSE(agreement.disagreement) << *agreement.disagreement;
-  EXPECT_EQ(agreement.summarised, 0);
+  EXPECT_EQ(agreement.summarised, agreement.readings);
 }
 
 // Summaries changed by another program, or games changed behind them: the figures are read

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -17,6 +19,7 @@ class MenuKeysTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void keysOpenTheMenus_data();
   void keysOpenTheMenus();
 };
@@ -64,6 +67,11 @@ TSteps LetterThenDown(char16_t upper, char16_t lower) {
 }  // namespace
 
 Q_DECLARE_METATYPE(TSteps)
+
+void MenuKeysTest::initTestCase() {
+  // The window reads the kept settings: those of Qt's test mode, in the test's own folders.
+  QStandardPaths::setTestModeEnabled(true);
+}
 
 void MenuKeysTest::keysOpenTheMenus_data() {
   QTest::addColumn<bool>("held");         // a screen reader's bridge holds the keys
@@ -129,6 +137,8 @@ void MenuKeysTest::keysOpenTheMenus() {
   QVERIFY(open);
   QCOMPARE(open->objectName(), menu);
   QCOMPARE(open->actions().indexOf(open->activeAction()), selected);
+  // Opened from the keyboard, the menu underlines its letters.
+  QVERIFY(open->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, open));
   QTest::keyClick(open, Qt::Key_Escape);
   QTest::keyClick(w.frmMain.menuBar(), Qt::Key_Escape);
 }

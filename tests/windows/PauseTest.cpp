@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <exception>
 #include <memory>
 
 #include "WindowTesting.h"
@@ -49,11 +50,17 @@ QTimer* Timer(const TWindows& w, const char* name) { return Child<QTimer>(w.frmM
 QAction* Item(const TWindows& w, const char* name) { return Child<QAction>(w.frmMain, name); }
 TStripPanel* Pieces(const TWindows& w) { return static_cast<TStripPanel*>(w.pn2); }
 
-// The games the history holds, once its writer has written those it was given.
+// The games the history holds, once its writer has written those it was given; none while
+// the file is not there or not yet readable (the writer holds it, on a busy machine longer
+// than a reading waits).
 std::size_t HistoryGames() {
   TFixedClock clock;
   if (!QFile::exists(THistorySwitch::FileName())) return 0;
-  return THistoryStore(THistorySwitch::FileName().toStdString(), clock).Entries(std::nullopt).size();
+  try {
+    return THistoryStore(THistorySwitch::FileName().toStdString(), clock).Entries(std::nullopt).size();
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
 // Checks the arrangement, answering the score's box and, for a perfect game, the name entry.

@@ -29,6 +29,10 @@ void TLateAltPresses::ForgetOld() {
   while (!awaited_.empty() && now - awaited_.front().at > kLongAgoMs) awaited_.pop_front();
 }
 
+void TLateAltPresses::MenuOpened() {
+  for (TPress& press : awaited_) press.beforeMenu = true;
+}
+
 bool TLateAltPresses::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride:
@@ -52,11 +56,10 @@ bool TLateAltPresses::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::FocusIn:
+      if (watched == &menuBar_) MenuOpened();
+      break;
     case QEvent::Show:
-      if (watched == &menuBar_ ? event->type() == QEvent::FocusIn
-                               : event->type() == QEvent::Show && qobject_cast<QMenu*>(watched)) {
-        for (TPress& press : awaited_) press.beforeMenu = true;
-      }
+      if (qobject_cast<QMenu*>(watched)) MenuOpened();
       break;
     default:
       break;

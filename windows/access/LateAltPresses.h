@@ -37,6 +37,8 @@ class TLateAltPresses : public QObject {
   };
   // Forgets presses whose copies would have come long ago (one the screen reader kept).
   void ForgetOld();
+  // A menu was shown, or the menu bar took the focus: every Alt awaited was pressed before it.
+  void MenuOpened();
 
   QMenuBar& menuBar_;
   QElapsedTimer clock_;

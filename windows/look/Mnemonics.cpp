@@ -121,9 +121,12 @@ int TMnemonicStyle::styleHint(StyleHint hint, const QStyleOption* option, const 
 
 bool TMnemonicStyle::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt &&
-      watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_) {
-    altDown_ = type == QEvent::KeyPress;
+  // The press is known by the shortcuts' look at it too, which comes at once: a screen
+  // reader's bridge hands the key itself back late, or not at all once a menu has opened.
+  if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == &window_) {
+    altDown_ = type != QEvent::KeyRelease;
     if (altDown_) {
       Show(true);
     } else {

@@ -11,6 +11,12 @@
 
 namespace velnor {
 
+void TPieceKeyboard::Begin(bool marked) {
+  keys_.Begin();
+  pieces_.SetSelection(keys_.Selected(), keys_.Holding(), marked);
+  pieces_.setFocus(Qt::OtherFocusReason);
+}
+
 void TPieceKeyboard::Press(int key) {
   const bool speaking = QAccessible::isActive();
   const TMoveReport::TState before{keys_.OnScreenOrder(), keys_.Selected(), keys_.Holding()};

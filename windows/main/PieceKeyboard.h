@@ -15,6 +15,9 @@ class TPieceKeyboard {
  public:
   TPieceKeyboard(TPieceKeys& keys, TStripPanel& pieces, TSoundCues& cues) : keys_(keys), pieces_(pieces), cues_(cues) {}
 
+  // The keys start from the leftmost piece, which the strip selects (marked when the game is
+  // played by keys), and the pieces take the focus.
+  void Begin(bool marked);
   // A key (Qt::Key) pressed while the pieces' strip has the focus.
   void Press(int key);
 

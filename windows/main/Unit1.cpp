@@ -30,6 +30,8 @@
 #include "windows/main/LastPress.h"
 #include "windows/main/PauseNote.h"
 #include "windows/main/PieceKeyboard.h"
+#include "windows/main/PiecePointer.h"
+#include "windows/main/PlayerChoice.h"
 #include "windows/main/Stage.h"
 #include "windows/look/FormStyle.h"
 #include "windows/look/LevelNames.h"
@@ -38,11 +40,8 @@
 #include "windows/settings/KeptChoices.h"
 #include "windows/settings/Language.h"
 #include "windows/dialogs/MessageBox.h"
-#include "windows/dialogs/PlayerBox.h"
-#include "results/HistoryError.h"
 #include "windows/look/Mnemonics.h"
 #include "windows/look/PluginFreeMenuBar.h"
-#include "windows/access/MoveReport.h"
 #include "windows/settings/Settings.h"
 #include "windows/history/StatisticsModule.h"
 #include "windows/access/StripAccessible.h"
@@ -315,7 +314,7 @@ void TfrmMain::CreateControls() {
   lastPress_ = new TLastPress(this);
   for (QWidget* control : {static_cast<QWidget*>(pn2_), static_cast<QWidget*>(Button1_), static_cast<QWidget*>(Button2_)})
     control->installEventFilter(lastPress_);
-  pieceKeyboard_ = std::make_unique<TPieceKeyboard>(keys_, *pn2_, cues_);
+
 
   // Ctrl+N and F2 press "Сгенерировать", as new-game keys do in other games.
   auto* generateKeys = new QAction(this);
@@ -356,6 +355,8 @@ void TfrmMain::CreateControls() {
 
   stage_ = new TStage({client_, lbmain_, Bevel1_, pn1_, pn2_, Button1_, Button2_, pbr_, SB_, {SBPanels_[0], SBPanels_[1]}},
                       this);
+  piecePointer_ = std::make_unique<TPiecePointer>(board_, drag_, keys_, *stage_, *pn2_);
+  pieceKeyboard_ = std::make_unique<TPieceKeyboard>(keys_, *pn2_, cues_);
 }
 
 QPushButton* TfrmMain::CreateButton(const char* name, const QString& caption, void (TfrmMain::*handler)()) {
@@ -490,10 +491,8 @@ void TfrmMain::StripVisibilityChanged(StripId strip, bool visible) {
   Strip(strip)->setVisible(visible);
   TStripAccessible::NotifyShown(Strip(strip));
   if (strip == StripId::pn2 && visible) {
-    // The arrange phase begins: the keys start from the leftmost piece.
-    keys_.Begin();
-    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), lastPress_->ByKeys());
-    pn2_->setFocus(Qt::OtherFocusReason);
+    // The arrange phase begins.
+    pieceKeyboard_->Begin(lastPress_->ByKeys());
   }
   // The pattern comes back over the pieces: that is the check; its verdicts go with the pieces.
   if (strip == StripId::pn1 && visible && board_.Visible(StripId::pn2)) {
@@ -535,10 +534,10 @@ void TfrmMain::Button1Click() {
   try {
     game_.Check();
   } catch (...) {
-    PlayerChanged(before);  // the name typed is the player's even when Record.txt failed
+    playerChoice_.Changed(before);  // the name typed is the player's even when Record.txt failed
     throw;
   }
-  PlayerChanged(before);
+  playerChoice_.Changed(before);
 }
 
 void TfrmMain::Timer1Timer() {
@@ -552,36 +551,12 @@ void TfrmMain::ShowingTimerTimer() { game_.ShowingEnds(); }
 
 void TfrmMain::Shape6MouseDown(QPoint at, bool otherButtonsDown, QPoint screenPos) {
   lastPress_->Set(false);
-  // Pieces move in the board's pixels: the pointer is taken into them here, at the window's edge.
-  at = stage_->BoardPoint(at);
-  screenPos = stage_->BoardScreenPoint(screenPos);
-  const QPoint frame = FrameTopLeft();
-  drag_.PointerPress({at.x(), at.y()}, otherButtonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
-  // The piece taken by the pointer becomes the keyboard's selection, unmarked.
-  if (const std::optional<int> held = drag_.Held()) {
-    keys_.PointerPressed(*held);
-    pn2_->SetSelection(keys_.Selected(), keys_.Holding(), false);
-  }
+  piecePointer_->Press(at, otherButtonsDown, screenPos, FrameTopLeft());
 }
 
-void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) {
-  screenPos = stage_->BoardScreenPoint(screenPos);
-  const QPoint frame = FrameTopLeft();
-  drag_.PointerMove(buttonsDown, {screenPos.x(), screenPos.y()}, {frame.x(), frame.y()});
-}
+void TfrmMain::Shape6MouseMove(bool buttonsDown, QPoint screenPos) { piecePointer_->Move(buttonsDown, screenPos, FrameTopLeft()); }
 
-void TfrmMain::Shape6MouseUp(bool buttonsStillDown) {
-  const std::optional<int> held = drag_.Held();
-  if (const std::optional<TPieceSwap> swap = drag_.PointerRelease(buttonsStillDown)) {
-    pn2_->SlideFrom({{swap->dropped, swap->droppedFrom}, {swap->other, swap->otherFrom}});
-  }
-  // The dropped piece, the keys' selection since it was taken, says where it stands now.
-  if (held && !drag_.Held()) {
-    std::array<int, kPairs> places{};
-    for (int pair = 0; pair < kPairs; ++pair) places[static_cast<std::size_t>(pair)] = TPieceKeys::NearestSlot(board_.Figure(StripId::pn2, pair).Left);
-    TStripAccessible::Announce(pn2_, TMoveReport::DropText(*held, places));
-  }
-}
+void TfrmMain::Shape6MouseUp(bool buttonsStillDown) { piecePointer_->Release(buttonsStillDown); }
 
 void TfrmMain::Shape6PointerLost() { drag_.PointerLost(); }
 
@@ -643,36 +618,7 @@ void TfrmMain::TrainingItemClick() {
   training_.Read();
 }
 
-void TfrmMain::PlayerChanged(const std::optional<std::string>& before) {
-  const std::optional<std::string>& player = game_.Player();
-  if (player == before) return;
-  kept_.Kept(TSettings::SetText(TOptionId::Player, player ? QString::fromStdString(*player) : QString()));
-  if (game_.Training()) training_.Read();
-}
-
-void TfrmMain::PlayerItemClick() {
-  QStringList players;
-  // The history is not read while it is off; the current player can be kept or replaced.
-  if (history_.Enabled()) {
-    history_.WaitUntilWritten();
-    try {
-      for (const std::string& player : training_.Players().Players()) players << QString::fromStdString(player);
-    } catch (const EHistoryError& error) {
-      //: %1 is why the history could not be read.
-      TMessageBox::ShowMessage(tr("Имена игроков не удалось прочитать из истории (%1).")
-                                   .arg(QString::fromUtf8(error.what())));
-    }
-  }
-  const QString current = game_.Player() ? QString::fromStdString(*game_.Player()) : QString();
-  if (!current.isEmpty() && !players.contains(current)) players.prepend(current);
-  TPlayerBox& box = dialogs_.Players();
-  box.SetPlayers(players, current);
-  if (box.exec() != QDialog::Accepted) return;
-  const std::string chosen = PlayerName(box.Player().toStdString());
-  const std::optional<std::string> before = game_.Player();
-  game_.SetPlayer(chosen.empty() ? std::nullopt : std::optional<std::string>(chosen));
-  PlayerChanged(before);
-}
+void TfrmMain::PlayerItemClick() { playerChoice_.Choose(); }
 
 void TfrmMain::N10Click() {
   TMessageBox::ShowLines(
@@ -769,10 +715,8 @@ void TfrmMain::AnswerItemClick() {
         if (!pn2_->isVisible()) return;
         QStringList names;
         for (int pair : board_.OnScreenOrder(StripId::pn2)) names << TFigureAccessible::FigureName(pair);
-        // The pieces take the focus, the leftmost selected, so that the order is heard from them.
-        keys_.Begin();
-        pn2_->SetSelection(keys_.Selected(), keys_.Holding(), lastPress_->ByKeys());
-        pn2_->setFocus(Qt::OtherFocusReason);
+        // The pieces take the focus, so that the order is heard from them.
+        pieceKeyboard_->Begin(lastPress_->ByKeys());
         //: Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.
         TStripAccessible::Announce(pn2_, tr("ответ: %1").arg(names.join(tr(", "))));
       },

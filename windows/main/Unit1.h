@@ -22,6 +22,7 @@
 #include "windows/history/StatisticsLoader.h"
 #include "windows/history/HistorySwitch.h"
 #include "windows/history/PlayerTraining.h"
+#include "windows/main/PlayerChoice.h"
 #include "windows/main/Stage.h"
 #include "windows/settings/KeptChoices.h"
 #include "windows/settings/Options.h"
@@ -43,6 +44,7 @@ class IPlayerHistory;
 class TLastPress;
 class TPauseNote;
 class TPieceKeyboard;
+class TPiecePointer;
 class TPlayerBox;
 class TSettingsReading;
 class TStripPanel;
@@ -230,8 +232,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
  private:
   // A level chosen: training off, the level's limit on.
   void ChooseLevel(std::int32_t limit);
-  // After the player may have changed: keeps the new one, and reads their staircase when training.
-  void PlayerChanged(const std::optional<std::string>& before);
 
 
   // Enables Игра's game commands for the game's phase, and marks the pause.
@@ -298,6 +298,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TStatisticsLoader statistics_;
   TSoundCues cues_;
   TGameDialogs dialogs_;  // About, the name entry, the help, the player's choice
+  TPlayerChoice playerChoice_{game_, history_, training_, kept_, dialogs_};
   TDeferredMenu* settingsMenu_ = nullptr;  // N3
   std::array<bool, kOptionCount> on_{};  // each on/off option this run, by TOptionId
   QAction* PauseItem_ = nullptr;
@@ -323,6 +324,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   int menuHeight_ = 0;  // the menu bar's height the window's height was made for
   bool placed_ = false;  // put on its screen at the first show
   TLastPress* lastPress_ = nullptr;  // on pn2, Button1 and Button2: whether the game is played by keys
+  std::unique_ptr<TPiecePointer> piecePointer_;  // pn2's pointer
   std::unique_ptr<TPieceKeyboard> pieceKeyboard_;  // pn2's keys
 
 };

@@ -8,8 +8,8 @@ Down and Enter would miss, and choose in the window behind instead.
 
 Each game is started afresh on a desktop of its own: Xvfb, a D-Bus session and the
 accessibility bus, openbox unless --no-wm, Orca if --orca (else, with --bridge, Qt's
-accessibility bridge forced on). Its first opening comes FIRST seconds after the window is
-seen (Настройки's items may still be being made then), the others a moment after the one
+accessibility bridge forced on). Its first opening comes FIRST seconds after the window has
+the keyboard (Настройки's items may still be being made then), the others a moment after the one
 before was closed. The menus are watched on the X server itself (xwatch): an opening is
 "open" when the menu is still shown WATCH seconds after the key, "closed itself" when it
 was shown and is gone by then, "never" when none was shown. Prints each opening that did
@@ -70,17 +70,48 @@ def OrcaEvents(path, start, seconds):
     return found
 
 
+def ShownAndFocused(session, watch, wm=True):
+    """Waits for the game's window to be shown, framed by the window manager and given the
+    keyboard; returns when it was. Without a window manager nothing gives it the keyboard: the pointer is put on it,
+    and the keys go where the pointer is."""
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Velnor$"],
+                            env=session.env, check=True, capture_output=True, text=True, timeout=60).stdout.split()[0]
+    if not wm:
+        subprocess.run(["xdotool", "mousemove", "--window", window, "200", "200"], env=session.env, check=True)
+        return time.time()
+    # Qt gives its window the keyboard as it maps it; openbox's framing of it then takes the
+    # keyboard away until openbox gives it back: only a framed window's keyboard stays.
+    deadline = time.time() + 30
+    while (watch.Parent(int(window)) == watch.root or watch.Focus() != int(window)) and time.time() < deadline:
+        time.sleep(0.01)
+    return time.time()
+
+
 def Opening(session, watch, keys, seconds):
-    """Presses keys; returns the outcome and the samples of what the X server showed."""
+    """Presses keys; returns the outcome and the samples of what the X server showed (the
+    menus shown and the focus at each change, and each menu's mapping)."""
     before = watch.Popups()
+    watch.Mapped()
     start = time.time()
     session.Key(*keys)
     pressed = time.time()
     samples = watch.Watch(seconds)
-    shown = [s for s in samples if len(s[1]) > len(before)]
     still = len(samples[-1][1]) > len(before)
+    shown = watch.Mapped()
+    samples = sorted(samples + [(t, window, None) for t, window in shown], key=lambda sample: sample[0])
     outcome = "open" if still else ("closed itself" if shown else "never")
     return outcome, start, pressed, samples
+
+
+def Describe(samples, start):
+    """The samples of Opening, one line each."""
+    lines = []
+    for t, popups, focus in samples:
+        if focus is None:
+            lines.append("  +%4.0f ms menu %#x mapped" % ((t - start) * 1000, popups))
+        else:
+            lines.append("  +%4.0f ms menus shown %s, focus %#x" % ((t - start) * 1000, [hex(p) for p in popups], focus))
+    return lines
 
 
 def CloseMenus(session, watch):
@@ -114,10 +145,8 @@ def main():
             if args.orca:
                 session.StartOrca()
             session.StartGame(os.path.abspath(args.game), extra_env=args.env)
-            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Velnor$"],
-                           env=session.env, check=True, stdout=subprocess.DEVNULL, timeout=60)
-            seen = time.time()
             watch = xwatch.XWatch(session.env["DISPLAY"])
+            seen = ShownAndFocused(session, watch, wm=not args.no_wm)
             first = firsts[game_number % len(firsts)]
             time.sleep(max(0.0, seen + first - time.time()))
             for press in range(args.presses):
@@ -129,8 +158,7 @@ def main():
                     lines = ["game %d press %d %s at %s (%.2fs after the window, first at %.1f): %s"
                              % (game_number, press, way, time.strftime("%H:%M:%S", time.gmtime(start))
                                 + ".%03d" % (start % 1 * 1000), start - seen, first, outcome)]
-                    lines += ["  +%4.0f ms popups=%s focus=%#x" % ((t - start) * 1000, [hex(p) for p in popups], focus)
-                              for t, popups, focus in samples]
+                    lines += Describe(samples, start)
                     if args.orca:
                         lines += OrcaEvents(session.debugLog, start, args.watch)
                     reports.append("\n".join(lines))

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Menus opened from the keyboard stay open under Orca: Alt+И, Alt+Н and Alt alone then Down,
-right after the window appears (while Настройки's items may still be being made) and later,
+right after the window has the keyboard (while Настройки's items may still be being made) and later,
 each menu still shown 0.4 s after its keys, as the X server has it (xwatch), until Escape.
 The keyboard is Russian (setxkbmap ru), so that xdotool types И and Н on their own keys.
 
@@ -20,7 +20,7 @@ import orca_session  # noqa: E402
 import xwatch  # noqa: E402
 
 Failure = orca_session.Failure
-# Each way four times, the first opening 0.2 s after the window is seen.
+# Each way four times, the first opening 0.2 s after the window has the keyboard.
 WAYS = ["alt+i", "alt+n", "alt-down"] * 4
 
 
@@ -32,17 +32,15 @@ def Check(game):
         subprocess.run(["setxkbmap", "-layout", "ru"], env=session.env, check=True)
         session.StartOrca()
         session.StartGame(game)
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Velnor$"],
-                       env=session.env, check=True, stdout=subprocess.DEVNULL, timeout=60)
         watch = xwatch.XWatch(session.env["DISPLAY"])
+        MenuOpenings.ShownAndFocused(session, watch)
         time.sleep(0.2)
         for number, way in enumerate(WAYS):
             outcome, start, _, samples = MenuOpenings.Opening(session, watch, MenuOpenings.WAYS[way], 0.4)
             if outcome != "open":
                 raise Failure("opening %d (%s): the menu %s; the X server showed:\n%s\nwork folder kept: %s"
                               % (number, way, "closed by itself" if outcome == "closed itself" else "never opened",
-                                 "\n".join("  +%4.0f ms menus %s" % ((t - start) * 1000, [hex(p) for p in popups])
-                                           for t, popups, _ in samples), session.work))
+                                 "\n".join(MenuOpenings.Describe(samples, start)), session.work))
             MenuOpenings.CloseMenus(session, watch)
         shutil.rmtree(session.work, ignore_errors=True)
     finally:

@@ -30,6 +30,11 @@ _x.XQueryTree.argtypes = [ctypes.c_void_p, _Window, ctypes.POINTER(_Window), cty
 _x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, _Window, ctypes.POINTER(_Attributes)]
 _x.XGetInputFocus.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Window), ctypes.POINTER(ctypes.c_int)]
 _x.XFree.argtypes = [ctypes.c_void_p]
+_x.XSelectInput.argtypes = [ctypes.c_void_p, _Window, ctypes.c_long]
+_x.XPending.argtypes = [ctypes.c_void_p]
+_x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+_SUBSTRUCTURE_NOTIFY = 1 << 19
+_UNMAP_NOTIFY, _MAP_NOTIFY = 18, 19
 _x.XCloseDisplay.argtypes = [ctypes.c_void_p]
 _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 _ignore = _ERROR_HANDLER(lambda display, error: 0)  # a window gone between two calls
@@ -43,6 +48,10 @@ class XWatch:
         if not self.display:
             raise RuntimeError("cannot open display %s" % display)
         self.root = _x.XDefaultRootWindow(self.display)
+        # The root's children mapped and unmapped, told by the server: a menu shown for less
+        # time than one look takes is still seen.
+        _x.XSelectInput(self.display, self.root, _SUBSTRUCTURE_NOTIFY)
+        self.mapped = []  # (t, window) of each override-redirect window mapped, since the last Mapped()
 
     def Close(self):
         _x.XCloseDisplay(self.display)
@@ -67,6 +76,35 @@ class XWatch:
             _x.XFree(children)
         return found
 
+    def _Drain(self):
+        event = (ctypes.c_long * 24)()
+        while _x.XPending(self.display):
+            _x.XNextEvent(self.display, event)
+            raw = ctypes.cast(event, ctypes.POINTER(ctypes.c_int))
+            if raw[0] == _MAP_NOTIFY:
+                # XMapEvent: type, serial, send_event, display, event, window, override_redirect
+                window, override = event[5], ctypes.cast(ctypes.byref(event, 48), ctypes.POINTER(ctypes.c_int))[0]
+                if override:
+                    self.mapped.append((time.time(), window))
+
+    def Mapped(self):
+        """The override-redirect windows mapped since the last call, as (t, id), however briefly."""
+        self._Drain()
+        mapped, self.mapped = self.mapped, []
+        return mapped
+
+    def Parent(self, window):
+        """The window's parent: the root until a window manager has framed it."""
+        root, parent = _Window(), _Window()
+        children = ctypes.POINTER(_Window)()
+        count = ctypes.c_uint()
+        if not _x.XQueryTree(self.display, window, ctypes.byref(root), ctypes.byref(parent),
+                             ctypes.byref(children), ctypes.byref(count)):
+            return None
+        if children:
+            _x.XFree(children)
+        return parent.value
+
     def Focus(self):
         window, revert = _Window(), ctypes.c_int()
         _x.XGetInputFocus(self.display, ctypes.byref(window), ctypes.byref(revert))
@@ -78,6 +116,7 @@ class XWatch:
         end = time.time() + seconds
         while True:
             now = time.time()
+            self._Drain()
             sample = (now, tuple(p[0] for p in self.Popups()), self.Focus())
             if not samples or sample[1:] != samples[-1][1:]:
                 samples.append(sample)
