@@ -173,6 +173,18 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
     </message>
 </context>
 <context>
+    <name>velnor::TAnswerShowing</name>
+    <message>
+        <source>ответ: %1</source>
+        <extracomment>Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.</extracomment>
+        <translation>the answer: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>velnor::THelpBox</name>
     <message>
         <source>Как играть</source>
@@ -1001,15 +1013,6 @@ A screen reader after the pointer dropped a piece where no other stands.</extrac
         <source>Пауза, когда окно неактивно</source>
         <extracomment>Settings menu: a game pauses when another window takes the focus from the game&apos;s.</extracomment>
         <translation>Pause when the window loses focus</translation>
-    </message>
-    <message>
-        <source>ответ: %1</source>
-        <extracomment>Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.</extracomment>
-        <translation>the answer: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
     <message>
         <source>Звуковые сигналы</source>

@@ -68,7 +68,7 @@ int Child(int argc, char** argv) {
     const bool perfect = what == "perfect" || what == "naming";
     const bool answered = what == "record" || what == "locked";
     const int games = what == "locked" ? 6 : 1;
-    std::vector<TModalScript::Step> steps{[say](QWidget*) { say("checked"); }};
+    std::vector<TModalScript::Step> steps;
     if (answered) steps.assign(games, TModalScript::PressOk(nullptr));
     if (what == "naming") {
       steps = {TModalScript::PressOk(nullptr), [say](QWidget* modal) {
@@ -77,13 +77,16 @@ int Child(int argc, char** argv) {
                }};
     }
     script = std::make_unique<TModalScript>(std::move(steps));
-    QTimer::singleShot(0, &w.frmMain, [&w, perfect, answered, games, say] {
+    QTimer::singleShot(0, &w.frmMain, [&w, what, perfect, answered, games, say] {
       for (int game = 0; game < games; ++game) {
         w.frmMain.Button2Click();
         w.FinishMemorising();
         if (perfect) {
           for (int k = 0; k < kPairs; ++k) w.frmMain.Board().SetLeft(StripId::pn2, k, SlotLeft(PatternSlot(w, k)));
         }
+        // Fired by the message's own loop, as soon as it runs: no wait for the box's
+        // activation, which Wayland never tells.
+        if (!answered && what != "naming") QTimer::singleShot(0, [say] { say("checked"); });
         w.frmMain.Button1Click();
       }
       if (answered) say("recorded");  // handed to the history's writer, maybe not yet written
@@ -114,6 +117,23 @@ QString StartXvfb(QProcess& server) {
   return number ? QStringLiteral(":%1").arg(display) : QString();
 }
 
+// Starts a headless weston of the test's own, its socket in runtime; the socket's name,
+// empty when there is none.
+QString StartWeston(QProcess& compositor, const QTemporaryDir& runtime) {
+  const QString socket = QStringLiteral("velnor-ending");
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  compositor.setProcessEnvironment(environment);
+  compositor.setProcessChannelMode(QProcess::MergedChannels);
+  compositor.start(QStringLiteral("weston"), {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                                               QStringLiteral("--idle-time=0"), QStringLiteral("--socket=") + socket,
+                                               QStringLiteral("--no-config")});
+  if (!compositor.waitForStarted(60000)) return QString();
+  const QString path = runtime.filePath(socket);
+  if (!QTest::qWaitFor([&] { return QFile::exists(path) || compositor.state() == QProcess::NotRunning; }, 60000)) return QString();
+  return QFile::exists(path) ? socket : QString();
+}
+
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -135,8 +155,8 @@ class GameEndingTest : public QObject {
   void theWayOutSaysWhatTheHistoryLost();
 
  private:
-  // The child in a home of its own, on display when given; its standard error forwarded
-  // to the test's, or kept to be read.
+  // The child in a home of its own, on display when given (":N" for X, "socket|runtime
+  // folder" for Wayland); its standard error forwarded to the test's, or kept to be read.
   enum class TErrors { Forwarded, Kept };
   QProcess* Start(const QTemporaryDir& home, const char* what, const QString& display = QString(),
                   TErrors errors = TErrors::Forwarded, bool fontsWritten = false);
@@ -151,9 +171,14 @@ QProcess* GameEndingTest::Start(const QTemporaryDir& home, const char* what, con
   environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   // The fixture's scratch folder too: a child ended by exit() leaves it behind.
   environment.insert(QStringLiteral("TMPDIR"), home.path());
-  if (!display.isEmpty()) {
+  if (display.startsWith(u':')) {
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  } else if (!display.isEmpty()) {  // a Wayland socket, in the runtime folder given
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), display.section(u'|', 0, 0));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), display.section(u'|', 1));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
   }
   child->setProcessEnvironment(environment);
   child->setProcessChannelMode(errors == TErrors::Forwarded ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
@@ -244,30 +269,36 @@ void GameEndingTest::theDisplayLostRightAfterAGameKeepsIt() {
 void GameEndingTest::theGameOfAnOpenBoxIsKeptHoweverTheGameEnds_data() {
   QTest::addColumn<QByteArray>("what");  // the child's game
   QTest::addColumn<QByteArray>("said");  // what it says with the box open
-  QTest::addColumn<bool>("displayLost");  // else SIGTERM
+  QTest::addColumn<QByteArray>("ending");  // "X", "Wayland" (the server lost) or "SIGTERM"
   QTest::addColumn<bool>("perfect");
   QTest::addColumn<QString>("name");  // kept for a perfect game
   QTest::addColumn<bool>("recordPipe");  // a pipe in Record.txt's place, which the game refuses
   QTest::addColumn<bool>("fontsWritten");  // the fonts' memory written before, as in a game played a while
-  QTest::newRow("the display lost, the score of a game not perfect") << QByteArray("check") << QByteArray("checked") << true << false << QString() << false << false;
-  QTest::newRow("the display lost, the score of a perfect game") << QByteArray("perfect") << QByteArray("checked") << true << true << QString() << false << false;
-  QTest::newRow("the display lost, a name typed in the name entry") << QByteArray("naming") << QByteArray("naming") << true << true << QStringLiteral("Аня") << false << false;
-  QTest::newRow("the display lost, a name typed, Record.txt a pipe") << QByteArray("naming") << QByteArray("naming") << true << true << QStringLiteral("Аня") << true << false;
+  QTest::newRow("the display lost, the score of a game not perfect") << QByteArray("check") << QByteArray("checked") << QByteArray("X") << false << QString() << false << false;
+  QTest::newRow("the display lost, the score of a perfect game") << QByteArray("perfect") << QByteArray("checked") << QByteArray("X") << true << QString() << false << false;
+  QTest::newRow("the display lost, a name typed in the name entry") << QByteArray("naming") << QByteArray("naming") << QByteArray("X") << true << QStringLiteral("Аня") << false << false;
+  QTest::newRow("the display lost, a name typed, Record.txt a pipe") << QByteArray("naming") << QByteArray("naming") << QByteArray("X") << true << QStringLiteral("Аня") << true << false;
   QTest::newRow("the display lost, the score of a game not perfect, the fonts' memory written before")
-      << QByteArray("check") << QByteArray("checked") << true << false << QString() << false << true;
-  QTest::newRow("SIGTERM, the score of a perfect game") << QByteArray("perfect") << QByteArray("checked") << false << true << QString() << false << false;
-  QTest::newRow("SIGTERM, a name typed in the name entry") << QByteArray("naming") << QByteArray("naming") << false << true << QStringLiteral("Аня") << false << false;
+      << QByteArray("check") << QByteArray("checked") << QByteArray("X") << false << QString() << false << true;
+  // Qt's Wayland client ends the game with _exit(1), from its event thread too. (Its name
+  // entry is not tried: Qt 6.4 crashes painting a text field's caret on a compositor
+  // without a keyboard, as the headless weston is.)
+  QTest::newRow("the compositor lost, the score of a game not perfect") << QByteArray("check") << QByteArray("checked") << QByteArray("Wayland") << false << QString() << false << false;
+  QTest::newRow("the compositor lost, the score of a perfect game") << QByteArray("perfect") << QByteArray("checked") << QByteArray("Wayland") << true << QString() << false << false;
+  QTest::newRow("SIGTERM, the score of a perfect game") << QByteArray("perfect") << QByteArray("checked") << QByteArray("SIGTERM") << true << QString() << false << false;
+  QTest::newRow("SIGTERM, a name typed in the name entry") << QByteArray("naming") << QByteArray("naming") << QByteArray("SIGTERM") << true << QStringLiteral("Аня") << false << false;
 }
 
 // The game ends while a box of the check is open: Qt's exit() from inside the box's own
 // loop when the X server goes away (which lost the game to the history and a perfect
-// one to Record.txt), or a signal. Either way the game reaches the history and a perfect
+// one to Record.txt), its _exit() when the Wayland compositor does, or a signal. Either way the game reaches the history and a perfect
 // game Record.txt, under the name its field holds (empty until one is typed); a record
 // that cannot be kept then is said on standard error.
 void GameEndingTest::theGameOfAnOpenBoxIsKeptHoweverTheGameEnds() {
   QFETCH(QByteArray, what);
   QFETCH(QByteArray, said);
-  QFETCH(bool, displayLost);
+  QFETCH(QByteArray, ending);
+  const bool displayLost = ending != "SIGTERM";
   QFETCH(bool, perfect);
   QFETCH(QString, name);
   QFETCH(bool, recordPipe);
@@ -275,10 +306,16 @@ void GameEndingTest::theGameOfAnOpenBoxIsKeptHoweverTheGameEnds() {
   for (int run = 0; run < 20; ++run) {
     const QString where = QStringLiteral("run %1").arg(run);
     QProcess server;
+    QTemporaryDir runtime;
     QString display;
-    if (displayLost) {
+    if (ending == "X") {
       display = StartXvfb(server);
       if (display.isEmpty()) QSKIP("no Xvfb");
+    } else if (ending == "Wayland") {
+      QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+      display = StartWeston(server, runtime);
+      if (display.isEmpty()) QSKIP("no weston");
+      display += u'|' + runtime.path();
     }
     QTemporaryDir home;
     const QString record = home.filePath(QStringLiteral("Record.txt"));

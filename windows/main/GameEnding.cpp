@@ -7,7 +7,11 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QtGlobal>
 #include <array>
+#include <condition_variable>
+#include <mutex>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -43,9 +47,31 @@ void SetHandler(void (*handler)(int)) {
 std::chrono::milliseconds historyWaitAtExit = THistorySwitch::kLastGamesWait;
 TfrmMain* windowAtExit = nullptr;  // while a TGameEnding lives
 
+// The way out's work, done once, on the window's thread.
+std::mutex endingMutex;
+std::condition_variable endingDone;
+bool endingStarted = false;
+bool endingOver = false;
+
 // Qt's exit(1) on a lost X connection runs this with the main window still alive, maybe
-// from inside a check's box: nothing of the display is touched any more.
+// from inside a check's box: nothing of the display is touched any more. Once only, on
+// the window's thread, however many ways out are taken; another thread that Qt ends the
+// process from waits for it (for a while) and for the history.
 void WaitForTheHistoryAtExit() {
+  // Past the application's end, start-up has waited for the history already.
+  if (!QCoreApplication::instance()) return;
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+    std::unique_lock lock(endingMutex);
+    const bool over = endingDone.wait_for(lock, historyWaitAtExit + std::chrono::seconds(2), [] { return endingOver; });
+    lock.unlock();
+    if (!over) THistorySwitch::LastGamesWritten(historyWaitAtExit);
+    return;
+  }
+  {
+    std::lock_guard lock(endingMutex);
+    if (endingStarted) return;
+    endingStarted = true;
+  }
   if (windowAtExit) {
     try {
       windowAtExit->EndCheckNow();
@@ -54,7 +80,26 @@ void WaitForTheHistoryAtExit() {
       std::fflush(stderr);
     }
   }
-  if (!THistorySwitch::LastGamesWritten(historyWaitAtExit)) std::_Exit(EXIT_FAILURE);
+  const bool written = THistorySwitch::LastGamesWritten(historyWaitAtExit);
+  {
+    std::lock_guard lock(endingMutex);
+    endingOver = true;
+  }
+  endingDone.notify_all();
+  if (!written) std::_Exit(EXIT_FAILURE);
+}
+
+QtMessageHandler qtMessages = nullptr;
+
+// Qt's Wayland client says this, then ends the process with _exit(1), which runs no exit
+// handler: the history is waited for as it is said.
+void ToldByQt(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (qtMessages) {
+    qtMessages(type, context, message);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  }
+  if (message.startsWith(QLatin1String("The Wayland connection"))) WaitForTheHistoryAtExit();
 }
 
 }  // namespace
@@ -76,12 +121,14 @@ TGameEnding::TGameEnding(TfrmMain& window, std::chrono::milliseconds historyWait
   // with SIGPIPE; ignored, the write fails and Qt ends the game as a lost connection.
   std::signal(SIGPIPE, SIG_IGN);
   QCoreApplication::instance()->installNativeEventFilter(this);
+  qtMessages = qInstallMessageHandler(ToldByQt);
   static const bool registered = std::atexit(WaitForTheHistoryAtExit) == 0;
   (void)registered;
 }
 
 TGameEnding::~TGameEnding() {
   windowAtExit = nullptr;
+  qInstallMessageHandler(qtMessages);
   QCoreApplication::instance()->removeNativeEventFilter(this);
   std::signal(SIGPIPE, SIG_DFL);
   if (notifier_) {

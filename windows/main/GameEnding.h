@@ -24,7 +24,10 @@ class TfrmMain;
 // inside whichever event loop runs, a check's box's too: an exit handler then keeps the
 // game of a check whose boxes are open (TfrmMain::EndCheckNow: Record.txt with the name as
 // typed so far, then the history; a record that fails is said on standard error) and waits
-// for the history, as the normal end does. SIGPIPE is ignored
+// for the history, as the normal end does. Qt's Wayland client ends the process with
+// _exit(1) once the compositor is gone, which runs no exit handler, from its event thread
+// as well as the window's: the same is done as it says so (a Qt message handler), the
+// other thread held back meanwhile. SIGPIPE is ignored
 // meanwhile: a write to the X server's closed socket would otherwise end the game silently.
 //
 // One per process, made once the main window exists; the signals' own handling is put back

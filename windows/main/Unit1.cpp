@@ -1,7 +1,6 @@
 // The main window: layout, menu, timers, and the handlers that drive the game.
 #include "windows/main/Unit1.h"
 
-#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
@@ -16,15 +15,14 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cassert>
-#include <map>
 #include <exception>
 
 #include "game/PlayerHistory.h"
 #include "results/PlayerName.h"
 #include "windows/access/AccessibleFactory.h"
-#include "windows/access/FigureAccessible.h"
 #include "windows/dialogs/DialogOwner.h"
 #include "windows/dialogs/GameDialogs.h"
+#include "windows/main/AnswerShowing.h"
 #include "windows/main/DeferredMenu.h"
 #include "windows/main/EnterPressesButton.h"
 #include "windows/main/LastPress.h"
@@ -357,6 +355,7 @@ void TfrmMain::CreateControls() {
                       this);
   piecePointer_ = std::make_unique<TPiecePointer>(board_, drag_, keys_, *stage_, *pn2_);
   pieceKeyboard_ = std::make_unique<TPieceKeyboard>(keys_, *pn2_, cues_);
+  answer_ = std::make_unique<TAnswerShowing>(game_, board_, *pn2_, *pieceKeyboard_, *lastPress_, *this);
 }
 
 QPushButton* TfrmMain::CreateButton(const char* name, const QString& caption, void (TfrmMain::*handler)()) {
@@ -693,35 +692,7 @@ void TfrmMain::AbandonItemClick() {
   ShowPause();
 }
 
-bool TfrmMain::AnimationsOff() const {
-  return !QApplication::isEffectEnabled(Qt::UI_General) || style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, this) == 0;
-}
-
-void TfrmMain::AnswerItemClick() {
-  std::map<int, TPoint> from;
-  for (int k = 0; k < kPairs; ++k) from[k] = {board_.Figure(StripId::pn2, k).Left, board_.Figure(StripId::pn2, k).Top};
-  if (!game_.ShowAnswer()) return;
-  for (int k = 0; k < kPairs; ++k) {
-    const TShape& piece = board_.Figure(StripId::pn2, k);
-    if (from[k] == TPoint{piece.Left, piece.Top}) from.erase(k);
-  }
-  pn2_->SlideFrom(from, AnimationsOff() ? 0 : kAnswerSlideMs);
-  if (!QAccessible::isActive()) return;
-  // Told once the menu that chose it has given the focus back, or a screen reader, still
-  // busy with the menu's closing, lets the telling pass unheard.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (!pn2_->isVisible()) return;
-        QStringList names;
-        for (int pair : board_.OnScreenOrder(StripId::pn2)) names << TFigureAccessible::FigureName(pair);
-        // The pieces take the focus, so that the order is heard from them.
-        pieceKeyboard_->Begin(lastPress_->ByKeys());
-        //: Told to a screen reader when Игра → Показать ответ has put the pieces in order; %1 the pieces from the left.
-        TStripAccessible::Announce(pn2_, tr("ответ: %1").arg(names.join(tr(", "))));
-      },
-      Qt::QueuedConnection);
-}
+void TfrmMain::AnswerItemClick() { answer_->Show(); }
 
 void TfrmMain::ApplyOption(TOptionId option, bool on) {
   switch (option) {

@@ -38,6 +38,7 @@ class QTimer;
 namespace velnor {
 
 class TAboutBox;
+class TAnswerShowing;
 class TDeferredMenu;
 class TInNM;
 class IPlayerHistory;
@@ -119,7 +120,7 @@ class TValueLabel;
 // resumes. With PauseWhenInactive (Настройки → Пауза, когда окно неактивно; kept, off at
 // first) a game also pauses when the window is no longer the active one, as when a
 // message box or the help opens over it. The answer slides the pieces under their
-// figures over kAnswerSlideMs, or at once when the desktop turns animations off, and a
+// figures over TAnswerShowing::kSlideMs, or at once when the desktop turns animations off, and a
 // screen reader hears the order.
 class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver {
   Q_OBJECT
@@ -128,7 +129,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
 
  public:
   static constexpr QPoint kFirstPosition{219, 128};
-  static constexpr int kAnswerSlideMs = 1000;
 
   // When the items of Настройки (N3), the game's largest menu, are made: with the window,
   // or once its first paint is done (TDeferredMenu). The menu is the same either way.
@@ -238,8 +238,6 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   void UpdateGameCommands();
   // Shows or hides PauseNote after the game paused or resumed, and moves the focus.
   void ShowPause();
-  // Whether the desktop asks for no animation: then the answer's pieces jump.
-  bool AnimationsOff() const;
   // What each on/off option does to the window and the game (a row of kOptions):
   //   HistoryEnabled  the history keeps every game checked, from the next check on
   //   SwapOnDrop      a piece dropped over another trades places with it (TPieceDrag),
@@ -326,6 +324,7 @@ class TfrmMain : public QMainWindow, public IGameDisplay, public IBoardObserver 
   TLastPress* lastPress_ = nullptr;  // on pn2, Button1 and Button2: whether the game is played by keys
   std::unique_ptr<TPiecePointer> piecePointer_;  // pn2's pointer
   std::unique_ptr<TPieceKeyboard> pieceKeyboard_;  // pn2's keys
+  std::unique_ptr<TAnswerShowing> answer_;  // Игра → Показать ответ
 
 };
 

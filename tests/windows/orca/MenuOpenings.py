@@ -82,7 +82,10 @@ def ShownAndFocused(session, watch, wm=True):
     # Qt gives its window the keyboard as it maps it; openbox's framing of it then takes the
     # keyboard away until openbox gives it back: only a framed window's keyboard stays.
     deadline = time.time() + 30
-    while (watch.Parent(int(window)) == watch.root or watch.Focus() != int(window)) and time.time() < deadline:
+    while watch.Parent(int(window)) == watch.root or watch.Focus() != int(window):
+        if time.time() > deadline:
+            raise orca_session.Failure("the window was not framed and given the keyboard within 30 s (focus %#x)"
+                                       % watch.Focus())
         time.sleep(0.01)
     return time.time()
 

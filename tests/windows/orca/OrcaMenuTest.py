@@ -18,20 +18,26 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import MenuOpenings  # noqa: E402
 import orca_session  # noqa: E402
 import xwatch  # noqa: E402
+from OrcaPlayTest import StartedDesktop  # noqa: E402
 
 Failure = orca_session.Failure
 # Each way four times, the first opening 0.2 s after the window has the keyboard.
 WAYS = ["alt+i", "alt+n", "alt-down"] * 4
 
 
+def StartOnRussianKeys(session, game):
+    """The desktop with a Russian keyboard, Orca, then the game."""
+    session.StartDesktop()
+    subprocess.run(["setxkbmap", "-layout", "ru"], env=session.env, check=True)
+    session.StartOrca()
+    session.StartGame(game)
+
+
 def Check(game):
-    session = orca_session.OrcaSession("ru_RU.UTF-8")
+    session = None
     watch = None
     try:
-        session.StartDesktop()
-        subprocess.run(["setxkbmap", "-layout", "ru"], env=session.env, check=True)
-        session.StartOrca()
-        session.StartGame(game)
+        session, _ = StartedDesktop(lambda s: StartOnRussianKeys(s, game))
         watch = xwatch.XWatch(session.env["DISPLAY"])
         MenuOpenings.ShownAndFocused(session, watch)
         time.sleep(0.2)
@@ -46,7 +52,8 @@ def Check(game):
     finally:
         if watch:
             watch.Close()
-        session.Stop()
+        if session:
+            session.Stop()
 
 
 def main():
