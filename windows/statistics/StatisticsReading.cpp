@@ -94,14 +94,7 @@ TStatisticsFigures ReadStatisticsFigures(const TStatisticsQuery& query, std::sto
     THistoryFigures read = store.Figures(query.name, query.since, query.now, std::ref(days));
     figures.empty = !query.name && read.recorded == 0;
     figures.readOnly = store.ReadOnly();
-    figures.games = read.games;
-    figures.longestPerfectRun = read.longestPerfectRun;
-    figures.levels = std::move(read.levels);
-    figures.daysInARow = read.daysInARow;
-    figures.points = std::move(read.points);
-    figures.training = read.training;
-    figures.showing = std::move(read.showing);
-    figures.threshold = read.threshold;
+    static_cast<THistoryFigures&>(figures) = std::move(read);
   } catch (const EHistoryError& error) {
     figures = TStatisticsFigures();
     figures.trouble = error;

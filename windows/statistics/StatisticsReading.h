@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "results/HistoryError.h"
+#include "results/HistoryFigures.h"
 #include "results/HistoryStatistics.h"
 #include "results/HistoryStore.h"
 
@@ -25,9 +26,9 @@ struct TStatisticsQuery {
   bool names = false;
 };
 
-// All the window shows of one reading. trouble is why the history could not be read; then
-// the figures are zero.
-struct TStatisticsFigures {
+// All the window shows of one reading: the history's figures, and what the window says
+// beside them. trouble is why the history could not be read; then the figures are zero.
+struct TStatisticsFigures : THistoryFigures {
   // When asked for and read.
   std::optional<std::vector<std::string>> names;
   std::optional<EHistoryError> trouble;
@@ -35,17 +36,6 @@ struct TStatisticsFigures {
   bool empty = false;
   // The file may be read but not written (THistoryStore::ReadOnly).
   bool readOnly = false;
-  std::int64_t games = 0;
-  std::int64_t longestPerfectRun = 0;
-  std::int64_t daysInARow = 0;
-  std::vector<TLevelStatistics> levels;
-  // Each level's chart points, in kLevels order.
-  std::vector<std::vector<TChartPoint>> points;
-  // The training games shown, their showing times by game, and, for one player's games,
-  // the staircase's threshold.
-  TTrainingStatistics training;
-  std::vector<TChartPoint> showing;
-  std::optional<TThreshold> threshold;
 };
 
 // Reads the history as the query says, over a store of its own, and works out the
