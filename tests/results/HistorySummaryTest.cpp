@@ -106,6 +106,14 @@ class HistorySummaryTest : public ::testing::Test {
   static int Kept(const test::TAgreement& agreement, int sinces = 7, int nows = 7) {
     return agreement.readings - sinces * nows;  // the player without games is read from the games
   }
+  // Every figure of every reading agrees with every game's; the readings made from the
+  // summaries are all but the player without games' when kept, none when not.
+  void ExpectAgreement(THistoryStore& reader, const std::vector<THistoryGame>& games, bool kept,
+                       const THistoryStatistics::TDayOf& dayOf = UtcDay) {
+    const test::TAgreement agreement = Agreement(reader, games, dayOf);
+    EXPECT_FALSE(agreement.disagreement) << *agreement.disagreement;
+    EXPECT_EQ(agreement.summarised, kept ? Kept(agreement) : 0);
+  }
 };
 
 TEST_F(HistorySummaryTest, EveryHistoryGivesTheFiguresOfEveryGameFromItsSummaries) {
@@ -137,9 +145,7 @@ TEST_F(HistorySummaryTest, EveryHistoryGivesTheFiguresOfEveryGameFromItsSummarie
     }
     THistoryStore reader(file_, clock_);
     for (const auto& dayOf : {THistoryStatistics::TDayOf(UtcDay), THistoryStatistics::TDayOf(IndiaDay)}) {
-      const test::TAgreement agreement = Agreement(reader, games, dayOf);
-      EXPECT_FALSE(agreement.disagreement) << *agreement.disagreement;
-      EXPECT_EQ(agreement.summarised, Kept(agreement));
+      ExpectAgreement(reader, games, true, dayOf);
     }
   }
 }
@@ -231,9 +237,7 @@ TEST_F(HistorySummaryTest, ATamperedSummaryIsReadFromTheGamesAndMadeAgainByTheNe
     THistoryStore(file_, clock_).AddAll({next});
     now.push_back(next);
     THistoryStore reader(file_, clock_);
-    const test::TAgreement agreement = Agreement(reader, now);
-    EXPECT_FALSE(agreement.disagreement) << *agreement.disagreement;
-    EXPECT_EQ(agreement.summarised, Kept(agreement));
+    ExpectAgreement(reader, now, true);
   }
 }
 
@@ -268,19 +272,14 @@ TEST_F(HistorySummaryTest, AnOlderFileIsReadAsItIsAndGetsItsSummariesWithTheNext
     {
       THistoryStore reader(file_, clock_);
       reader.ForEach(std::nullopt, [&](const THistoryGame& game) { games.push_back(game); });
-      const test::TAgreement agreement = Agreement(reader, games);
-      EXPECT_FALSE(agreement.disagreement) << *agreement.disagreement;
-      EXPECT_EQ(agreement.summarised, 0);
+      ExpectAgreement(reader, games, false);
     }
     THistoryGame next{Stamp(*ParseUtc(games.back().playedAt) + 60), 6, 6, 20, std::nullopt, false, "Player 1"};
     THistoryStore(file_, clock_).AddAll({next});
     games.push_back(next);
     THistoryStore reader(file_, clock_);
-    const test::TAgreement agreement = Agreement(reader, games);
-    EXPECT_FALSE(agreement.disagreement) << *agreement.disagreement;
-    EXPECT_EQ(agreement.summarised, Kept(agreement));
+    ExpectAgreement(reader, games, true);
   }
-
 }
 
 // A history the player may only read, in a folder they may not write, is opened as it stands
